@@ -1,0 +1,45 @@
+// The program's one connection to the drawing engine.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include <zepline/zepline.h>
+
+namespace HOLV {
+
+class ZLN {
+public:
+    // Raised by nobody in this program; Reset stops when one reaches it.
+    class Error : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    ZLN(ZLNHWND parent, int option, const char *logFileName);
+    ~ZLN();
+    ZLN(const ZLN &) = delete;
+    ZLN &operator=(const ZLN &) = delete;
+
+    int Reset(int32_t a, int32_t b, int32_t c, int32_t d, bool flag);
+    // Reporting execution: a refused command is shown in the engine error dialog.
+    int ExecImmediate(const char *command);
+    // Probing execution: the engine's result, nothing shown.
+    int ExecProbe(const char *command);
+    int ExecBuffered(const char *command);
+
+    ZLNHWND ChildWindow = 0;
+    std::FILE *LogFile = nullptr;
+    std::string LogFileName;  // a copy: the caller's text may not outlive us
+    uint32_t MajorVersion = 0;
+    uint32_t MinorVersion = 0;
+    uint32_t BuildNumber = 0;
+    uint32_t RevisionNumber = 0;
+    int32_t IgnoreErrors = 0;
+};
+
+}  // namespace HOLV
+
+extern HOLV::ZLN *g_zln;

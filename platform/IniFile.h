@@ -1,0 +1,30 @@
+// A settings (INI) file, read and written key by key. Section and key names
+// match whatever their case; a missing file, section or key gives the default;
+// a write changes only its key, keeps every other line, and creates the file.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+// Raised when the file cannot be written; the message names the file.
+class IniWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class IniFile {
+public:
+    explicit IniFile(std::string path);
+    const std::string &FileName() const { return path_; }
+    std::string ReadString(const std::string &section, const std::string &key,
+                           const std::string &defaultValue) const;
+    // Straight to the file, through a temporary file and an atomic rename.
+    void WriteString(const std::string &section, const std::string &key, const std::string &value);
+
+private:
+    std::string path_;
+};
+
+}  // namespace platform

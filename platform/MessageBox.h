@@ -1,0 +1,33 @@
+// Message boxes: system-modal, titled, with an icon and buttons, and the modal
+// message dialog with OK and Ignore. Texts are UTF-8.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+enum class MsgIcon { None, Information, Warning, Error, Question };
+enum class MsgButtons { Ok, YesNo, OkIgnore };
+enum class MsgResult { Ok, Yes, No, Ignore, Cancel };
+
+struct MessageRequest {
+    std::string title;
+    std::string text;
+    MsgIcon icon = MsgIcon::None;
+    MsgButtons buttons = MsgButtons::Ok;
+};
+
+// Shows the box modally (application-modal and on top) and returns the answer.
+MsgResult ShowMessage(const MessageRequest &request);
+
+// Tests answer boxes through a hook instead of showing them; an empty hook
+// restores the real boxes.
+using MessageHook = std::function<MsgResult(const MessageRequest &)>;
+void SetMessageHook(MessageHook hook);
+
+// The application's standard error box for an exception that ends a handler.
+void ShowStandardError(const std::exception &error);
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+/* Zepline drawing engine: the C interface of the engine library.
+ *
+ * Ten functions with C linkage. Texts are 8-bit and NUL-terminated.
+ * A window handle is the native window id (Qt's WId) of a widget; 0 means none.
+ * Functions that return int return non-zero for success and 0 for failure.
+ */
+#ifndef ZEPLINE_ZEPLINE_H
+#define ZEPLINE_ZEPLINE_H
+
+#include <stdint.h>
+
+#if defined(ZEPLINE_BUILDING)
+#define ZEPLINE_API __attribute__((visibility("default")))
+#else
+#define ZEPLINE_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef uintptr_t ZLNHWND;
+
+/* Printer device mode: what the engine needs to know of a printer besides its
+ * name. The engine copies the record; the caller may free it at once. */
+enum { ZLN_DM_NAME_SIZE = 64, ZLN_DM_PATH_SIZE = 1024 };
+enum { ZLN_DM_PORTRAIT = 1, ZLN_DM_LANDSCAPE = 2 };
+
+typedef struct ZLNDEVMODE {
+    uint32_t size;                       /* sizeof(ZLNDEVMODE): guards against foreign records */
+    char paperName[ZLN_DM_NAME_SIZE];    /* e.g. "A4"; empty = take the page from the sheet */
+    double paperWidthMm;                 /* 0 = from paperName or the sheet */
+    double paperHeightMm;
+    int32_t orientation;                 /* ZLN_DM_PORTRAIT or ZLN_DM_LANDSCAPE; 0 = from the sheet */
+    int32_t copies;                      /* 0 or 1 = one copy */
+    char outputFile[ZLN_DM_PATH_SIZE];   /* non-empty: write a PDF file there instead of printing */
+} ZLNDEVMODE;
+
+/* Creates the engine's drawing window as a child of parent (0: no window). */
+ZEPLINE_API ZLNHWND ZLNRUNCHILD(ZLNHWND parent, int option);
+/* Called once after ZLNRUNCHILD, before any command. */
+ZEPLINE_API int ZLNINITIALISE(void);
+/* Executes a command text now. */
+ZEPLINE_API int ZLNEXECIMMEDIATE(const char *command);
+/* Queues a command text; queued texts run in order before the next immediate
+ * command and at idle time. */
+ZEPLINE_API int ZLNEXECBUFFERED(const char *command);
+/* Writes the last failure's message: at most capacity characters plus NUL. */
+ZEPLINE_API int ZLNGETERRORMESSAGE(char *buffer, int capacity);
+/* Stores the value of a variable ("$py", "$px" or a name set with name=n;). */
+ZEPLINE_API int ZLNGETMACROFLOAT(const char *name, double *value);
+/* Defines a named macro; RBUTTON, MBUTTON, SHIFTRBUTTON and SHIFTMBUTTON run on clicks. */
+ZEPLINE_API int ZLNSETMACRODEF(const char *name, const char *definition);
+/* Makes a printer the target of the next print command. Names up to 99 characters. */
+ZEPLINE_API int ZLNSETPRINTER(const char *driver, const char *device, const char *port,
+                              const ZLNDEVMODE *devmode);
+/* Background work, called each time the event queue runs empty. The value is unused. */
+ZEPLINE_API int ZLNIDLEACTION(uint32_t unused);
+/* Shuts the engine down. */
+ZEPLINE_API int ZLNTERMINATE(void);
+
+/* The command that prints the sheet on the printer last set (at most 23 characters). */
+#define ZLN_PRINT_COMMAND "%PRINT"
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
