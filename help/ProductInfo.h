@@ -1,0 +1,21 @@
+// Who makes Tallimark and where to find it. One place for the texts that the
+// ruler sheet's footer and the About box both show; the addresses are the
+// product's own example hosts.
+#pragma once
+
+namespace productinfo {
+
+inline constexpr char kProductName[] = "Tallimark";
+// Web hosts without a scheme: shown as they are, opened with "http://" in front.
+inline constexpr char kProductWebHost[] = "www.tallimark.example";
+inline constexpr char kMakerWebHost[] = "www.tallimark.example";
+inline constexpr char kSiblingProductName[] = "Tegulor";
+inline constexpr char kSiblingWebHost[] = "www.tegulor.example";
+// One line under the sibling's address on the ruler sheet.
+inline constexpr char kSiblingDescription[] = "Tegulor - roof tile layouts and quantities";
+inline constexpr char kMakerEmail[] = "sales@tallimark.example";
+inline constexpr char kCopyright[] = "Copyright (c) 2015 Tallimark Software. All rights reserved.";
+inline constexpr char kRightsNotice[] =
+    "This program may be copied and given away freely, but not sold.";
+
+}  // namespace productinfo
