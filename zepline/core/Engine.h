@@ -1,0 +1,125 @@
+// The engine: its state and the command interpreter. Qt-free.
+// One Engine per library instance; the C interface (zepline/api/) owns it.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <zepline/zepline.h>
+
+#include "zepline/core/DisplayList.h"
+
+namespace zepline {
+
+class EngineHost;
+
+// The printer handed over by ZLNSETPRINTER (deep copies).
+struct PrinterSetup {
+    bool set = false;
+    std::string driver, device, port;
+    bool hasDevmode = false;
+    ZLNDEVMODE devmode{};  // strings inside are always NUL-terminated
+};
+
+// View and drawing options set by the start and reset sequences; the view
+// may honour them, nothing else depends on them.
+struct ViewOptions {
+    bool showEntities = true;     // %SIEON
+    bool grid = false;            // %GROF / %GRON
+    bool gridSnap = false;        // %SIGON/%SIGOF
+    bool crosshair = true;        // %SICON/%SICOF
+    bool echo = false;            // %ECOF / %ECON
+    bool relativeMoves = true;    // AR (absolute moves only through LC)
+    bool unitsMm = true;          // %UMM
+    bool colourByPen = true;      // %CHP
+    int textMode = 1;             // %TM<n>;
+    char layerMode = 'R';         // %LAR
+    int activeLayer = 0;          // %LAE<n>;
+    double aperture[4] = {0, 0, 0, 0};  // %APS<a>;<b>;<c>;<d>;
+    bool drawScaleCurrentLayer = true;  // %DSCLCL
+    bool cursorMoveSnap = true;   // %CMS
+};
+
+struct Pen {
+    double x = 0, y = 0;  // sheet mm
+};
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine &) = delete;
+    Engine &operator=(const Engine &) = delete;
+
+    // The host is not owned; nullptr (the default) makes %SD/WF no-ops and
+    // the print command fail.
+    void SetHost(EngineHost *host) { host_ = host; }
+    EngineHost *Host() const { return host_; }
+
+    // Runs a command text now (after the buffered queue). Returns false on
+    // failure; ErrorMessage() then names what failed and where. Commands
+    // before the failing one stay applied; nothing after it runs.
+    bool Execute(std::string_view text);
+    // Queues a command text for RunQueue (the next Execute or idle time).
+    void Queue(std::string_view text);
+    // Runs every queued text in order. A failing queued text sets the error
+    // message and the next queued text still runs. Returns false if any failed.
+    bool RunQueue();
+    size_t QueuedCount() const { return queue_.size(); }
+
+    const std::string &ErrorMessage() const { return error_; }
+    void SetError(std::string message);
+
+    // "$py", "$px" (pen in sheet mm) or a variable set with name=n;.
+    bool GetVariable(std::string_view name, double &value) const;
+
+    void SetMacro(std::string_view name, std::string_view definition);
+    bool HasMacro(std::string_view name) const;
+    // Runs a macro (e.g. "RBUTTON" on a click). A missing or empty macro does
+    // nothing and returns true.
+    bool RunMacro(std::string_view name);
+
+    // Deep copy. Refuses (false, with a message) a missing device name, a
+    // name over 99 characters or a device mode of a foreign size.
+    bool SetPrinter(const char *driver, const char *device, const char *port,
+                    const ZLNDEVMODE *devmode);
+    const PrinterSetup &Printer() const { return printer_; }
+
+    const DisplayList &Display() const { return display_; }
+    const ViewOptions &Options() const { return options_; }
+    const Pen &PenPosition() const { return pen_; }
+    // Drawing units per sheet millimetre (1 = sheet mm).
+    double Scale() const { return scale_; }
+    const TextStyle &CurrentTextStyle() const { return textStyle_; }
+
+    // Everything back to start values (as %RT): drawing, pen, scale, styles,
+    // variables, queue. Macros and printer are kept.
+    void Reset();
+
+private:
+    friend class Interpreter;
+
+    EngineHost *host_ = nullptr;
+    DisplayList display_;
+    ViewOptions options_;
+    Pen pen_;
+    double scale_ = 1.0;
+    int scaleSlot_ = 1;
+    double lineThicknessMm_ = 0.18;
+    int thicknessCode_ = 1;
+    LineType lineType_ = LineType::Solid;
+    int colourCode_ = 7;
+    Colour colour_;
+    TextStyle textStyle_;
+    std::map<std::string, double, std::less<>> variables_;
+    std::map<std::string, std::string, std::less<>> macros_;
+    std::deque<std::string> queue_;
+    PrinterSetup printer_;
+    std::string error_;
+    int macroDepth_ = 0;
+};
+
+}  // namespace zepline
