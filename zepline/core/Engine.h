@@ -15,6 +15,7 @@
 namespace zepline {
 
 class EngineHost;
+class CommandReader;
 
 // The printer handed over by ZLNSETPRINTER (deep copies).
 struct PrinterSetup {
@@ -101,17 +102,22 @@ public:
 
 private:
     friend class Interpreter;
+    friend class CommandReader;
 
     EngineHost *host_ = nullptr;
     DisplayList display_;
     ViewOptions options_;
     Pen pen_;
-    double scale_ = 1.0;
-    int scaleSlot_ = 1;
+    // SC<a>=<s>;: a sheet mm stand for s drawing units. Kept as the pair so
+    // that a move of n units is n * a / s mm with one rounding (exact when
+    // the division is, e.g. 100 units at SC1=100).
+    double scaleSheet_ = 1.0;
+    double scaleUnits_ = 1.0;
+    double scale_ = 1.0;  // scaleUnits_ / scaleSheet_
     double lineThicknessMm_ = 0.18;
     int thicknessCode_ = 1;
     LineType lineType_ = LineType::Solid;
-    int colourCode_ = 7;
+    int colourCode_ = 1;
     Colour colour_;
     TextStyle textStyle_;
     std::map<std::string, double, std::less<>> variables_;

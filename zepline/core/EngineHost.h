@@ -30,7 +30,7 @@ public:
     virtual void Redraw() = 0;
     // WF: zoom the view to show the whole sheet.
     virtual void ZoomPage() = 0;
-    // Zoom to the drawing's extents (toolbar; also reachable by command "ZE").
+    // Zoom to the drawing's extents (toolbar; also the command "WE").
     virtual void ZoomExtents() = 0;
 
     // The print command: render engine.Display() on engine.Printer() at 1:1

@@ -1,0 +1,598 @@
+// The command language: commands follow each other with nothing between
+// them; each is recognised by its leading characters and its arguments end
+// where its form says. Every command either applies whole or fails; a
+// failure stops the text there and leaves the commands before it applied.
+#include "zepline/core/Interpreter.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "zepline/core/Engine.h"
+#include "zepline/core/EngineHost.h"
+#include "zepline/core/Number.h"
+#include "zepline/core/TextCodec.h"
+
+namespace zepline {
+
+namespace {
+
+constexpr double kCoordinateLimitMm = 1'000'000.0;
+constexpr size_t kMaxTextLength = 255;
+constexpr size_t kMaxFontNameLength = 63;
+constexpr size_t kMaxVariableNameLength = 63;
+constexpr size_t kMaxVariables = 4096;
+constexpr size_t kMaxItems = 2'000'000;
+constexpr double kMaxTextSizePt = 1000.0;
+
+// Widths of %TH1..%TH5 in mm.
+constexpr double kThicknessMm[] = {0.18, 0.35, 0.5, 0.7, 1.0};
+
+// %LC0..%LC9.
+constexpr Colour kPalette[] = {
+    {0, 0, 0},       {0, 0, 0},     {200, 0, 0},   {0, 140, 0},     {0, 0, 200},
+    {200, 0, 200},   {0, 150, 150}, {96, 96, 96},  {160, 160, 160}, {230, 120, 0},
+};
+
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A piece of the command text fit for a message: printable ASCII as is,
+// anything else as \xNN, cut after max characters.
+std::string Shown(std::string_view s, size_t max = 16) {
+    std::string out;
+    size_t n = 0;
+    for (char ch : s) {
+        if (n == max) {
+            out += "...";
+            break;
+        }
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c < 0x7f) {
+            out += ch;
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            out += buf;
+        }
+        ++n;
+    }
+    return out;
+}
+
+struct PercentCommand {
+    std::string_view name;
+    enum Kind {
+        Print, PageSize, Portrait, Landscape, NewPage, ShowDrawing, ResetAll, ResetDrawing,
+        Thickness, LineTypeCmd, ColourCmd, Aperture, TextMode, LayerEdit, Flag,
+    } kind;
+    bool ViewOptions::*flag = nullptr;
+    bool value = false;
+};
+
+// No name here is the start of another, so the first match is the only one.
+const PercentCommand kPercentCommands[] = {
+    {"PRINT", PercentCommand::Print},
+    {"PS", PercentCommand::PageSize},
+    {"ORP", PercentCommand::Portrait},
+    {"ORL", PercentCommand::Landscape},
+    {"NWP", PercentCommand::NewPage},
+    {"SD", PercentCommand::ShowDrawing},
+    {"RT", PercentCommand::ResetAll},
+    {"RS+", PercentCommand::ResetDrawing},
+    {"TH", PercentCommand::Thickness},
+    {"TE", PercentCommand::LineTypeCmd},
+    {"LC", PercentCommand::ColourCmd},
+    {"APS", PercentCommand::Aperture},
+    {"TM", PercentCommand::TextMode},
+    {"LAE", PercentCommand::LayerEdit},
+    {"SIEON", PercentCommand::Flag, &ViewOptions::showEntities, true},
+    {"SIEOF", PercentCommand::Flag, &ViewOptions::showEntities, false},
+    {"GRON", PercentCommand::Flag, &ViewOptions::grid, true},
+    {"GROF", PercentCommand::Flag, &ViewOptions::grid, false},
+    {"SIGON", PercentCommand::Flag, &ViewOptions::gridSnap, true},
+    {"SIGOF", PercentCommand::Flag, &ViewOptions::gridSnap, false},
+    {"SICON", PercentCommand::Flag, &ViewOptions::crosshair, true},
+    {"SICOF", PercentCommand::Flag, &ViewOptions::crosshair, false},
+    {"ECON", PercentCommand::Flag, &ViewOptions::echo, true},
+    {"ECOF", PercentCommand::Flag, &ViewOptions::echo, false},
+    {"DSCLCL", PercentCommand::Flag, &ViewOptions::drawScaleCurrentLayer, true},
+    {"UMM", PercentCommand::Flag, &ViewOptions::unitsMm, true},
+    {"CHP", PercentCommand::Flag, &ViewOptions::colourByPen, true},
+    {"CMS", PercentCommand::Flag, &ViewOptions::cursorMoveSnap, true},
+    {"LAR", PercentCommand::Flag, nullptr, true},
+};
+
+void SetPage(DisplayList &d, int iso, bool landscape) {
+    // ISO A0 is 841 x 1189 mm; each next size halves the longer side
+    // (rounded down as the standard does).
+    double shortSide = 841, longSide = 1189;
+    for (int i = 0; i < iso; ++i) {
+        double half = std::floor(longSide / 2);
+        longSide = shortSide;
+        shortSide = half;
+    }
+    d.page.isoSize = iso;
+    d.page.landscape = landscape;
+    d.page.widthMm = landscape ? longSide : shortSide;
+    d.page.heightMm = landscape ? shortSide : longSide;
+    ++d.revision;
+}
+
+}  // namespace
+
+class CommandReader {
+public:
+    CommandReader(Engine &e, std::string_view text) : e_(e), t_(text) {}
+
+    bool All() {
+        while (p_ < t_.size()) {
+            if (!One()) return false;
+        }
+        return true;
+    }
+
+private:
+    Engine &e_;
+    std::string_view t_;
+    size_t p_ = 0;
+
+    // --- reading helpers -------------------------------------------------
+
+    bool AtEnd() const { return p_ >= t_.size(); }
+    char Peek(size_t ahead = 0) const { return p_ + ahead < t_.size() ? t_[p_ + ahead] : '\0'; }
+    size_t Column(size_t pos) const { return pos + 1; }
+
+    bool Fail(const std::string &what, size_t pos) {
+        e_.SetError(what + " at column " + std::to_string(Column(pos)));
+        return false;
+    }
+
+    bool Unknown(size_t start) {
+        size_t end = start;
+        if (end < t_.size() && t_[end] == '%') ++end;
+        while (end < t_.size() && (IsUpper(t_[end]) || IsLower(t_[end]) || t_[end] == '+')) ++end;
+        // Nothing recognisable: show the one character that stopped us.
+        if ((end == start || (end == start + 1 && t_[start] == '%')) && end < t_.size()) ++end;
+        return Fail("Unknown command \"" + Shown(t_.substr(start, end - start)) + "\"", start);
+    }
+
+    bool Number(double &v) {
+        size_t at = p_;
+        if (!ReadNumber(t_, p_, v)) return Fail("Malformed number", at);
+        return true;
+    }
+
+    bool Expect(char c) {
+        if (Peek() != c || AtEnd()) {
+            return Fail(std::string("Missing \"") + c + "\"", p_);
+        }
+        ++p_;
+        return true;
+    }
+
+    // A number closed by ';'.
+    bool Argument(double &v) { return Number(v) && Expect(';'); }
+
+    // Unsigned digits (the single-number settings: %PS4, %TH1), with an
+    // optional closing ';'.
+    bool Digits(int &v, int lo, int hi, const char *what) {
+        size_t at = p_;
+        long long n = 0;
+        size_t count = 0;
+        while (IsDigit(Peek())) {
+            if (n < 1'000'000) n = n * 10 + (Peek() - '0');
+            ++p_;
+            ++count;
+        }
+        if (count == 0) return Fail("Malformed number", at);
+        if (Peek() == ';') ++p_;
+        if (n < lo || n > hi) {
+            return Fail(std::string(what) + " must be " + std::to_string(lo) + " to " +
+                            std::to_string(hi),
+                        at);
+        }
+        v = static_cast<int>(n);
+        return true;
+    }
+
+    // Drawing units to sheet millimetres.
+    double ToMm(double units) const {
+        return e_.scaleSheet_ == 1.0 ? units / e_.scaleUnits_
+                                     : units * e_.scaleSheet_ / e_.scaleUnits_;
+    }
+
+    static bool InBounds(double v) { return std::isfinite(v) && std::fabs(v) <= kCoordinateLimitMm; }
+
+    bool Room(size_t at) {
+        if (e_.display_.lines.size() + e_.display_.texts.size() >= kMaxItems)
+            return Fail("Drawing full (" + std::to_string(kMaxItems) + " items)", at);
+        return true;
+    }
+
+    void AddLine(double x1, double y1, double x2, double y2) {
+        LineItem l;
+        l.x1 = x1;
+        l.y1 = y1;
+        l.x2 = x2;
+        l.y2 = y2;
+        l.thicknessMm = e_.lineThicknessMm_;
+        l.type = e_.lineType_;
+        l.colour = e_.colour_;
+        e_.display_.lines.push_back(l);
+        ++e_.display_.revision;
+    }
+
+    // --- commands --------------------------------------------------------
+
+    bool One() {
+        const size_t start = p_;
+        const char c = t_[p_];
+        switch (c) {
+        case ';':  // an empty command: lets macros and texts end in ';'
+            ++p_;
+            return true;
+        case '%':
+            return Percent(start);
+        case 'X':
+        case 'Y':
+            ++p_;
+            return Move(c == 'X', start);
+        case 'L':
+            if (Peek(1) == 'C') {
+                p_ += 2;
+                return LineTo(start);
+            }
+            return Unknown(start);
+        case 'S':
+            if (Peek(1) == 'C') {
+                p_ += 2;
+                return ScaleCmd(start);
+            }
+            return Unknown(start);
+        case 'T':
+            ++p_;
+            return Text(start);
+        case 'W':
+            if (Peek(1) == 'F') {
+                p_ += 2;
+                if (e_.host_) e_.host_->ZoomPage();
+                return true;
+            }
+            if (Peek(1) == 'E') {
+                p_ += 2;
+                if (e_.host_) e_.host_->ZoomExtents();
+                return true;
+            }
+            return Unknown(start);
+        case 'A':
+            if (Peek(1) == 'R') {
+                p_ += 2;
+                e_.options_.relativeMoves = true;
+                return true;
+            }
+            return Unknown(start);
+        default:
+            if (IsLower(c)) return Variable(start);
+            return Unknown(start);
+        }
+    }
+
+    bool Move(bool alongX, size_t start) {
+        double n;
+        if (!Number(n)) return false;
+        const char mode = Peek();
+        if (mode != 'D' && mode != 'M') return Fail("Missing \"D\" or \"M\"", p_);
+        ++p_;
+        const double d = ToMm(n);
+        const double x = alongX ? e_.pen_.x + d : e_.pen_.x;
+        const double y = alongX ? e_.pen_.y : e_.pen_.y + d;
+        if (!InBounds(d) || !InBounds(x) || !InBounds(y)) return Fail("Coordinate out of range", start);
+        if (mode == 'D') {
+            if (!Room(start)) return false;
+            AddLine(e_.pen_.x, e_.pen_.y, x, y);
+        }
+        e_.pen_.x = x;
+        e_.pen_.y = y;
+        return true;
+    }
+
+    bool LineTo(size_t start) {
+        double xu, yu;
+        if (!Argument(xu) || !Argument(yu)) return false;
+        const char mode = Peek();
+        if (mode != 'D' && mode != 'M') return Fail("Missing \"D\" or \"M\"", p_);
+        ++p_;
+        const double x = ToMm(xu), y = ToMm(yu);
+        if (!InBounds(x) || !InBounds(y)) return Fail("Coordinate out of range", start);
+        if (mode == 'D') {
+            if (!Room(start)) return false;
+            AddLine(e_.pen_.x, e_.pen_.y, x, y);
+        }
+        e_.pen_.x = x;
+        e_.pen_.y = y;
+        return true;
+    }
+
+    bool ScaleCmd(size_t start) {
+        double a, s;
+        const size_t at = p_;
+        if (!Number(a)) return false;
+        if (Peek() == '=') {
+            ++p_;
+            if (!Argument(s)) return false;
+        } else {
+            if (!Expect(';')) return false;
+            // SC<s>; is SC1=<s>;
+            s = a;
+            a = 1.0;
+        }
+        (void)start;
+        if (!(a > 0) || !(s > 0) || !std::isfinite(a) || !std::isfinite(s))
+            return Fail("Scale must be a finite positive number", at);
+        const double scale = s / a;
+        if (!std::isfinite(scale) || !(scale > 0))
+            return Fail("Scale must be a finite positive number", at);
+        e_.scaleSheet_ = a;
+        e_.scaleUnits_ = s;
+        e_.scale_ = scale;
+        return true;
+    }
+
+    bool Variable(size_t start) {
+        while (IsLower(Peek()) || IsDigit(Peek()) || Peek() == '_') ++p_;
+        std::string_view name = t_.substr(start, p_ - start);
+        if (Peek() != '=') return Unknown(start);
+        if (name.size() > kMaxVariableNameLength) return Fail("Variable name too long", start);
+        ++p_;
+        double v;
+        if (!Argument(v)) return false;
+        auto it = e_.variables_.find(name);
+        if (it != e_.variables_.end()) {
+            it->second = v;
+        } else {
+            if (e_.variables_.size() >= kMaxVariables) return Fail("Too many variables", start);
+            e_.variables_.emplace(std::string(name), v);
+        }
+        return true;
+    }
+
+    // Reads a backquoted text at p_ (on the opening backquote).
+    bool Quoted(std::string_view &out, size_t limit, const char *what) {
+        const size_t open = p_;
+        ++p_;
+        size_t close = t_.find('`', p_);
+        if (close == std::string_view::npos) return Fail("Missing closing backquote", open);
+        if (close - p_ > limit) {
+            return Fail(std::string(what) + " longer than " + std::to_string(limit) + " characters",
+                        open);
+        }
+        out = t_.substr(p_, close - p_);
+        p_ = close + 1;
+        return true;
+    }
+
+    bool Font(TextStyle &style) {
+        const size_t at = p_;
+        std::string_view spec;
+        if (!Quoted(spec, kMaxFontNameLength, "Font name")) return false;
+        // "Family[,Style[,Style]]" with styles Italic, Bold, BoldItalic, Regular.
+        auto trim = [](std::string_view s) {
+            while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+            while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+            return s;
+        };
+        auto lower = [](std::string_view s) {
+            std::string r(s);
+            for (char &ch : r)
+                if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+            return r;
+        };
+        size_t comma = spec.find(',');
+        std::string_view family = trim(spec.substr(0, comma));
+        if (family.empty()) return Fail("Missing font name", at);
+        bool italic = false, bold = false;
+        while (comma != std::string_view::npos) {
+            spec.remove_prefix(comma + 1);
+            comma = spec.find(',');
+            std::string word = lower(trim(spec.substr(0, comma)));
+            if (word == "italic") {
+                italic = true;
+            } else if (word == "bold") {
+                bold = true;
+            } else if (word == "bolditalic") {
+                bold = italic = true;
+            } else if (word != "regular" && !word.empty()) {
+                return Fail("Unknown font style \"" + Shown(word) + "\"", at);
+            }
+        }
+        style.family = Latin1OrUtf8ToUtf8(family);
+        style.italic = italic;
+        style.bold = bold;
+        return true;
+    }
+
+    bool Text(size_t start) {
+        TextStyle style = e_.textStyle_;
+        for (;;) {
+            if (AtEnd()) return Fail("Missing text", start);
+            const size_t at = p_;
+            const char c = t_[p_];
+            switch (c) {
+            case '`': {
+                std::string_view body;
+                if (!Quoted(body, kMaxTextLength, "Text")) return false;
+                if (!body.empty()) {
+                    if (!Room(start)) return false;
+                    TextItem item;
+                    item.x = e_.pen_.x;
+                    item.y = e_.pen_.y;
+                    item.text = NormaliseText(body);
+                    item.style = style;
+                    item.colour = e_.colour_;
+                    e_.display_.texts.push_back(std::move(item));
+                    ++e_.display_.revision;
+                }
+                e_.textStyle_ = std::move(style);
+                return true;
+            }
+            case 'F':
+                ++p_;
+                if (Peek() != '`') return Fail("Missing font name", p_);
+                if (!Font(style)) return false;
+                break;
+            case 'S': {
+                if (Peek(1) != 'S') return Fail("Unknown text option \"" + Shown(t_.substr(at, 2)) + "\"", at);
+                p_ += 2;
+                const size_t num = p_;
+                double size;
+                if (!Argument(size)) return false;
+                if (!(size > 0) || size > kMaxTextSizePt)
+                    return Fail("Text size must be above 0 and at most 1000 points", num);
+                style.sizePt = size;
+                break;
+            }
+            case 'A': {
+                ++p_;
+                const size_t num = p_;
+                double angle;
+                if (!Argument(angle)) return false;
+                if (std::fabs(angle) > kCoordinateLimitMm) return Fail("Angle out of range", num);
+                style.angleDeg = angle;
+                break;
+            }
+            case 'L': style.hjust = HJust::Left; ++p_; break;
+            case 'C': style.hjust = HJust::Centre; ++p_; break;
+            case 'R': style.hjust = HJust::Right; ++p_; break;
+            case 'B': style.vjust = VJust::Bottom; ++p_; break;
+            case 'M': style.vjust = VJust::Middle; ++p_; break;
+            case 'T': style.vjust = VJust::Top; ++p_; break;
+            case 'P': ++p_; break;  // at the pen: the only placement there is
+            default:
+                return Fail("Unknown text option \"" + Shown(t_.substr(at, 1)) + "\"", at);
+            }
+        }
+    }
+
+    bool Percent(size_t start) {
+        ++p_;
+        const PercentCommand *cmd = nullptr;
+        for (const PercentCommand &pc : kPercentCommands) {
+            if (t_.substr(p_, pc.name.size()) == pc.name) {
+                cmd = &pc;
+                break;
+            }
+        }
+        if (!cmd) return Unknown(start);
+        p_ += cmd->name.size();
+        switch (cmd->kind) {
+        case PercentCommand::Print: {
+            if (!e_.host_) return Fail("No output available for \"%PRINT\"", start);
+            if (!e_.printer_.set) return Fail("No printer set for \"%PRINT\"", start);
+            std::string message;
+            if (!e_.host_->Print(message)) {
+                if (message.empty()) message = "Printing failed";
+                e_.SetError(message);
+                return false;
+            }
+            return true;
+        }
+        case PercentCommand::PageSize: {
+            int n;
+            if (!Digits(n, 0, 5, "Page size")) return false;
+            SetPage(e_.display_, n, e_.display_.page.landscape);
+            return true;
+        }
+        case PercentCommand::Portrait:
+            SetPage(e_.display_, e_.display_.page.isoSize, false);
+            return true;
+        case PercentCommand::Landscape:
+            SetPage(e_.display_, e_.display_.page.isoSize, true);
+            return true;
+        case PercentCommand::NewPage:
+            e_.display_.lines.clear();
+            e_.display_.texts.clear();
+            ++e_.display_.revision;
+            return true;
+        case PercentCommand::ShowDrawing:
+            if (e_.host_) e_.host_->Redraw();
+            return true;
+        case PercentCommand::ResetAll:
+            Interpreter(e_).ResetDrawing(true);
+            return true;
+        case PercentCommand::ResetDrawing:
+            Interpreter(e_).ResetDrawing(false);
+            return true;
+        case PercentCommand::Thickness: {
+            int n;
+            if (!Digits(n, 1, 5, "Line thickness")) return false;
+            e_.thicknessCode_ = n;
+            e_.lineThicknessMm_ = kThicknessMm[n - 1];
+            return true;
+        }
+        case PercentCommand::LineTypeCmd: {
+            int n;
+            if (!Digits(n, 1, 5, "Line type")) return false;
+            e_.lineType_ = static_cast<LineType>(n);
+            return true;
+        }
+        case PercentCommand::ColourCmd: {
+            int n;
+            if (!Digits(n, 0, 9, "Colour")) return false;
+            e_.colourCode_ = n;
+            e_.colour_ = kPalette[n];
+            return true;
+        }
+        case PercentCommand::Aperture: {
+            double v[4];
+            for (double &x : v)
+                if (!Argument(x)) return false;
+            for (int i = 0; i < 4; ++i) e_.options_.aperture[i] = v[i];
+            return true;
+        }
+        case PercentCommand::TextMode: {
+            double v;
+            if (!Argument(v)) return false;
+            e_.options_.textMode = static_cast<int>(std::fmax(-1e6, std::fmin(1e6, v)));
+            return true;
+        }
+        case PercentCommand::LayerEdit: {
+            double v;
+            const size_t at = p_;
+            if (!Argument(v)) return false;
+            if (v < 0 || v > 255 || v != std::floor(v)) return Fail("Layer must be 0 to 255", at);
+            e_.options_.activeLayer = static_cast<int>(v);
+            return true;
+        }
+        case PercentCommand::Flag:
+            if (cmd->flag) {
+                e_.options_.*(cmd->flag) = cmd->value;
+            } else {
+                e_.options_.layerMode = 'R';  // %LAR: draw on the active layer, relative
+            }
+            return true;
+        }
+        return Unknown(start);
+    }
+};
+
+bool Interpreter::Run(std::string_view text) { return CommandReader(e_, text).All(); }
+
+void Interpreter::ResetDrawing(bool clearVariables) {
+    e_.display_.lines.clear();
+    e_.display_.texts.clear();
+    ++e_.display_.revision;
+    e_.pen_ = {};
+    e_.scaleSheet_ = 1.0;
+    e_.scaleUnits_ = 1.0;
+    e_.scale_ = 1.0;
+    e_.thicknessCode_ = 1;
+    e_.lineThicknessMm_ = kThicknessMm[0];
+    e_.lineType_ = LineType::Solid;
+    e_.colourCode_ = 1;
+    e_.colour_ = kPalette[1];
+    e_.textStyle_ = TextStyle{};
+    if (clearVariables) e_.variables_.clear();
+}
+
+}  // namespace zepline
