@@ -1,0 +1,33 @@
+#include "zepline/view/Fonts.h"
+
+#include <mutex>
+
+namespace zepline::view {
+
+void EnsureFontSubstitutions() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // The widths of these families match theirs glyph for glyph, so text
+        // lengths on paper are the same as with the originals.
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Helvetica"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    });
+}
+
+QFont SheetFont(const TextStyle &style, qreal pixelSize) {
+    EnsureFontSubstitutions();
+    QString family = QString::fromUtf8(style.family.data(), static_cast<qsizetype>(style.family.size())).trimmed();
+    if (family.isEmpty()) family = QStringLiteral("Arial");
+    QFont font(family);
+    font.setPixelSize(qMax(1, qRound(pixelSize)));
+    font.setItalic(style.italic);
+    font.setBold(style.bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(true);
+    font.setStyleStrategy(QFont::PreferOutline);
+    return font;
+}
+
+}  // namespace zepline::view

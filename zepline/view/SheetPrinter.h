@@ -1,0 +1,36 @@
+// Sheet output at true size: on a printer queue or into a PDF file.
+#pragma once
+
+#include <QPageLayout>
+
+#include <string>
+
+#include "zepline/core/DisplayList.h"
+#include "zepline/core/Engine.h"
+
+namespace zepline::view {
+
+class SheetRenderer;
+
+// The paper: the printer's device mode where it names one, else the sheet's
+// size and orientation. Margins are always zero.
+QPageLayout PaperLayout(const Page &sheet, const PrinterSetup &printer);
+
+// Paints the sheet one to one: a sheet millimetre is a paper millimetre, the
+// sheet's bottom-left corner on the paper's bottom-left corner. Writes a PDF
+// file when the device mode names one, else sends a job to the printer queue
+// named by the device name. On failure returns false with a one-line message.
+bool PrintSheet(const DisplayList &list, const PrinterSetup &printer, SheetRenderer &renderer,
+                std::string &message);
+
+// The same into any PDF file, on the sheet's own page (benchmarks, tests).
+bool WritePdf(const DisplayList &list, const QPageLayout &layout, const QString &fileName,
+              SheetRenderer &renderer, std::string &message);
+
+// Output needs a Qt GUI application (fonts, PDF). Makes one on the offscreen
+// platform when the process has no application object yet.
+bool EnsureGuiApplication(std::string &message);
+// Deletes the application that EnsureGuiApplication made, if any.
+void ReleaseOwnApplication();
+
+}  // namespace zepline::view

@@ -1,0 +1,336 @@
+#include "zepline/view/SheetRenderer.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "zepline/view/Fonts.h"
+
+namespace zepline::view {
+
+namespace {
+
+// Texts are shaped at this em size; hinting is off, so shapes scale exactly.
+constexpr qreal kReferencePx = 1000.0;
+constexpr double kMmPerPoint = 25.4 / 72.0;
+
+bool SameStyle(const LineItem &a, const LineItem &b) {
+    return a.thicknessMm == b.thicknessMm && a.type == b.type && a.colour == b.colour;
+}
+
+QColor ToQColor(const Colour &c) { return QColor(c.r, c.g, c.b); }
+
+// Exact values at the right angles, where text is written most.
+void CosSin(double degrees, double &c, double &s) {
+    double a = std::fmod(degrees, 360.0);
+    if (a < 0) a += 360.0;
+    if (a == 0.0) { c = 1; s = 0; return; }
+    if (a == 90.0) { c = 0; s = 1; return; }
+    if (a == 180.0) { c = -1; s = 0; return; }
+    if (a == 270.0) { c = 0; s = -1; return; }
+    double r = a * std::numbers::pi / 180.0;
+    c = std::cos(r);
+    s = std::sin(r);
+}
+
+std::string LayoutKey(const TextItem &t) {
+    std::string key;
+    key.reserve(t.text.size() + t.style.family.size() + 48);
+    key += t.style.family;
+    key += '\x1f';
+    key += t.style.italic ? 'i' : '-';
+    key += t.style.bold ? 'b' : '-';
+    key += static_cast<char>('0' + static_cast<int>(t.style.hjust));
+    key += static_cast<char>('0' + static_cast<int>(t.style.vjust));
+    key += '\x1f';
+    key += t.text;
+    return key;
+}
+
+// Dash patterns on paper, in millimetres: dash, gap, ...
+std::vector<double> DashMm(LineType type) {
+    switch (type) {
+    case LineType::Solid: return {};
+    case LineType::Dotted: return {0.3, 1.0};
+    case LineType::Dashed: return {3.0, 1.5};
+    case LineType::DashDot: return {6.0, 1.5, 0.5, 1.5};
+    case LineType::LongDash: return {10.0, 2.5};
+    }
+    return {};
+}
+
+}  // namespace
+
+QRectF SheetMapping::SheetRectOf(const QRectF &device) const {
+    QPointF a = ToSheet(device.topLeft());
+    QPointF b = ToSheet(device.bottomRight());
+    return QRectF(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                  QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
+QPen LinePen(const LineItem &line, double pxPerMm, RenderTarget target) {
+    double width = std::max(0.0, line.thicknessMm) * pxPerMm;
+    if (target == RenderTarget::Screen) width = std::max(width, 1.0);
+    if (!(width > 0)) width = 1.0;
+    QPen pen(ToQColor(line.colour), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    std::vector<double> dash = DashMm(line.type);
+    if (!dash.empty()) {
+        // Qt counts dash lengths in pen widths.
+        QList<qreal> pattern;
+        for (double mm : dash) pattern.append(std::max(mm * pxPerMm / width, 0.01));
+        pen.setDashPattern(pattern);
+    }
+    return pen;
+}
+
+SheetRenderer::SheetRenderer() = default;
+SheetRenderer::~SheetRenderer() = default;
+
+int SheetRenderer::FontIndex(const QRawFont &font) {
+    for (size_t i = 0; i < fonts_.size(); ++i)
+        if (fonts_[i].reference == font) return static_cast<int>(i);
+    fonts_.push_back({font, {}});
+    return static_cast<int>(fonts_.size() - 1);
+}
+
+const QRawFont &SheetRenderer::ScaledFont(int index, qreal px) {
+    FontRef &f = fonts_[static_cast<size_t>(index)];
+    for (auto &[size, font] : f.scaled)
+        if (size == px) return font;
+    // Zooming makes new sizes without end; keep only the recent ones.
+    if (f.scaled.size() >= 24) f.scaled.erase(f.scaled.begin(), f.scaled.begin() + 12);
+    QRawFont scaled = f.reference;
+    scaled.setPixelSize(px);
+    f.scaled.emplace_back(px, scaled);
+    return f.scaled.back().second;
+}
+
+std::shared_ptr<SheetRenderer::TextLayout> SheetRenderer::LayoutText(const TextItem &item) {
+    ++layoutCount_;
+    auto layout = std::make_shared<TextLayout>();
+    QFont font = SheetFont(item.style, kReferencePx);
+    QFontMetricsF fm(font);
+    const double ascent = fm.ascent() / kReferencePx;
+    const double descent = fm.descent() / kReferencePx;
+    const double spacing = fm.lineSpacing() / kReferencePx;
+
+    QString all = QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size()));
+    all.remove(QLatin1Char('\r'));
+    if (all.isEmpty()) return layout;  // writes nothing
+    const QStringList lines = all.split(QLatin1Char('\n'));
+
+    std::vector<double> widths;
+    for (const QString &text : lines) {
+        std::vector<RunRef> runs;
+        double width = 0;
+        if (!text.isEmpty()) {
+            QTextLayout tl(text, font);
+            QTextOption option;
+            option.setWrapMode(QTextOption::NoWrap);
+            tl.setTextOption(option);
+            tl.setCacheEnabled(false);
+            tl.beginLayout();
+            QTextLine line = tl.createLine();
+            if (line.isValid()) line.setLineWidth(1.0e6);
+            tl.endLayout();
+            if (line.isValid()) {
+                width = line.naturalTextWidth() / kReferencePx;
+                const qreal baseline = line.y() + line.ascent();
+                for (const QGlyphRun &run : tl.glyphRuns()) {
+                    RunRef ref;
+                    ref.font = FontIndex(run.rawFont());
+                    ref.glyphs = run.glyphIndexes();
+                    ref.positions = run.positions();
+                    for (QPointF &p : ref.positions) p.ry() -= baseline;
+                    if (!ref.glyphs.isEmpty()) runs.push_back(std::move(ref));
+                }
+            }
+        }
+        widths.push_back(width);
+        layout->lines.push_back(std::move(runs));
+    }
+
+    const size_t n = layout->lines.size();
+    const double height = ascent + static_cast<double>(n - 1) * spacing + descent;
+    double top = 0;
+    switch (item.style.vjust) {
+    case VJust::Top: top = 0; break;
+    case VJust::Middle: top = -height / 2; break;
+    case VJust::Bottom: top = -height; break;
+    }
+    double minX = 0, maxX = 0;
+    for (size_t i = 0; i < n; ++i) {
+        double off = 0;
+        if (item.style.hjust == HJust::Centre) off = -widths[i] / 2;
+        if (item.style.hjust == HJust::Right) off = -widths[i];
+        layout->lineOffsetEm.push_back(off);
+        layout->baselineEm.push_back(top + ascent + static_cast<double>(i) * spacing);
+        if (i == 0) {
+            minX = off;
+            maxX = off + widths[i];
+        } else {
+            minX = std::min(minX, off);
+            maxX = std::max(maxX, off + widths[i]);
+        }
+    }
+    layout->boxEm = QRectF(minX, top, maxX - minX, height);
+    return layout;
+}
+
+void SheetRenderer::Rebuild(const DisplayList &list) {
+    lineRuns_.clear();
+    for (size_t i = 0; i < list.lines.size();) {
+        size_t j = i + 1;
+        while (j < list.lines.size() && SameStyle(list.lines[i], list.lines[j])) ++j;
+        lineRuns_.push_back({i, j});
+        i = j;
+    }
+
+    std::unordered_map<std::string, std::shared_ptr<TextLayout>> used;
+    texts_.clear();
+    texts_.reserve(list.texts.size());
+    for (const TextItem &t : list.texts) {
+        TextRef ref;
+        std::string key = LayoutKey(t);
+        if (auto it = used.find(key); it != used.end()) {
+            ref.layout = it->second;
+        } else if (auto old = layoutCache_.find(key); old != layoutCache_.end()) {
+            ref.layout = old->second;
+            used.emplace(std::move(key), ref.layout);
+        } else {
+            ref.layout = LayoutText(t);
+            used.emplace(std::move(key), ref.layout);
+        }
+        CosSin(t.style.angleDeg, ref.cos, ref.sin);
+        ref.emMm = std::max(0.0, t.style.sizePt) * kMmPerPoint;
+        texts_.push_back(std::move(ref));
+    }
+    layoutCache_ = std::move(used);
+}
+
+void SheetRenderer::Update(const DisplayList &list) {
+    if (valid_ && list_ == &list && revision_ == list.revision && texts_.size() == list.texts.size())
+        return;
+    Rebuild(list);
+    list_ = &list;
+    revision_ = list.revision;
+    valid_ = true;
+}
+
+void SheetRenderer::Paint(QPainter &painter, const DisplayList &list, const SheetMapping &map,
+                          const QRectF &deviceClip, RenderTarget target) {
+    Update(list);
+    painter.save();
+    PaintLines(painter, list, map, deviceClip, target);
+    PaintTexts(painter, list, map, deviceClip, target);
+    painter.restore();
+}
+
+void SheetRenderer::PaintLines(QPainter &painter, const DisplayList &list, const SheetMapping &map,
+                               const QRectF &deviceClip, RenderTarget target) {
+    const double s = map.pxPerMm;
+    for (const LineRun &run : lineRuns_) {
+        const LineItem &style = list.lines[run.begin];
+        QPen pen = LinePen(style, s, target);
+        const double margin = pen.widthF() + 1.0;
+        const double cl = deviceClip.left() - margin, cr = deviceClip.right() + margin;
+        const double ct = deviceClip.top() - margin, cb = deviceClip.bottom() + margin;
+        lineBuffer_.clear();
+        for (size_t i = run.begin; i < run.end; ++i) {
+            const LineItem &l = list.lines[i];
+            const double x1 = map.originX + l.x1 * s, y1 = map.originY - l.y1 * s;
+            const double x2 = map.originX + l.x2 * s, y2 = map.originY - l.y2 * s;
+            if (std::max(x1, x2) < cl || std::min(x1, x2) > cr || std::max(y1, y2) < ct ||
+                std::min(y1, y2) > cb)
+                continue;
+            lineBuffer_.emplace_back(x1, y1, x2, y2);
+        }
+        if (lineBuffer_.empty()) continue;
+        painter.setPen(pen);
+        painter.drawLines(lineBuffer_.data(), static_cast<int>(lineBuffer_.size()));
+    }
+}
+
+void SheetRenderer::PaintTexts(QPainter &painter, const DisplayList &list, const SheetMapping &map,
+                               const QRectF &deviceClip, RenderTarget target) {
+    const double s = map.pxPerMm;
+    const QTransform base = painter.transform();
+    const QRectF clip = deviceClip.adjusted(-1, -1, 1, 1);
+    for (size_t i = 0; i < texts_.size(); ++i) {
+        const TextRef &ref = texts_[i];
+        TextLayout &layout = *ref.layout;
+        if (layout.lines.empty()) continue;
+        const double emPx = ref.emMm * s;
+        if (!(emPx > 0)) continue;
+        if (target == RenderTarget::Screen && emPx < 1.0) continue;  // less than a pixel: nothing to read
+        const TextItem &item = list.texts[i];
+        const double ax = map.originX + item.x * s, ay = map.originY - item.y * s;
+        const QTransform local(ref.cos, -ref.sin, ref.sin, ref.cos, ax, ay);
+        const QRectF box(layout.boxEm.x() * emPx, layout.boxEm.y() * emPx, layout.boxEm.width() * emPx,
+                         layout.boxEm.height() * emPx);
+        if (!local.mapRect(box).intersects(clip)) continue;
+
+        if (layout.cachedEmPx != emPx) {
+            layout.device.clear();
+            const qreal k = emPx / kReferencePx;
+            for (size_t li = 0; li < layout.lines.size(); ++li) {
+                const QPointF shift(layout.lineOffsetEm[li] * emPx, layout.baselineEm[li] * emPx);
+                for (const RunRef &r : layout.lines[li]) {
+                    QGlyphRun g;
+                    g.setRawFont(ScaledFont(r.font, emPx));
+                    g.setGlyphIndexes(r.glyphs);
+                    QList<QPointF> pos = r.positions;
+                    for (QPointF &p : pos) p = p * k + shift;
+                    g.setPositions(pos);
+                    layout.device.push_back(std::move(g));
+                }
+            }
+            layout.cachedEmPx = emPx;
+        }
+        painter.setTransform(local * base);
+        painter.setPen(ToQColor(item.colour));
+        for (const QGlyphRun &g : layout.device) painter.drawGlyphRun(QPointF(0, 0), g);
+    }
+    painter.setTransform(base);
+}
+
+std::optional<QRectF> SheetRenderer::DrawingExtents(const DisplayList &list) {
+    Update(list);
+    bool any = false;
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    auto grow = [&](double x, double y) {
+        if (!any) {
+            minX = maxX = x;
+            minY = maxY = y;
+            any = true;
+            return;
+        }
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    };
+    for (const LineItem &l : list.lines) {
+        grow(l.x1, l.y1);
+        grow(l.x2, l.y2);
+    }
+    for (size_t i = 0; i < texts_.size(); ++i) {
+        const TextRef &ref = texts_[i];
+        const TextItem &item = list.texts[i];
+        if (ref.layout->lines.empty()) continue;
+        const QRectF &b = ref.layout->boxEm;
+        for (QPointF c : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
+            // Local y points down the text; on the sheet "up" is (-sin, cos).
+            const double u = c.x() * ref.emMm, v = c.y() * ref.emMm;
+            grow(item.x + u * ref.cos + v * ref.sin, item.y + u * ref.sin - v * ref.cos);
+        }
+    }
+    if (!any) return std::nullopt;
+    return QRectF(QPointF(minX, minY), QPointF(maxX, maxY));
+}
+
+}  // namespace zepline::view

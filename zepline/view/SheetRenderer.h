@@ -1,0 +1,122 @@
+// Paints a display list with QPainter, on screen or on paper.
+//
+// Sheet millimetres are mapped to device pixels here, never through the
+// painter's matrix: a scaled painter would scale point sizes a second time
+// and turn pens into fractions of the scale. Texts are laid out once per
+// display-list revision at a large reference size, without hinting, and the
+// glyph runs are rescaled for each zoom, so a text has the same length on
+// screen, in a PDF and on a printer.
+#pragma once
+
+#include <QColor>
+#include <QGlyphRun>
+#include <QList>
+#include <QPainter>
+#include <QRawFont>
+#include <QRectF>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <optional>
+#include <vector>
+
+#include "zepline/core/DisplayList.h"
+
+namespace zepline::view {
+
+// Sheet millimetres (origin bottom-left, Y up) to device pixels (Y down).
+struct SheetMapping {
+    double pxPerMm = 1.0;
+    double originX = 0.0;  // device x of sheet x = 0
+    double originY = 0.0;  // device y of sheet y = 0
+
+    QPointF ToDevice(double x, double y) const { return {originX + x * pxPerMm, originY - y * pxPerMm}; }
+    QPointF ToSheet(QPointF device) const {
+        return {(device.x() - originX) / pxPerMm, (originY - device.y()) / pxPerMm};
+    }
+    // The sheet rectangle (x, y = bottom-left, positive size) a device rectangle covers.
+    QRectF SheetRectOf(const QRectF &device) const;
+};
+
+enum class RenderTarget {
+    Screen,  // pens at least one pixel wide, texts below a pixel left out
+    Paper,   // everything exactly as given
+};
+
+class SheetRenderer {
+public:
+    SheetRenderer();
+    ~SheetRenderer();
+    SheetRenderer(const SheetRenderer &) = delete;
+    SheetRenderer &operator=(const SheetRenderer &) = delete;
+
+    // Brings the caches up to date with the list; cheap when nothing changed.
+    void Update(const DisplayList &list);
+
+    // Paints the list's lines, then its texts, skipping what lies outside
+    // deviceClip. Leaves the painter's state as it found it.
+    void Paint(QPainter &painter, const DisplayList &list, const SheetMapping &map,
+               const QRectF &deviceClip, RenderTarget target);
+
+    // Everything drawn, text bodies included, in sheet mm; nothing drawn: empty.
+    std::optional<QRectF> DrawingExtents(const DisplayList &list);
+
+    // Texts laid out since construction (tests check that layouts are cached).
+    uint64_t LayoutCount() const { return layoutCount_; }
+
+private:
+    struct LineRun {
+        size_t begin = 0, end = 0;  // indices into DisplayList::lines with one style
+    };
+    struct FontRef {
+        QRawFont reference;  // at the reference pixel size
+        std::vector<std::pair<qreal, QRawFont>> scaled;
+    };
+    struct RunRef {
+        int font = -1;             // index into fonts_
+        QList<quint32> glyphs;
+        QList<QPointF> positions;  // reference pixels, baseline at y = 0
+    };
+    // The shape of one text in one style, shared by every item that writes
+    // the same text in the same style (a ruler repeats its numbers).
+    struct TextLayout {
+        std::vector<std::vector<RunRef>> lines;
+        std::vector<double> lineOffsetEm;  // x of each line's start after justification
+        std::vector<double> baselineEm;    // y of each line's baseline, y down from the anchor
+        QRectF boxEm;                      // the text box about the anchor, y down
+        // Glyph runs at one device em size, rebuilt when the size changes.
+        double cachedEmPx = -1;
+        std::vector<QGlyphRun> device;
+    };
+    struct TextRef {
+        std::shared_ptr<TextLayout> layout;
+        double cos = 1, sin = 0;  // of the angle
+        double emMm = 0;
+    };
+
+    void Rebuild(const DisplayList &list);
+    std::shared_ptr<TextLayout> LayoutText(const TextItem &item);
+    int FontIndex(const QRawFont &font);
+    const QRawFont &ScaledFont(int index, qreal px);
+    void PaintLines(QPainter &painter, const DisplayList &list, const SheetMapping &map,
+                    const QRectF &deviceClip, RenderTarget target);
+    void PaintTexts(QPainter &painter, const DisplayList &list, const SheetMapping &map,
+                    const QRectF &deviceClip, RenderTarget target);
+
+    const DisplayList *list_ = nullptr;
+    uint64_t revision_ = 0;
+    bool valid_ = false;
+    std::vector<LineRun> lineRuns_;
+    std::vector<TextRef> texts_;
+    std::unordered_map<std::string, std::shared_ptr<TextLayout>> layoutCache_;
+    std::vector<FontRef> fonts_;
+    std::vector<QLineF> lineBuffer_;
+    uint64_t layoutCount_ = 0;
+};
+
+// Pen width and dash pattern of a line style for a given mapping.
+QPen LinePen(const LineItem &line, double pxPerMm, RenderTarget target);
+
+}  // namespace zepline::view

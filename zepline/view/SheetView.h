@@ -1,0 +1,108 @@
+// The engine's window: a toolbar above a canvas that shows the sheet as white
+// paper on a grey desk.
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QWidget>
+
+#include <cstdint>
+#include <string_view>
+
+#include "zepline/view/SheetRenderer.h"
+
+class QAction;
+class QActionGroup;
+class QToolBar;
+
+namespace zepline {
+class Engine;
+}
+
+namespace zepline::view {
+
+enum class Tool { Crosshair, Drag, ZoomIn, ZoomOut };
+
+class SheetCanvas final : public QWidget {
+    Q_OBJECT
+public:
+    explicit SheetCanvas(Engine &engine, QWidget *parent = nullptr);
+
+    // Pixels per sheet millimetre, and the sheet point at the canvas centre.
+    double Scale() const { return scale_; }
+    QPointF Centre() const { return centre_; }
+    SheetMapping Mapping() const;
+
+    void SetTool(Tool tool);
+    Tool CurrentTool() const { return tool_; }
+
+    void ZoomPage();
+    void ZoomExtents();
+    // Multiplies the scale by factor, keeping the sheet point under pos (canvas pixels) in place.
+    void ZoomAbout(QPointF pos, double factor);
+    // Repaints now if the drawing changed or force is set.
+    void Refresh(bool force);
+    // A wheel turn of angleDelta eighths of a degree at pos.
+    void Wheel(QPointF pos, int angleDelta);
+
+    // Full renders into the cache since construction (tests, benchmarks).
+    uint64_t RenderCount() const { return renders_; }
+    void DropCache() { cache_ = QImage(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void RenderCache();
+    void FitRect(const QRectF &sheetRect);
+    void SetView(double scale, QPointF centre);
+    bool RunButtonMacro(std::string_view name);
+    void StartPan(QPointF pos);
+
+    Engine &engine_;
+    SheetRenderer renderer_;
+    double scale_ = 1.0;
+    QPointF centre_{105, 148.5};
+    bool fitPage_ = true;  // follows the canvas size until the user zooms
+    Tool tool_ = Tool::Crosshair;
+    bool panning_ = false;
+    QPointF panLast_;
+
+    QImage cache_;
+    struct CacheKey {
+        const void *list = nullptr;
+        uint64_t revision = 0;
+        double scale = 0;
+        QPointF centre;
+        QSize size;
+        qreal dpr = 0;
+        bool operator==(const CacheKey &) const = default;
+    } cacheKey_;
+    uint64_t renders_ = 0;
+};
+
+class SheetView final : public QWidget {
+    Q_OBJECT
+public:
+    SheetView(Engine &engine, QWidget *parent);
+
+    SheetCanvas *Canvas() const { return canvas_; }
+    QToolBar *ToolBar() const { return toolbar_; }
+
+protected:
+    // Wheel turns that reach the window itself (over the toolbar, or sent
+    // by the main window) zoom the canvas and stop here.
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    QToolBar *toolbar_ = nullptr;
+    SheetCanvas *canvas_ = nullptr;
+    QActionGroup *tools_ = nullptr;
+};
+
+}  // namespace zepline::view
