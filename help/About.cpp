@@ -1,0 +1,121 @@
+#include "help/About.h"
+
+#include "help/ProductInfo.h"
+#include "platform/MessageBox.h"
+#include "platform/ShellOpen.h"
+#include "ui_About.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPalette>
+#include <QScreen>
+#include <QShowEvent>
+
+static void InitHelpResources()
+{
+    // The pictures live in this static library; nothing else would pull them in.
+    Q_INIT_RESOURCE(help);
+}
+
+TAboutBox *AboutBox = nullptr;
+
+namespace {
+
+void OpenWebAddress(const std::string &host)
+{
+    if (!platform::ShellOpen("http://" + host))
+        platform::ShowMessage({"Tallimark Error", "Tallimark could not open web browser", platform::MsgIcon::Error,
+                               platform::MsgButtons::Ok});
+}
+
+// The program's icon as the application carries it; our own drawing when the
+// application has none.
+QPixmap ProgramIconPixmap()
+{
+    QIcon icon = QApplication::windowIcon();
+    if (icon.isNull() || icon.availableSizes().isEmpty())
+        icon = QIcon(QStringLiteral(":/help/ProgramIcon.svg"));
+    return icon.pixmap(QSize(40, 40));
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget *parent, const std::string &versionText) : QDialog(parent), ui(new Ui::TAboutBox)
+{
+    InitHelpResources();
+    ui->setupUi(this);
+    // A dialog border with a title but no title-bar buttons: OK is the way out.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setPixelSize(14);
+    setFont(font);
+    QPalette black = palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    setPalette(black);
+    setFixedSize(329, 354);
+
+    ui->ProgramIcon->setPixmap(ProgramIconPixmap());
+    ui->Version->setText(QString::fromStdString(versionText));
+    ui->Copyright->setText(QString::fromUtf8(productinfo::kCopyright));
+    ui->Comments->setText(QString::fromUtf8(productinfo::kRightsNotice));
+    ui->WebSiteTallimark->setText(QString::fromUtf8(productinfo::kProductWebHost));
+    ui->WebSiteTegulor->setText(QString::fromUtf8(productinfo::kSiblingWebHost));
+    ui->OKButton->setFocus();
+
+    connect(ui->WebSite, &TLinkLabel::clicked, this, &TAboutBox::WebSiteClick);
+    connect(ui->WebSiteTallimark, &TLinkLabel::clicked, this, &TAboutBox::WebSiteTallimarkClick);
+    connect(ui->WebSiteTegulor, &TLinkLabel::clicked, this, &TAboutBox::WebSiteTegulorClick);
+    connect(ui->EMail, &TLinkLabel::clicked, this, &TAboutBox::EMailClick);
+    connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TAboutBox::~TAboutBox()
+{
+    delete ui;
+}
+
+void TAboutBox::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        FormShow();
+        if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(s->availableGeometry().center());
+            move(frame.topLeft());
+        }
+        ui->OKButton->setFocus();
+    }
+    QDialog::showEvent(event);
+}
+
+void TAboutBox::FormShow()
+{
+    EMailAddress = productinfo::kMakerEmail;
+    WebSiteAddress = productinfo::kMakerWebHost;
+    ui->ProductName->setText(QString::fromUtf8(productinfo::kProductName));
+    ui->EMail->setText(QString::fromStdString(EMailAddress));
+    ui->WebSite->setText(QString::fromStdString(WebSiteAddress));
+}
+
+void TAboutBox::WebSiteClick()
+{
+    OpenWebAddress(WebSiteAddress);
+}
+
+void TAboutBox::WebSiteTallimarkClick()
+{
+    OpenWebAddress(productinfo::kProductWebHost);
+}
+
+void TAboutBox::WebSiteTegulorClick()
+{
+    OpenWebAddress(productinfo::kSiblingWebHost);
+}
+
+void TAboutBox::EMailClick()
+{
+    if (!platform::ShellOpen("mailto:" + EMailAddress + "?subject=" + productinfo::kProductName))
+        platform::ShowMessage({"Tallimark Error", "Tallimark could not open email program", platform::MsgIcon::Error,
+                               platform::MsgButtons::Ok});
+}

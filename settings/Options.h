@@ -1,0 +1,61 @@
+// The Options dialog: printing reminder, crowded numbers and the wording of
+// imperial scale captions, loaded from the settings object when shown and
+// written to the settings file and the settings object on OK.
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <string>
+
+class QButtonGroup;
+class QGroupBox;
+class QRadioButton;
+
+namespace Ui {
+class TfrmOptions;
+}
+namespace platform {
+class IniFile;
+}
+
+// A box of radio buttons with one selected item index; -1 means that no item
+// is selected, which the box can show (all buttons clear).
+class TRadioGroup {
+public:
+    void Attach(QGroupBox *box, const QList<QRadioButton *> &items);
+    int ItemIndex() const;
+    // An index outside 0 .. Count()-1 clears the selection.
+    void SetItemIndex(int index);
+    int Count() const;
+    QRadioButton *Item(int index) const;
+    QGroupBox *Box() const { return box_; }
+
+private:
+    QGroupBox *box_ = nullptr;
+    QButtonGroup *group_ = nullptr;
+};
+
+class TfrmOptions : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmOptions(QWidget *parent = nullptr);
+    ~TfrmOptions() override;
+
+    TRadioGroup RgpPrinterWarning;
+    TRadioGroup RgpLargeText;
+    TRadioGroup RgpImperialOutput;
+
+public slots:
+    void FormShow();
+    void BtnOKClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    // One key of the "Options" section; tests replace it to fail a chosen write.
+    virtual void WriteOption(platform::IniFile &ini, const std::string &key, const std::string &value);
+
+private:
+    Ui::TfrmOptions *ui;
+};
+
+extern TfrmOptions *frmOptions;

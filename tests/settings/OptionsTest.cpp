@@ -1,0 +1,440 @@
+// The Options dialog against a real settings file beside the test binary.
+#include "settings/Options.h"
+
+#include "platform/AppPath.h"
+#include "platform/IniFile.h"
+#include "platform/MessageBox.h"
+#include "settings/Config.h"
+#include "settings/CrowdedNumbersPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "tm_options_test";
+        static char *argv[] = {name, nullptr};
+        app_ = new QApplication(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Tallimark"));
+    }
+    void TearDown() override { delete app_; }
+
+private:
+    QApplication *app_ = nullptr;
+};
+const auto *const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+std::string ReadFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteFile(const std::string &path, const std::string &content)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+}
+
+class OptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path_ = platform::SettingsFilePath();
+        ::chmod(path_.c_str(), 0644);
+        std::remove(path_.c_str());
+        config_ = new TConfig;  // no file: every option at its default
+        platform::SetMessageHook([this](const platform::MessageRequest &r) {
+            messages_.push_back(r);
+            return platform::MsgResult::Ok;
+        });
+    }
+    void TearDown() override
+    {
+        platform::SetMessageHook({});
+        delete config_;
+        g_config = nullptr;
+        ::chmod(path_.c_str(), 0644);
+        std::remove(path_.c_str());
+    }
+
+    std::string Key(const std::string &key) const
+    {
+        return platform::IniFile(path_).ReadString("Options", key, "<missing>");
+    }
+    static void Click(TfrmOptions &dialog, const char *button)
+    {
+        auto *b = dialog.findChild<QPushButton *>(QString::fromLatin1(button));
+        ASSERT_NE(b, nullptr) << button;
+        b->click();
+    }
+    void SetConfig(bool printerWarning, bool largeText, int imperial)
+    {
+        g_config->PrinterWarning = printerWarning;
+        g_config->LargeText = largeText;
+        g_config->ImperialRulerOutput = imperial;
+    }
+
+    std::string path_;
+    TConfig *config_ = nullptr;
+    std::vector<platform::MessageRequest> messages_;
+};
+
+TEST_F(OptionsTest, ConfirmingUnchangedWritesAllThreeKeysIntoMissingOrEmptyFile)
+{
+    for (bool fileExists : {false, true}) {
+        SCOPED_TRACE(fileExists ? "empty file" : "no file");
+        std::remove(path_.c_str());
+        if (fileExists)
+            WriteFile(path_, "");
+        SetConfig(false, true, 2);
+        TfrmOptions dialog;
+        // The modal way the main window opens it.
+        QTimer::singleShot(0, &dialog, [&] { Click(dialog, "BtnOK"); });
+        EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+        EXPECT_EQ(Key("PrinterWarning"), "0");
+        EXPECT_EQ(Key("LargeText"), "1");
+        EXPECT_EQ(Key("ImperialRulerOutput"), "2");
+        EXPECT_TRUE(messages_.empty());
+    }
+}
+
+TEST_F(OptionsTest, OtherKeysAndSectionsOfTheFileSurvive)
+{
+    WriteFile(path_, "[Window]\nLeft=10\n[Options]\nLargeText=0\nExtra=x\n");
+    TfrmOptions dialog;
+    dialog.show();
+    dialog.RgpLargeText.SetItemIndex(0);
+    Click(dialog, "BtnOK");
+    EXPECT_EQ(Key("LargeText"), "1");
+    EXPECT_EQ(Key("Extra"), "x");
+    EXPECT_EQ(platform::IniFile(path_).ReadString("Window", "Left", ""), "10");
+}
+
+struct ShowCase {
+    bool printerWarning;
+    bool largeText;
+    int imperial;
+    int printerIndex;
+    int largeIndex;
+    int imperialIndex;
+};
+
+TEST_F(OptionsTest, ShowingSelectsTheItemsOfTheSettings)
+{
+    const ShowCase cases[] = {
+        {true, true, 0, 0, 0, 0},   {false, false, 1, 1, 1, 1}, {true, false, 2, 0, 1, 2},
+        {false, true, 3, 1, 0, 3},  {true, true, 4, 0, 0, 0},   {true, true, -1, 0, 0, 0},
+        {true, true, 2147483647, 0, 0, 0},
+    };
+    TfrmOptions dialog;
+    for (const ShowCase &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.printerWarning << c.largeText << " " << c.imperial);
+        SetConfig(c.printerWarning, c.largeText, c.imperial);
+        // Leave a different choice behind so the showing has to change it.
+        dialog.RgpPrinterWarning.SetItemIndex(-1);
+        dialog.RgpLargeText.SetItemIndex(-1);
+        dialog.RgpImperialOutput.SetItemIndex(2);
+        dialog.show();
+        EXPECT_EQ(dialog.RgpPrinterWarning.ItemIndex(), c.printerIndex);
+        EXPECT_EQ(dialog.RgpLargeText.ItemIndex(), c.largeIndex);
+        EXPECT_EQ(dialog.RgpImperialOutput.ItemIndex(), c.imperialIndex);
+        dialog.hide();
+        // Showing never changes the settings themselves.
+        EXPECT_EQ(g_config->ImperialRulerOutput, c.imperial);
+    }
+}
+
+struct OkCase {
+    int printerIndex;  // -1: nothing selected
+    int largeIndex;
+    int imperialIndex;
+    const char *printerKey;
+    const char *largeKey;
+    const char *imperialKey;
+    bool printerWarning;
+    bool largeText;
+    int imperial;
+};
+
+TEST_F(OptionsTest, OkStoresTheSelectionInFileAndSettings)
+{
+    const OkCase cases[] = {
+        {0, 0, 0, "1", "1", "0", true, true, 0},
+        {1, 1, 3, "0", "0", "3", false, false, 3},
+        {1, 0, 1, "0", "1", "1", false, true, 1},
+        {0, 1, 2, "1", "0", "2", true, false, 2},
+        // Nothing selected counts as the option on; the wording falls back to
+        // the settings file's default.
+        {-1, -1, -1, "1", "1", "1", true, true, 1},
+    };
+    for (const OkCase &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.printerIndex << c.largeIndex << c.imperialIndex);
+        SetConfig(!c.printerWarning, !c.largeText, c.imperial == 0 ? 3 : 0);
+        TfrmOptions dialog;
+        dialog.show();
+        dialog.RgpPrinterWarning.SetItemIndex(c.printerIndex);
+        dialog.RgpLargeText.SetItemIndex(c.largeIndex);
+        dialog.RgpImperialOutput.SetItemIndex(c.imperialIndex);
+        EXPECT_EQ(dialog.RgpPrinterWarning.ItemIndex(), c.printerIndex);
+        Click(dialog, "BtnOK");
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(Key("PrinterWarning"), c.printerKey);
+        EXPECT_EQ(Key("LargeText"), c.largeKey);
+        EXPECT_EQ(Key("ImperialRulerOutput"), c.imperialKey);
+        EXPECT_EQ(g_config->PrinterWarning, c.printerWarning);
+        EXPECT_EQ(g_config->LargeText, c.largeText);
+        EXPECT_EQ(g_config->ImperialRulerOutput, c.imperial);
+    }
+}
+
+TEST_F(OptionsTest, CancelOrCloseChangesNothingAndReopeningShowsTheOldChoices)
+{
+    const std::string before = "[Options]\nPrinterWarning=1\nLargeText=1\nImperialRulerOutput=1\n";
+    for (bool byCloseBox : {false, true}) {
+        SCOPED_TRACE(byCloseBox ? "close box" : "Cancel");
+        WriteFile(path_, before);
+        SetConfig(true, true, 1);
+        TfrmOptions dialog;
+        dialog.show();
+        dialog.RgpPrinterWarning.SetItemIndex(1);
+        dialog.RgpLargeText.SetItemIndex(1);
+        dialog.RgpImperialOutput.SetItemIndex(3);
+        if (byCloseBox)
+            dialog.close();
+        else
+            Click(dialog, "btnCancel");
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_EQ(ReadFile(path_), before);
+        EXPECT_TRUE(g_config->PrinterWarning);
+        EXPECT_TRUE(g_config->LargeText);
+        EXPECT_EQ(g_config->ImperialRulerOutput, 1);
+
+        dialog.show();
+        EXPECT_EQ(dialog.RgpPrinterWarning.ItemIndex(), 0);
+        EXPECT_EQ(dialog.RgpLargeText.ItemIndex(), 0);
+        EXPECT_EQ(dialog.RgpImperialOutput.ItemIndex(), 1);
+        dialog.hide();
+    }
+}
+
+TEST_F(OptionsTest, ReadOnlySettingsFileIsReportedByNameAndTheDialogStillCloses)
+{
+    const std::string before = "[Options]\nPrinterWarning=1\n";
+    WriteFile(path_, before);
+    ASSERT_EQ(::chmod(path_.c_str(), 0444), 0);
+    SetConfig(true, true, 1);
+    TfrmOptions dialog;
+    dialog.show();
+    dialog.RgpPrinterWarning.SetItemIndex(1);
+    dialog.RgpLargeText.SetItemIndex(1);
+    dialog.RgpImperialOutput.SetItemIndex(3);
+    Click(dialog, "BtnOK");
+
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_NE(messages_[0].text.find(path_), std::string::npos) << messages_[0].text;
+    EXPECT_EQ(messages_[0].icon, platform::MsgIcon::Error);
+    EXPECT_EQ(messages_[0].title, "Tallimark");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    // The first write failed: nothing after it was done.
+    EXPECT_EQ(ReadFile(path_), before);
+    EXPECT_TRUE(g_config->PrinterWarning);
+    EXPECT_TRUE(g_config->LargeText);
+    EXPECT_EQ(g_config->ImperialRulerOutput, 1);
+}
+
+// Fails the write of one chosen key the way a file that turns read-only
+// between two writes would.
+class FailingOptions : public TfrmOptions {
+public:
+    explicit FailingOptions(std::string failKey) : failKey_(std::move(failKey)) {}
+
+protected:
+    void WriteOption(platform::IniFile &ini, const std::string &key, const std::string &value) override
+    {
+        if (key == failKey_)
+            throw platform::IniWriteError("Unable to write to " + ini.FileName());
+        TfrmOptions::WriteOption(ini, key, value);
+    }
+
+private:
+    std::string failKey_;
+};
+
+struct FailCase {
+    const char *failKey;
+    const char *printerKey;  // "<missing>": never written
+    const char *largeKey;
+    bool printerWarning;
+    bool largeText;
+    int imperial;
+};
+
+TEST_F(OptionsTest, AFailedWriteStopsThereAndKeepsTheStepsBeforeIt)
+{
+    const FailCase cases[] = {
+        {"PrinterWarning", "<missing>", "<missing>", true, true, 1},
+        {"LargeText", "0", "<missing>", false, true, 1},
+        // The wording is set in memory before its write.
+        {"ImperialRulerOutput", "0", "0", false, false, 3},
+    };
+    for (const FailCase &c : cases) {
+        SCOPED_TRACE(c.failKey);
+        std::remove(path_.c_str());
+        messages_.clear();
+        SetConfig(true, true, 1);
+        FailingOptions dialog(c.failKey);
+        dialog.show();
+        dialog.RgpPrinterWarning.SetItemIndex(1);
+        dialog.RgpLargeText.SetItemIndex(1);
+        dialog.RgpImperialOutput.SetItemIndex(3);
+        Click(dialog, "BtnOK");
+        ASSERT_EQ(messages_.size(), 1u);
+        EXPECT_NE(messages_[0].text.find(path_), std::string::npos);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(Key("PrinterWarning"), c.printerKey);
+        EXPECT_EQ(Key("LargeText"), c.largeKey);
+        EXPECT_EQ(Key("ImperialRulerOutput"), "<missing>");
+        EXPECT_EQ(g_config->PrinterWarning, c.printerWarning);
+        EXPECT_EQ(g_config->LargeText, c.largeText);
+        EXPECT_EQ(g_config->ImperialRulerOutput, c.imperial);
+    }
+}
+
+struct TextCase {
+    const char *object;
+    const char *text;
+};
+
+QString TextOf(const QObject *o)
+{
+    if (auto *b = qobject_cast<const QAbstractButton *>(o))
+        return b->text();
+    if (auto *l = qobject_cast<const QLabel *>(o))
+        return l->text();
+    if (auto *g = qobject_cast<const QGroupBox *>(o))
+        return g->title();
+    return QStringLiteral("<no text>");
+}
+
+TEST_F(OptionsTest, CaptionsAndTextsAreExact)
+{
+    const TextCase cases[] = {
+        {"RgpPrinterWarning", "Printer Warnings"},
+        {"RgpPrinterWarning_0", "On"},
+        {"RgpPrinterWarning_1", "Off"},
+        {"RgpLargeText", "Action if Numbers are too close"},
+        {"RgpLargeText_0", "Offset every second Number"},
+        {"RgpLargeText_1", "Reduce Number Size"},
+        {"RgpImperialOutput", "Imperial Ruler Scale Wording"},
+        {"RgpImperialOutput_0", "16ths inch            eg Scale 3/16\" = 1'"},
+        {"RgpImperialOutput_1", "32nds inch           eg Scale 7/32\" = 1'"},
+        {"RgpImperialOutput_2", "64ths inch            eg Scale 13/64\" = 1'"},
+        {"RgpImperialOutput_3", "Standard Ratio     eg Scale 1:75"},
+        {"Label1",
+         "NOTE: Changing the Imperial Ruler Scale Wording only changes the wording of 'Scale' written on the ruler "
+         "eg\nScale 3/16\"=1'  or  Scale 7/32\"=1' etc\nThe accuracy of the actual ruler is identical for all options."},
+        {"btnCancel", "Cancel"},
+        {"BtnOK", "OK"},
+    };
+    TfrmOptions dialog;
+    EXPECT_EQ(dialog.objectName(), QStringLiteral("frmOptions"));
+    for (const TextCase &c : cases) {
+        const QObject *o = dialog.findChild<QObject *>(QString::fromLatin1(c.object));
+        ASSERT_NE(o, nullptr) << c.object;
+        EXPECT_EQ(TextOf(o).toStdString(), std::string(c.text)) << c.object;
+    }
+    // The item lists, in order, are what the index accessors count.
+    EXPECT_EQ(dialog.RgpPrinterWarning.Count(), 2);
+    EXPECT_EQ(dialog.RgpLargeText.Count(), 2);
+    EXPECT_EQ(dialog.RgpImperialOutput.Count(), 4);
+    EXPECT_EQ(dialog.RgpImperialOutput.Item(3)->objectName(), QStringLiteral("RgpImperialOutput_3"));
+}
+
+struct PlaceCase {
+    const char *object;
+    int x, y, w, h;
+};
+
+TEST_F(OptionsTest, ControlsStandWhereTheFormPutsThem)
+{
+    const PlaceCase cases[] = {
+        {"Panel_Top", 0, 0, 628, 505},        {"RgpPrinterWarning", 20, 30, 168, 99},
+        {"RgpLargeText", 20, 148, 326, 139},  {"Panel1", 226, 158, 110, 119},
+        {"Image1", 10, 0, 100, 60},           {"Image2", 10, 69, 100, 50},
+        {"RgpImperialOutput", 20, 305, 326, 169}, {"Label1", 354, 345, 243, 96},
+        {"Panel_Bot", 0, 505, 628, 45},       {"btnCancel", 28, 7, 92, 31},
+        {"Panel_BotRight", 472, 1, 155, 43},  {"BtnOK", 37, 6, 92, 31},
+    };
+    TfrmOptions dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.size(), QSize(628, 550));
+    for (const PlaceCase &c : cases) {
+        auto *w = dialog.findChild<QWidget *>(QString::fromLatin1(c.object));
+        ASSERT_NE(w, nullptr) << c.object;
+        EXPECT_EQ(w->geometry(), QRect(c.x, c.y, c.w, c.h)) << c.object;
+    }
+    // The pictures lie over their group, not under it.
+    auto *picture = dialog.findChild<QWidget *>(QStringLiteral("Image1"));
+    const QPoint inGroup = picture->mapTo(&dialog, QPoint(40, 25));
+    EXPECT_EQ(dialog.childAt(inGroup), picture);
+}
+
+// The pictures follow the ruler's rules at 1:500: numbers every 2 m, the
+// ones at every 4 m crowded.
+TEST(CrowdedNumbersStrip, OffsetMovesEverySecondNumberOut)
+{
+    const crowded::Strip strip = crowded::BuildStrip(500.0, 12000, true);
+    ASSERT_EQ(strip.numbers.size(), 7u);
+    for (const crowded::Number &n : strip.numbers) {
+        SCOPED_TRACE(n.text);
+        EXPECT_EQ(n.position % 2000, 0);
+        EXPECT_EQ(n.size, 12);
+        EXPECT_EQ(n.distance, n.position % 4000 == 0 ? 15.0 : 10.0);
+    }
+    EXPECT_EQ(strip.numbers.back().text, "12");
+}
+
+TEST(CrowdedNumbersStrip, ReduceWritesEveryNumberSmallInOneRow)
+{
+    const crowded::Strip strip = crowded::BuildStrip(500.0, 12000, false);
+    std::vector<std::string> texts;
+    for (const crowded::Number &n : strip.numbers) {
+        texts.push_back(n.text);
+        EXPECT_EQ(n.size, 8);
+        EXPECT_EQ(n.distance, 10.0);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"0", "2", "4", "6", "8", "10", "12"}));
+}
+
+TEST(CrowdedNumbersStrip, TicksEveryHalfMetreWithLongOnesAtWholeMetres)
+{
+    const crowded::Strip strip = crowded::BuildStrip(500.0, 12000, true);
+    ASSERT_EQ(strip.ticks.size(), 25u);
+    for (const crowded::Tick &t : strip.ticks)
+        EXPECT_EQ(t.length, t.position % 1000 == 0 ? 8.0 : 3.0) << t.position;
+}
+
+}  // namespace
