@@ -11,5 +11,7 @@ std::string ExecutableDir();   // its folder, with a trailing '/'
 // ".INI"; in the user's configuration folder when that folder is not writable.
 // The one place every reader and writer takes the path from.
 std::string SettingsFilePath();
+// The same for a given executable path (what SettingsFilePath uses).
+std::string SettingsFilePathFor(const std::string &executablePath);
 
 }  // namespace platform

@@ -1,0 +1,172 @@
+#include "engine/Zln.h"
+
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <new>
+#include <string>
+
+#include "engine/Zlninifile.h"
+#include "platform/MessageBox.h"
+
+HOLV::ZLN *g_zln = nullptr;
+
+namespace {
+
+// The local time in the C library's asctime form without its line feed
+// ("Wed Jun 30 21:49:08 1993"), written without the C library's static buffer.
+std::string AscTimeNow() {
+    static const char *const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char *const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    if (!localtime_r(&now, &tm)) return std::string(24, '?');
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3s %.3s%3d %.2d:%.2d:%.2d %d", kDays[(tm.tm_wday % 7 + 7) % 7],
+                  kMonths[(tm.tm_mon % 12 + 12) % 12], tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
+                  tm.tm_year + 1900);
+    return text;
+}
+
+void Banner(std::FILE *log, const char *format) {
+    if (!log) return;
+    const std::string stamp = AscTimeNow();
+    const int n = static_cast<int>(stamp.size());
+    std::fprintf(log, format, n, n, stamp.c_str());
+    std::fflush(log);
+}
+
+const char *Text(const char *command) { return command ? command : ""; }
+
+}  // namespace
+
+namespace HOLV {
+
+ZLN::ZLN(ZLNHWND parent, int option, const char *logFileName) {
+    LogFile = nullptr;
+    {
+        ZLNGenFileInfo info;
+        MajorVersion = info.MajorVersion;
+        MinorVersion = info.MinorVersion;
+        BuildNumber = info.BuildNumber;
+        RevisionNumber = info.RevisionNumber;
+    }
+    IgnoreErrors = 0;
+    LogFileName = Text(logFileName);
+    if (!LogFileName.empty()) {
+        LogFile = std::fopen(LogFileName.c_str(), "a");
+        if (LogFile) {
+            Banner(LogFile, "\n!!! %*.*s: Log Opened !!!\n");
+        } else {
+            platform::ShowMessage({"Tallimark", "System Error - Unable to append to log file `" + LogFileName + "`",
+                                   platform::MsgIcon::None, platform::MsgButtons::Ok});
+        }
+    }
+    Banner(LogFile, "\n!!! %*.*s: Initializing ZLN !!!\n");
+    ChildWindow = ZLNRUNCHILD(parent, option);
+    ZLNINITIALISE();
+}
+
+ZLN::~ZLN() {
+    if (LogFile) {
+        Banner(LogFile, "\n!!! %*.*s: Terminating ZLN !!!\n");
+        std::fclose(LogFile);
+    }
+    LogFile = nullptr;
+    ZLNTERMINATE();
+}
+
+int ZLN::Reset(int32_t a, int32_t b, int32_t c, int32_t d, bool flag) {
+    Banner(LogFile, "\n!!!%*.*s: Reset ZLN!!!\n");
+    try {
+        if (flag) ExecBuffered("%RT");
+        ExecBuffered("%RS+");
+        if (c != 0 && d != 0) {
+            char aps[96];
+            std::snprintf(aps, sizeof aps, "%%APS%ld;%ld;%ld;%ld;", static_cast<long>(a), static_cast<long>(b),
+                          static_cast<long>(c), static_cast<long>(d));
+            ExecBuffered(aps);
+        }
+        static const char *const kBuffered[] = {"%PS1",         "%ORP",         "sc1=100;", "%DSCLCL", "%GROF",
+                                                "%SIGON%SICON", "%TH1%LC1%TE1", "%TM1;",    "%LAR",    "%LAE0;",
+                                                "AR",           "%UMM",         "%CHP"};
+        for (const char *command : kBuffered) ExecBuffered(command);
+        ExecImmediate("WF");
+        ExecImmediate("%ECOF");
+        ExecImmediate("%CMS");
+    } catch (const Error &) {
+        return 0;
+    }
+    return 1;
+}
+
+int ZLN::ExecBuffered(const char *command) {
+    if (LogFile) {
+        std::fprintf(LogFile, "  %s\n", Text(command));
+        std::fflush(LogFile);
+    }
+    return ZLNEXECBUFFERED(Text(command));
+}
+
+int ZLN::ExecProbe(const char *command) {
+    if (LogFile) {
+        std::fprintf(LogFile, "(%s)\n", Text(command));
+        std::fflush(LogFile);
+    }
+    return ZLNEXECIMMEDIATE(Text(command));
+}
+
+int ZLN::ExecImmediate(const char *command) {
+    command = Text(command);
+    if (LogFile) {
+        std::fprintf(LogFile, "%s\n", command);
+        std::fflush(LogFile);
+    }
+    int result = 0;
+    try {
+        result = ZLNEXECIMMEDIATE(command);
+        if (result != 0) return result;
+
+        char error[512] = {};
+        ZLNGETERRORMESSAGE(error, 511);
+        error[511] = '\0';
+        if (LogFile) {
+            std::fprintf(LogFile, "<<<ERROR: %s >>>\n", error);
+            std::fflush(LogFile);
+        }
+
+        // Long commands are cut so the dialog stays readable.
+        std::string text = "System Error - ";
+        const size_t length = std::strlen(command);
+        if (length >= 240) {
+            text.append(command, 240);
+            text += "...";
+        } else {
+            text += command;
+        }
+        text += "\n";
+        text += error;
+        text += "\n\nIgnore - to ignore further error messages";
+
+        if (IgnoreErrors == 0) {
+            platform::MsgResult answer = platform::ShowMessage(
+                {"Error", text, platform::MsgIcon::Error, platform::MsgButtons::OkIgnore});
+            if (answer == platform::MsgResult::Ignore) IgnoreErrors = 1;
+        }
+        return result;
+    } catch (const std::exception &e) {  // memory exhaustion included
+        if (LogFile) {
+            std::fprintf(LogFile, "<<<ERROR: %s >>>\n", e.what());
+            std::fflush(LogFile);
+        }
+    } catch (...) {
+        if (LogFile) {
+            std::fprintf(LogFile, "<<<ERROR: ZLNExecImmediate(%s) in ZLN >>>\n", command);
+            std::fflush(LogFile);
+        }
+    }
+    return 0;
+}
+
+}  // namespace HOLV

@@ -1,0 +1,72 @@
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+MessageHook &Hook() {
+    static MessageHook hook;
+    return hook;
+}
+
+QString FromUtf8(const std::string &text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QMessageBox::Icon ToQt(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Warning: return QMessageBox::Warning;
+    case MsgIcon::Error: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+MsgResult ShowMessage(const MessageRequest &request) {
+    if (Hook()) return Hook()(request);
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        // No windows to show it in: say it on the console and take the first button.
+        std::fprintf(stderr, "%s: %s\n", request.title.c_str(), request.text.c_str());
+        return request.buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Ok;
+    }
+    QMessageBox box(ToQt(request.icon), FromUtf8(request.title), FromUtf8(request.text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    switch (request.buttons) {
+    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::OkIgnore:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Ignore);
+        box.setDefaultButton(QMessageBox::Ok);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Ok: return MsgResult::Ok;
+    case QMessageBox::Yes: return MsgResult::Yes;
+    case QMessageBox::No: return MsgResult::No;
+    case QMessageBox::Ignore: return MsgResult::Ignore;
+    default: return MsgResult::Cancel;
+    }
+}
+
+void SetMessageHook(MessageHook hook) { Hook() = std::move(hook); }
+
+void ShowStandardError(const std::exception &error) {
+    std::string title = "Tallimark";
+    if (QCoreApplication::instance() && !QCoreApplication::applicationName().isEmpty())
+        title = QCoreApplication::applicationName().toStdString();
+    ShowMessage({title, error.what(), MsgIcon::Error, MsgButtons::Ok});
+}
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+// A scratch folder for file tests, removed afterwards.
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tallimark-test-XXXXXX").string();
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        root_ = ::mkdtemp(name.data()) ? name.data() : "";
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::permissions(root_, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(root_, ec);
+    }
+    TempDir(const TempDir &) = delete;
+    TempDir &operator=(const TempDir &) = delete;
+
+    const std::string &Root() const { return root_; }
+    std::string Path(const std::string &name) const { return root_ + "/" + name; }
+    std::string Write(const std::string &name, const std::string &content) const {
+        std::ofstream(Path(name), std::ios::binary) << content;
+        return Path(name);
+    }
+    size_t Count() const {
+        size_t n = 0;
+        for ([[maybe_unused]] const auto &e : std::filesystem::directory_iterator(root_)) ++n;
+        return n;
+    }
+    // Lets another user reach and write the folder (tests that drop root).
+    void OpenToAll() const { ::chmod(root_.c_str(), 0777); }
+
+private:
+    std::string root_;
+};
+
+inline std::string ReadFile(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs fn as an ordinary user when the tests run as root, who could write
+// anything; returns the text fn returns ("child failed" when it could not run).
+inline std::string AsUnprivileged(const std::function<std::string()> &fn) {
+    if (::geteuid() != 0) return fn();
+    int pipefd[2];
+    if (::pipe(pipefd) != 0) return "pipe failed";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipefd[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
+        std::string out = fn();
+        if (!out.empty() && ::write(pipefd[1], out.data(), out.size()) < 0) std::_Exit(3);
+        std::_Exit(0);
+    }
+    ::close(pipefd[1]);
+    std::string out;
+    char buf[512];
+    ssize_t n;
+    while ((n = ::read(pipefd[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
+    ::close(pipefd[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed";
+    return out;
+}
+

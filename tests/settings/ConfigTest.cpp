@@ -1,0 +1,110 @@
+// The settings object: defaults, each key's readings, replacement.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include <zepline/zepline.h>
+
+#include "platform/AppPath.h"
+#include "settings/Config.h"
+
+namespace {
+
+class ConfigTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path = platform::SettingsFilePath();
+        std::remove(path.c_str());
+    }
+    void TearDown() override {
+        delete g_config;
+        std::remove(path.c_str());
+    }
+    void WriteIni(const std::string &text) { std::ofstream(path, std::ios::binary) << text; }
+
+    std::string path;
+};
+
+TEST_F(ConfigTest, NoFileGivesDefaults) {
+    new TConfig;
+    ASSERT_NE(g_config, nullptr);
+    EXPECT_TRUE(g_config->PrinterWarning);
+    EXPECT_TRUE(g_config->LargeText);
+    EXPECT_EQ(g_config->ImperialRulerOutput, 1);
+    EXPECT_STREQ(g_config->PrintCommand, ZLN_PRINT_COMMAND);
+    EXPECT_EQ(g_config->IniFileName, platform::ExecutablePath() + ".INI");
+}
+
+struct BoolCase {
+    const char *line;  // "<none>": key missing
+    bool expected;
+};
+
+class ReadsBool : public ConfigTest, public ::testing::WithParamInterface<BoolCase> {};
+
+TEST_P(ReadsBool, PrinterWarningAndLargeText) {
+    const BoolCase &c = GetParam();
+    std::string value = c.line;
+    WriteIni(value == "<none>" ? "[Options]\n"
+                               : "[Options]\nPrinterWarning=" + value + "\nLargeText=" + value + "\n");
+    new TConfig;
+    EXPECT_EQ(g_config->PrinterWarning, c.expected) << c.line;
+    EXPECT_EQ(g_config->LargeText, c.expected) << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReadsBool,
+                         ::testing::Values(BoolCase{"1", true}, BoolCase{"<none>", true}, BoolCase{"0", false},
+                                           BoolCase{"", false}, BoolCase{"yes", false}, BoolCase{"true", false},
+                                           BoolCase{"01", false}, BoolCase{"2", false}, BoolCase{"1 1", false}));
+
+struct IntCase {
+    const char *value;
+    int32_t expected;
+};
+
+class ReadsImperial : public ConfigTest, public ::testing::WithParamInterface<IntCase> {};
+
+TEST_P(ReadsImperial, ImperialRulerOutput) {
+    const IntCase &c = GetParam();
+    std::string value = c.value;
+    WriteIni(value == "<none>" ? "[options]\n" : "[options]\nimperialruleroutput=" + value + "\n");
+    new TConfig;
+    EXPECT_EQ(g_config->ImperialRulerOutput, c.expected) << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReadsImperial,
+                         ::testing::Values(IntCase{"0", 0}, IntCase{"1", 1}, IntCase{"2", 2}, IntCase{"3", 3},
+                                           IntCase{"<none>", 1}, IntCase{"7", 1}, IntCase{"-1", 1},
+                                           IntCase{"01", 1}, IntCase{"", 1}, IntCase{"2.0", 1}, IntCase{"x", 1}));
+
+TEST_F(ConfigTest, DeclinedReminderReadsOffNextStart) {
+    WriteIni("[Options]\nPrinterWarning=0\n");
+    new TConfig;
+    EXPECT_FALSE(g_config->PrinterWarning);
+    EXPECT_TRUE(g_config->LargeText);
+}
+
+TEST_F(ConfigTest, SecondConstructionReplacesTheFirst) {
+    TConfig *first = new TConfig;
+    EXPECT_EQ(g_config, first);
+    WriteIni("[Options]\nLargeText=0\n");
+    TConfig *second = new TConfig;  // destroys the first
+    EXPECT_EQ(g_config, second);
+    EXPECT_FALSE(second->LargeText);
+}
+
+TEST_F(ConfigTest, DestructorClearsTheGlobal) {
+    new TConfig;
+    delete g_config;
+    EXPECT_EQ(g_config, nullptr);
+}
+
+TEST_F(ConfigTest, PrintCommandFitsItsField) {
+    new TConfig;
+    EXPECT_LT(std::strlen(g_config->PrintCommand), sizeof(g_config->PrintCommand));
+}
+
+}  // namespace
