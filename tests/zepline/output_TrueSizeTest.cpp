@@ -1,0 +1,248 @@
+// True-size output: a sheet drawn through the C interface, printed into a
+// PDF file, measured in the PDF itself.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <zepline/zepline.h>
+
+#include "output_PdfTrace.h"
+
+using namespace output_test;
+
+namespace {
+
+constexpr double kTolMm = 0.001;
+
+std::string LastError() {
+    char buffer[512] = {};
+    ZLNGETERRORMESSAGE(buffer, 511);
+    return buffer;
+}
+
+class TrueSize : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        ZLNRUNCHILD(0, 0);
+        ASSERT_NE(ZLNINITIALISE(), 0);
+    }
+    void TearDown() override { ZLNTERMINATE(); }
+
+    void Run(const std::string &commands) { ASSERT_NE(ZLNEXECIMMEDIATE(commands.c_str()), 0) << commands << ": " << LastError(); }
+
+    ZLNDEVMODE PdfMode(const std::string &name) {
+        ZLNDEVMODE dm{};
+        dm.size = sizeof dm;
+        std::string path = dir_.filePath(QString::fromStdString(name)).toStdString();
+        std::strncpy(dm.outputFile, path.c_str(), sizeof dm.outputFile - 1);
+        return dm;
+    }
+
+    // Prints to a PDF with the given device mode and traces it.
+    PdfTrace Print(const ZLNDEVMODE &dm) {
+        EXPECT_NE(ZLNSETPRINTER("", "PDF file", "", &dm), 0) << LastError();
+        EXPECT_NE(ZLNEXECIMMEDIATE(ZLN_PRINT_COMMAND), 0) << LastError();
+        EXPECT_GT(QFileInfo(QString::fromLocal8Bit(dm.outputFile)).size(), 0);
+        return TracePdf(dm.outputFile);
+    }
+
+    QTemporaryDir dir_;
+};
+
+// The line from (20, 20) to (20, 120) on every page size and orientation.
+struct PageCase {
+    const char *name;
+    const char *commands;
+    double widthPt, heightPt;  // Qt's sizes of the ISO pages, in whole points
+};
+
+class TrueSizePages : public TrueSize, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(TrueSizePages, LineMeasuresOneToOneFromTheBottomLeftCorner) {
+    const PageCase &c = GetParam();
+    Run(std::string("%NWP") + c.commands);
+    Run("%TH1%TE1LC20;20;MY100D");
+    PdfTrace t = Print(PdfMode(std::string(c.name) + ".pdf"));
+    ASSERT_TRUE(t.ok) << t.error;
+    EXPECT_DOUBLE_EQ(t.widthPt, c.widthPt);
+    EXPECT_DOUBLE_EQ(t.heightPt, c.heightPt);
+    ASSERT_EQ(t.strokes.size(), 1u);
+    ASSERT_EQ(t.strokes[0].points.size(), 2u);
+    const TracePoint a = t.strokes[0].points[0], b = t.strokes[0].points[1];
+    EXPECT_NEAR(a.x * kMmPerPt, 20.0, kTolMm);
+    EXPECT_NEAR(a.y * kMmPerPt, 20.0, kTolMm);
+    EXPECT_NEAR(b.x * kMmPerPt, 20.0, kTolMm);
+    EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y) * kMmPerPt, 100.0, kTolMm);
+    EXPECT_NEAR(t.strokes[0].widthPt * kMmPerPt, 0.18, kTolMm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, TrueSizePages,
+                         ::testing::Values(PageCase{"A4_portrait", "%PS4%ORP", 595, 842},
+                                           PageCase{"A4_landscape", "%PS4%ORL", 842, 595},
+                                           PageCase{"A3_portrait", "%PS3%ORP", 842, 1191},
+                                           PageCase{"A3_landscape", "%PS3%ORL", 1191, 842},
+                                           PageCase{"A5_portrait", "%PS5%ORP", 420, 595},
+                                           PageCase{"A0_landscape", "%PS0%ORL", 3370, 2384}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The printer's device mode names the paper: the sheet keeps its corner.
+struct PaperCase {
+    const char *name;
+    const char *paperName;
+    double widthMm, heightMm;
+    int orientation;
+    double pageWidthPt, pageHeightPt;
+};
+
+class TrueSizePaper : public TrueSize, public ::testing::WithParamInterface<PaperCase> {};
+
+TEST_P(TrueSizePaper, DeviceModePaperKeepsTheScale) {
+    const PaperCase &c = GetParam();
+    Run("%NWP%PS4%ORP%TH1LC20;20;MY100D");
+    ZLNDEVMODE dm = PdfMode(std::string(c.name) + ".pdf");
+    std::strncpy(dm.paperName, c.paperName, sizeof dm.paperName - 1);
+    dm.paperWidthMm = c.widthMm;
+    dm.paperHeightMm = c.heightMm;
+    dm.orientation = c.orientation;
+    PdfTrace t = Print(dm);
+    ASSERT_TRUE(t.ok) << t.error;
+    EXPECT_NEAR(t.widthPt, c.pageWidthPt, 0.5);
+    EXPECT_NEAR(t.heightPt, c.pageHeightPt, 0.5);
+    ASSERT_EQ(t.strokes.size(), 1u);
+    const TracePoint a = t.strokes[0].points[0], b = t.strokes[0].points[1];
+    EXPECT_NEAR(a.x * kMmPerPt, 20.0, kTolMm);
+    EXPECT_NEAR(a.y * kMmPerPt, 20.0, kTolMm);
+    EXPECT_NEAR((b.y - a.y) * kMmPerPt, 100.0, kTolMm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, TrueSizePaper,
+                         ::testing::Values(PaperCase{"Letter", "Letter", 0, 0, 0, 612, 792},
+                                           PaperCase{"Letter_landscape", "Letter", 0, 0, ZLN_DM_LANDSCAPE, 792, 612},
+                                           PaperCase{"A3_by_name", "a3", 0, 0, ZLN_DM_PORTRAIT, 842, 1191},
+                                           PaperCase{"Custom_mm", "", 200, 250, ZLN_DM_PORTRAIT, 566.93, 708.66},
+                                           PaperCase{"Unknown_name_takes_sheet", "Papyrus", 0, 0, 0, 595, 842}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TrueSize, TwelvePointTextIsTwelvePointsHighInLiberationSans) {
+    Run("%NWP%PS4%ORPLC50;60;MTLBF`Arial`SS12;A0;`H`");
+    Run("LC50;80;MTLBF`Arial,Italic`SS6;A0;`H`");
+    PdfTrace t = Print(PdfMode("text.pdf"));
+    ASSERT_TRUE(t.ok) << t.error;
+    ASSERT_EQ(t.glyphs.size(), 2u);
+    EXPECT_NEAR(t.glyphs[0].sizePt, 12.0, 1e-6);
+    EXPECT_EQ(t.glyphs[0].font, "LiberationSans");
+    EXPECT_NEAR(t.glyphs[0].origin.x * kMmPerPt, 50.0, kTolMm);
+    EXPECT_NEAR(t.glyphs[1].sizePt, 6.0, 1e-6);
+    EXPECT_EQ(t.glyphs[1].font, "LiberationSans-Italic");
+}
+
+// Justification about the pen: along the text by the glyphs' ends, across
+// it by the baseline, which moves by the whole text box between T and B.
+struct JustCase {
+    const char *name;
+    const char *just;
+    double alongFraction;  // where the anchor lies along the text: 0 start, 0.5 middle, 1 end
+};
+
+class TrueSizeJustification : public TrueSize, public ::testing::WithParamInterface<JustCase> {};
+
+TEST_P(TrueSizeJustification, AnchorSitsWhereTheLettersSay) {
+    const JustCase &c = GetParam();
+    for (double angle : {0.0, 90.0, 30.0}) {
+        SCOPED_TRACE(angle);
+        ZLNTERMINATE();
+        ZLNRUNCHILD(0, 0);
+        ZLNINITIALISE();
+        const std::string text = "TP" + std::string(c.just) + "F`Arial`SS10;A" + std::to_string(angle) + ";`HHH`";
+        Run("%NWP%PS4%ORPLC100;150;M" + text);
+        PdfTrace t = Print(PdfMode(std::string(c.name) + std::to_string(int(angle)) + ".pdf"));
+        ASSERT_TRUE(t.ok) << t.error;
+        ASSERT_EQ(t.glyphs.size(), 3u);
+        const TraceGlyph &first = t.glyphs.front(), &last = t.glyphs.back();
+        const double rad = angle * M_PI / 180.0;
+        EXPECT_NEAR(first.dirX, std::cos(rad), 1e-6);
+        EXPECT_NEAR(first.dirY, std::sin(rad), 1e-6);
+        const double endX = last.origin.x + last.advanceEm * last.sizePt * last.dirX;
+        const double endY = last.origin.y + last.advanceEm * last.sizePt * last.dirY;
+        const double ax = first.origin.x + (endX - first.origin.x) * c.alongFraction;
+        const double ay = first.origin.y + (endY - first.origin.y) * c.alongFraction;
+        // The anchor lies on the text's line through the baseline, shifted
+        // across by a fixed amount that depends only on B/M/T: measure it.
+        const double acrossMm = (-(100 / kMmPerPt - ax) * std::sin(rad) + (150 / kMmPerPt - ay) * std::cos(rad)) * kMmPerPt;
+        const double alongMm = ((100 / kMmPerPt - ax) * std::cos(rad) + (150 / kMmPerPt - ay) * std::sin(rad)) * kMmPerPt;
+        EXPECT_NEAR(alongMm, 0.0, kTolMm);
+        // 10 pt Liberation Sans: ascent 0.905 em, descent 0.212 em (3.5278 mm em).
+        const double em = 10 * kMmPerPt;
+        double expectAcross = 0;
+        if (std::strchr(c.just, 'T')) expectAcross = 0.905 * em;
+        if (std::strchr(c.just, 'B')) expectAcross = -0.212 * em;
+        if (std::strchr(c.just, 'M')) expectAcross = (0.905 - 0.212) / 2 * em;
+        EXPECT_NEAR(acrossMm, expectAcross, 0.01);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Justifications, TrueSizeJustification,
+                         ::testing::Values(JustCase{"LB", "LB", 0.0}, JustCase{"CB", "CB", 0.5},
+                                           JustCase{"RB", "RB", 1.0}, JustCase{"LM", "LM", 0.0},
+                                           JustCase{"CM", "CM", 0.5}, JustCase{"RT", "RT", 1.0},
+                                           JustCase{"CT", "CT", 0.5}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TrueSize, LineFeedStartsANewLineBelowInTheTextsDirection) {
+    Run("%NWP%PS4%ORPLC100;150;MTPLTF`Arial`SS10;A90;`A\nB`");
+    PdfTrace t = Print(PdfMode("lines.pdf"));
+    ASSERT_TRUE(t.ok) << t.error;
+    ASSERT_EQ(t.glyphs.size(), 2u);
+    // Written upwards, "below" is to the right; both lines start at the pen's Y.
+    EXPECT_NEAR(t.glyphs[0].origin.y, t.glyphs[1].origin.y, 1e-6);
+    const double gapMm = (t.glyphs[1].origin.x - t.glyphs[0].origin.x) * kMmPerPt;
+    EXPECT_GT(gapMm, 10 * kMmPerPt);      // more than the em
+    EXPECT_LT(gapMm, 1.3 * 10 * kMmPerPt);  // a single line spacing
+}
+
+TEST_F(TrueSize, DashedAndThickLinesKeepTheirEnds) {
+    Run("%NWP%PS4%ORP%TH3%TE3LC30;40;MX100D");
+    PdfTrace t = Print(PdfMode("dashed.pdf"));
+    ASSERT_TRUE(t.ok) << t.error;
+    ASSERT_EQ(t.strokes.size(), 1u);
+    const TracePoint a = t.strokes[0].points.front(), b = t.strokes[0].points.back();
+    EXPECT_NEAR(a.x * kMmPerPt, 30.0, kTolMm);
+    EXPECT_NEAR(b.x * kMmPerPt, 130.0, kTolMm);
+    EXPECT_NEAR(a.y * kMmPerPt, 40.0, kTolMm);
+    EXPECT_NEAR(t.strokes[0].widthPt * kMmPerPt, 0.5, kTolMm);
+}
+
+// Output that cannot be made fails with a message and leaves no file.
+TEST_F(TrueSize, PrintWithoutPrinterFails) {
+    Run("%NWPLC20;20;MY100D");
+    EXPECT_EQ(ZLNEXECIMMEDIATE(ZLN_PRINT_COMMAND), 0);
+    EXPECT_NE(LastError().find("printer"), std::string::npos) << LastError();
+}
+
+TEST_F(TrueSize, UnwritableFileFailsAndNamesIt) {
+    Run("%NWPLC20;20;MY100D");
+    ZLNDEVMODE dm = PdfMode("no such folder/out.pdf");
+    ASSERT_NE(ZLNSETPRINTER("", "PDF file", "", &dm), 0);
+    EXPECT_EQ(ZLNEXECIMMEDIATE(ZLN_PRINT_COMMAND), 0);
+    EXPECT_NE(LastError().find("no such folder/out.pdf"), std::string::npos) << LastError();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromLocal8Bit(dm.outputFile)));
+}
+
+TEST_F(TrueSize, UnknownPrinterQueueFails) {
+    Run("%NWPLC20;20;MY100D");
+    ZLNDEVMODE dm{};
+    dm.size = sizeof dm;
+    ASSERT_NE(ZLNSETPRINTER("", "no-such-queue-4711", "", &dm), 0);
+    EXPECT_EQ(ZLNEXECIMMEDIATE(ZLN_PRINT_COMMAND), 0);
+    EXPECT_NE(LastError().find("no-such-queue-4711"), std::string::npos) << LastError();
+}
+
+}  // namespace
