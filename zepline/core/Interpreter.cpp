@@ -148,10 +148,20 @@ private:
         return false;
     }
 
+    // Names the unknown command: a settings mnemonic whole ("%XYZ"), a
+    // lower-case name whole, otherwise the two letters a command has at
+    // most, since the next command follows without a gap.
     bool Unknown(size_t start) {
         size_t end = start;
-        if (end < t_.size() && t_[end] == '%') ++end;
-        while (end < t_.size() && (IsUpper(t_[end]) || IsLower(t_[end]) || t_[end] == '+')) ++end;
+        auto letter = [&](size_t i) { return IsUpper(t_[i]) || IsLower(t_[i]) || t_[i] == '+'; };
+        if (t_[start] == '%') {
+            ++end;
+            while (end < t_.size() && letter(end)) ++end;
+        } else if (IsLower(t_[start])) {
+            while (end < t_.size() && (IsLower(t_[end]) || IsDigit(t_[end]) || t_[end] == '_')) ++end;
+        } else {
+            while (end < t_.size() && end < start + 2 && IsUpper(t_[end])) ++end;
+        }
         // Nothing recognisable: show the one character that stopped us.
         if ((end == start || (end == start + 1 && t_[start] == '%')) && end < t_.size()) ++end;
         return Fail("Unknown command \"" + Shown(t_.substr(start, end - start)) + "\"", start);
