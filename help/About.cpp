@@ -1,5 +1,6 @@
 #include "help/About.h"
 
+#include "help/FormFont.h"
 #include "help/ProductInfo.h"
 #include "platform/MessageBox.h"
 #include "platform/ShellOpen.h"
@@ -10,6 +11,9 @@
 #include <QPalette>
 #include <QScreen>
 #include <QShowEvent>
+
+#include <algorithm>
+#include <initializer_list>
 
 static void InitHelpResources()
 {
@@ -46,10 +50,7 @@ TAboutBox::TAboutBox(QWidget *parent, const std::string &versionText) : QDialog(
     ui->setupUi(this);
     // A dialog border with a title but no title-bar buttons: OK is the way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setPixelSize(14);
-    setFont(font);
+    setFont(helpforms::FormFont(14));
     QPalette black = palette();
     black.setColor(QPalette::WindowText, Qt::black);
     setPalette(black);
@@ -62,12 +63,36 @@ TAboutBox::TAboutBox(QWidget *parent, const std::string &versionText) : QDialog(
     ui->WebSiteTallimark->setText(QString::fromUtf8(productinfo::kProductWebHost));
     ui->WebSiteTegulor->setText(QString::fromUtf8(productinfo::kSiblingWebHost));
     ui->OKButton->setFocus();
+    FlowTexts();
 
     connect(ui->WebSite, &TLinkLabel::clicked, this, &TAboutBox::WebSiteClick);
     connect(ui->WebSiteTallimark, &TLinkLabel::clicked, this, &TAboutBox::WebSiteTallimarkClick);
     connect(ui->WebSiteTegulor, &TLinkLabel::clicked, this, &TAboutBox::WebSiteTegulorClick);
     connect(ui->EMail, &TLinkLabel::clicked, this, &TAboutBox::EMailClick);
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// Texts longer than their places push the rows below them down rather than
+// run into them; texts that fit keep the form's places.
+void TAboutBox::FlowTexts()
+{
+    ui->Copyright->setWordWrap(true);
+    helpforms::FitHeight(ui->Copyright);
+    helpforms::FitHeight(ui->Comments);
+    const std::initializer_list<std::initializer_list<QWidget *>> rows = {
+        {ui->Copyright}, {ui->Comments}, {ui->Label4, ui->EMail}, {ui->Label5, ui->WebSite},
+        {ui->WebSiteTallimark}, {ui->WebSiteTegulor}};
+    int shift = 0;
+    int bottom = 0;
+    for (const auto &row : rows) {
+        const int top = (*row.begin())->y() + shift;
+        if (bottom > top)
+            shift += bottom - top;
+        for (QWidget *w : row) {
+            w->move(w->x(), w->y() + shift);
+            bottom = std::max(bottom, w->geometry().bottom() + 1);
+        }
+    }
 }
 
 TAboutBox::~TAboutBox()

@@ -1,5 +1,6 @@
 #include "help/Manual.h"
 
+#include "help/FormFont.h"
 #include "ui_Manual.h"
 
 static void InitHelpResources()
@@ -15,15 +16,11 @@ TfrmManual::TfrmManual(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmManual
     InitHelpResources();
     ui->setupUi(this);
     // Designer fonts are in points; the form's fonts are given in pixels.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setPixelSize(14);
-    setFont(font);
-    QFont heading = font;
-    heading.setPixelSize(15);
-    heading.setBold(true);
-    for (QLabel *label : {ui->Label9, ui->Label6, ui->Label7})
-        label->setFont(heading);
+    setFont(helpforms::FormFont(14));
+    for (QLabel *heading : {ui->Label9, ui->Label6, ui->Label7})
+        heading->setFont(helpforms::FormFont(15, true));
+    for (QLabel *text : {ui->Label11, ui->Label8})
+        helpforms::FitHeight(text);
     setFixedSize(812, 821);
     move(167, 0);
     connect(ui->Ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -8,6 +8,7 @@
 
 #include <QButtonGroup>
 #include <QFont>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -58,10 +59,14 @@ QRadioButton *TRadioGroup::Item(int index) const
 TfrmOptions::TfrmOptions(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmOptions)
 {
     ui->setupUi(this);
-    // Designer fonts are in points; the form's font is given in pixels.
+    // Designer fonts are in points; the form's font is given in pixels. Where
+    // "MS Sans Serif" is missing, a font of the same metrics narrowed to its
+    // width keeps the texts within the places laid out for them.
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setPixelSize(14);
+    if (QFontInfo(font).family() != QStringLiteral("MS Sans Serif"))
+        font.setStretch(92);
     setFont(font);
     setFixedSize(628, 550);
 
@@ -69,7 +74,11 @@ TfrmOptions::TfrmOptions(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmOpti
     RgpLargeText.Attach(ui->RgpLargeText, {ui->RgpLargeText_0, ui->RgpLargeText_1});
     RgpImperialOutput.Attach(ui->RgpImperialOutput, {ui->RgpImperialOutput_0, ui->RgpImperialOutput_1,
                                                      ui->RgpImperialOutput_2, ui->RgpImperialOutput_3});
-    ui->Panel1->raise();  // the pictures lie over the right-hand part of their group
+    ui->Panel1->raise();
+    // A word-wrapped label grows downwards to show all of its text.
+    const int noteHeight = ui->Label1->heightForWidth(ui->Label1->width());
+    if (noteHeight > ui->Label1->height())
+        ui->Label1->resize(ui->Label1->width(), noteHeight);  // the pictures lie over the right-hand part of their group
 
     connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->BtnOK, &QPushButton::clicked, this, [this] {

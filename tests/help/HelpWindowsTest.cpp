@@ -98,7 +98,7 @@ TEST(Manual, PanelsAndPicturesStandWhereTheFormPutsThem)
     const PlaceCase cases[] = {
         {"Panel1", 0, 0, 812, 89},     {"Panel2", 0, 89, 812, 293},  {"Panel3", 0, 382, 812, 251},
         {"Panel4", 0, 633, 812, 143},  {"Panel_Bot", 0, 776, 812, 45}, {"Image1", 39, 7, 642, 282},
-        {"Image2", 39, 24, 543, 225},  {"Ok", 345, 7, 92, 31},      {"Label11", 39, 47, 688, 32},
+        {"Image2", 39, 24, 543, 225},  {"Ok", 345, 7, 92, 31},
     };
     TfrmManual manual;
     manual.show();
@@ -107,6 +107,12 @@ TEST(Manual, PanelsAndPicturesStandWhereTheFormPutsThem)
         ASSERT_NE(w, nullptr) << c.object;
         EXPECT_EQ(w->geometry(), QRect(c.x, c.y, c.w, c.h)) << c.object;
     }
+    // The wrapped text keeps its place and width and shows every line within its panel.
+    auto *text = manual.findChild<QLabel *>(QStringLiteral("Label11"));
+    EXPECT_EQ(text->geometry().topLeft(), QPoint(39, 47));
+    EXPECT_EQ(text->width(), 688);
+    EXPECT_GE(text->height(), text->heightForWidth(688));
+    EXPECT_LE(text->geometry().bottom(), 89);
     // The pictures are drawn at their own size from the top-left corner.
     const QPixmap entry = manual.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap();
     const QPixmap toolbar = manual.findChild<QLabel *>(QStringLiteral("Image2"))->pixmap();
@@ -178,6 +184,28 @@ TEST_F(AboutTest, CaptionVersionAndTextsAreExact)
     EXPECT_EQ(box.EMailAddress, productinfo::kMakerEmail);
     EXPECT_EQ(box.WebSiteAddress, productinfo::kMakerWebHost);
     EXPECT_FALSE(box.findChild<QLabel *>(QStringLiteral("ProgramIcon"))->pixmap().isNull());
+}
+
+TEST_F(AboutTest, TextsKeepTheirPlacesOrFlowDownWithoutOverlapInsideThePanel)
+{
+    TAboutBox box(nullptr, "1.2.150909");
+    box.show();
+    const char *column[] = {"Copyright", "Comments", "EMail", "WebSite", "WebSiteTallimark", "WebSiteTegulor"};
+    const int formTop[] = {89, 108, 144, 167, 192, 216};
+    int bottom = 0;
+    for (std::size_t i = 0; i < std::size(column); ++i) {
+        auto *label = box.findChild<QLabel *>(QString::fromLatin1(column[i]));
+        SCOPED_TRACE(column[i]);
+        EXPECT_GE(label->y(), formTop[i]);
+        EXPECT_GE(label->y(), bottom);
+        EXPECT_GE(label->height(), label->sizeHint().height());
+        bottom = label->geometry().bottom() + 1;
+    }
+    EXPECT_LE(bottom, box.findChild<QWidget *>(QStringLiteral("Panel1"))->height());
+    EXPECT_EQ(box.findChild<QWidget *>(QStringLiteral("Label4"))->y(),
+              box.findChild<QWidget *>(QStringLiteral("EMail"))->y());
+    EXPECT_EQ(box.findChild<QWidget *>(QStringLiteral("Label5"))->y(),
+              box.findChild<QWidget *>(QStringLiteral("WebSite"))->y());
 }
 
 TEST_F(AboutTest, VersionIsTheTextTheMainWindowHandsIn)

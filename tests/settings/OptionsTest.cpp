@@ -384,7 +384,7 @@ TEST_F(OptionsTest, ControlsStandWhereTheFormPutsThem)
         {"Panel_Top", 0, 0, 628, 505},        {"RgpPrinterWarning", 20, 30, 168, 99},
         {"RgpLargeText", 20, 148, 326, 139},  {"Panel1", 226, 158, 110, 119},
         {"Image1", 10, 0, 100, 60},           {"Image2", 10, 69, 100, 50},
-        {"RgpImperialOutput", 20, 305, 326, 169}, {"Label1", 354, 345, 243, 96},
+        {"RgpImperialOutput", 20, 305, 326, 169},
         {"Panel_Bot", 0, 505, 628, 45},       {"btnCancel", 28, 7, 92, 31},
         {"Panel_BotRight", 472, 1, 155, 43},  {"BtnOK", 37, 6, 92, 31},
     };
@@ -396,6 +396,13 @@ TEST_F(OptionsTest, ControlsStandWhereTheFormPutsThem)
         ASSERT_NE(w, nullptr) << c.object;
         EXPECT_EQ(w->geometry(), QRect(c.x, c.y, c.w, c.h)) << c.object;
     }
+    // The note keeps its place and width and grows downwards to show every line.
+    auto *note = dialog.findChild<QLabel *>(QStringLiteral("Label1"));
+    EXPECT_EQ(note->geometry().topLeft(), QPoint(354, 345));
+    EXPECT_EQ(note->width(), 243);
+    EXPECT_GE(note->height(), 96);
+    EXPECT_GE(note->height(), note->heightForWidth(243));
+    EXPECT_LE(note->geometry().bottom(), 505);
     // The pictures lie over their group, not under it.
     auto *picture = dialog.findChild<QWidget *>(QStringLiteral("Image1"));
     const QPoint inGroup = picture->mapTo(&dialog, QPoint(40, 25));

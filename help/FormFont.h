@@ -1,0 +1,32 @@
+// The forms' font: "MS Sans Serif" where it exists, else a sans-serif font of
+// the same metrics, narrowed to the older font's width so that texts laid out
+// for it keep their lines. Sizes are in pixels, as the forms give them.
+#pragma once
+
+#include <QFont>
+#include <QFontInfo>
+#include <QLabel>
+#include <QStringList>
+
+namespace helpforms {
+
+inline QFont FormFont(int pixelSize, bool bold = false)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    if (QFontInfo(font).family() != QStringLiteral("MS Sans Serif"))
+        font.setStretch(92);
+    return font;
+}
+
+// A word-wrapped label grows downwards to show all of its text, never shrinks.
+inline void FitHeight(QLabel *label)
+{
+    const int needed = label->heightForWidth(label->width());
+    if (needed > label->height())
+        label->resize(label->width(), needed);
+}
+
+}  // namespace helpforms
