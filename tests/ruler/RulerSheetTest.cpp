@@ -1,0 +1,572 @@
+// The ruler sheet's command stream, checked against the recording engine.
+#include <clocale>
+#include <cstdlib>
+#include <regex>
+
+#include "FakeZepline.h"
+#include "RulerTestSupport.h"
+
+using rulertest::Sent;
+
+namespace {
+
+std::filesystem::path LogPath() { return std::filesystem::temp_directory_path() / "tallimark-ruler-sheet-test.log"; }
+
+struct NumberMark {
+    int size;
+    long number;
+    bool operator==(const NumberMark &) const = default;
+};
+std::ostream &operator<<(std::ostream &out, const NumberMark &n) { return out << n.number << "@" << n.size; }
+
+class RulerSheet : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        rulertest::App();
+        if (!g_config) g_config = new TConfig();
+        std::filesystem::remove(LogPath());
+        if (!g_zln) g_zln = new HOLV::ZLN(0, 0, LogPath().c_str());
+        if (!dialog) dialog = new TfrmScaleRuleEntry();
+    }
+
+    void SetUp() override {
+        fakezln::Reset();
+        logStart = std::filesystem::exists(LogPath()) ? std::filesystem::file_size(LogPath()) : 0;
+        g_config->LargeText = true;
+        g_config->ImperialRulerOutput = 1;
+        dialog->ui->Edit_Dimension->clear();
+        dialog->ui->Edit_Actual->clear();
+        dialog->ui->Edit_Comment->clear();
+        dialog->SetImperialItemIndex(0);
+        boxes.clear();
+        platform::SetMessageHook([this](const platform::MessageRequest &box) {
+            boxes.push_back(box);
+            return platform::MsgResult::Ok;
+        });
+    }
+
+    void TearDown() override { platform::SetMessageHook({}); }
+
+    // Imperial rulers come from a foot or inch mark in an entry and the choice.
+    void Mode(int mode) {
+        dialog->ui->Edit_Dimension->setText(mode == 0 ? QString() : QStringLiteral("1'"));
+        if (mode > 0) dialog->SetImperialItemIndex(mode - 1);
+    }
+
+    void Draw(double ratio, int mode) {
+        Mode(mode);
+        dialog->DrawRuler(1.0, ratio);
+    }
+
+    std::vector<Sent> Commands() const {
+        std::string log = rulertest::ReadFile(LogPath());
+        log = log.substr(std::min<std::size_t>(logStart, log.size()));
+        return rulertest::Classify(log, fakezln::Immediate());
+    }
+
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> out;
+        for (const Sent &s : Commands()) out.push_back(s.text);
+        return out;
+    }
+
+    std::vector<NumberMark> Numbers() const {
+        static const std::regex number(R"(TF`Arial`PTCSS(\d+);A90;`(-?\d+)`)");
+        std::vector<NumberMark> out;
+        std::smatch m;
+        for (const std::string &t : Texts())
+            if (std::regex_match(t, m, number)) out.push_back({std::stoi(m[1]), std::stol(m[2])});
+        return out;
+    }
+
+    // The commands of each graduation step before its scale command.
+    std::vector<std::vector<std::string>> Steps() const {
+        std::vector<std::vector<std::string>> out;
+        std::vector<std::string> body;
+        const std::vector<std::string> texts = Texts();
+        std::size_t i = 3;  // after the page set-up, "SC1;" and the start point
+        while (i < texts.size() && texts[i] != "Y3M") {
+            if (texts[i].rfind("SC1=", 0) == 0) {
+                out.push_back(body);
+                body.clear();
+                i += 3;  // the move and "SC1;"
+                continue;
+            }
+            body.push_back(texts[i]);
+            ++i;
+        }
+        return out;
+    }
+
+    std::string ScaleCommand() const {
+        for (const std::string &t : Texts())
+            if (t.rfind("SC1=", 0) == 0) return t;
+        return {};
+    }
+
+    std::string Caption() const {
+        const std::vector<std::string> t = Texts();
+        for (std::size_t i = 0; i + 1 < t.size(); ++i)
+            if (t[i] == "LC45;145;M") return t[i + 1];
+        return {};
+    }
+
+    bool Sends(const std::string &text) const {
+        const auto t = Texts();
+        return std::find(t.begin(), t.end(), text) != t.end();
+    }
+
+    static inline TfrmScaleRuleEntry *dialog = nullptr;
+    std::uintmax_t logStart = 0;
+    std::vector<platform::MessageRequest> boxes;
+};
+
+const std::vector<std::string> kTick3 = {"X3D", "X-3M"};
+const std::vector<std::string> kTick5 = {"X5D", "X-5M"};
+const std::vector<std::string> kTick25 = {"X2.5D", "X-2.5M"};
+const std::vector<std::string> kTick35 = {"X3.5D", "X-3.5M"};
+const std::vector<std::string> kNone = {};
+const std::string kInchMove = "Y83.33333333333333333333M";
+
+TEST_F(RulerSheet, StartUpRulerBeginsWithPageSetUpAndFirstSteps) {
+    Draw(100, 0);
+    const std::vector<Sent> expected = {
+        {'R', "%NWP%PS4%ORP"}, {'R', "SC1;"}, {'R', "LC20;20;M"},
+        {'R', "X8D"}, {'R', "X2M"}, {'R', "TF`Arial`PTCSS12;A90;`0`"}, {'R', "X-10M"},
+        {'R', "SC1=100.000000;"}, {'P', "Y100M"}, {'R', "SC1;"},
+        {'R', "X3D"}, {'R', "X-3M"}, {'R', "SC1=100.000000;"}, {'P', "Y100M"}, {'R', "SC1;"},
+        {'R', "X3D"}, {'R', "X-3M"}, {'R', "SC1=100.000000;"}, {'P', "Y100M"}, {'R', "SC1;"},
+        {'R', "X3D"}, {'R', "X-3M"}, {'R', "SC1=100.000000;"}, {'P', "Y100M"}, {'R', "SC1;"},
+        {'R', "X3D"}, {'R', "X-3M"}, {'R', "SC1=100.000000;"}, {'P', "Y100M"}, {'R', "SC1;"},
+        {'R', "X5D"}, {'R', "X-5M"}, {'R', "SC1=100.000000;"}, {'P', "Y100M"}, {'R', "SC1;"},
+    };
+    const std::vector<Sent> sent = Commands();
+    ASSERT_GE(sent.size(), expected.size());
+    EXPECT_EQ(std::vector<Sent>(sent.begin(), sent.begin() + static_cast<long>(expected.size())), expected);
+    // Every step reads the pen once.
+    EXPECT_EQ(fakezln::Count("GETFLOAT"), static_cast<int>(Steps().size()));
+    EXPECT_FALSE(dialog->FineGraduation);
+    EXPECT_EQ(dialog->ImperialMode, 0);
+}
+
+TEST_F(RulerSheet, StartUpRulerNumbersRunToTwentyFiveAndTheSheetCloses) {
+    Draw(100, 0);
+    std::vector<NumberMark> expected;
+    for (long n = 0; n <= 25; ++n) expected.push_back({12, n});
+    EXPECT_EQ(Numbers(), expected);
+    EXPECT_EQ(Steps().size(), 251u);  // the major step at 25 m ends the ruler after its own step
+
+    const std::vector<Sent> tail = {
+        {'P', "Y3M"}, {'P', "%TH1%TE3Y10D"}, {'P', "Y-5M"}, {'P', "TPBCA90;F`Arial,Italic`SS6;`Fold here`"},
+        {'R', "LC20;20;M"},
+        {'P', "Y-3M"}, {'P', "%TH1%TE3Y-10D"}, {'P', "Y5M"}, {'P', "TPBCA90;F`Arial,Italic`SS6;`Fold here`"},
+        {'R', "LC20;20;M"}, {'R', "%TE1%TH2TPF`Arial`SS12;``"}, {'R', "LC45;145;M"},
+        {'R', "TPTCSS12;A90;`Scale 1=100`"}, {'R', "%SD"},
+    };
+    const std::vector<Sent> sent = Commands();
+    ASSERT_GE(sent.size(), tail.size());
+    EXPECT_EQ(std::vector<Sent>(sent.end() - static_cast<long>(tail.size()), sent.end()), tail);
+}
+
+TEST_F(RulerSheet, FooterSendsFourLinesAndTheCopyright) {
+    dialog->DrawFooter();
+    const std::vector<Sent> sent = Commands();
+    ASSERT_EQ(sent.size(), 5u);
+    EXPECT_EQ(sent[0], (Sent{'R', "SC1;"}));
+    EXPECT_EQ(sent[1], (Sent{'R', "LC150;150;M"}));
+    EXPECT_EQ(sent[2], (Sent{'R', "TCBPA90;SS12;`www.tallimark.example\nSponsored by:\nwww.tegulor.example\n"
+                                  "Tegulor - roof tile layouts and quantities`"}));
+    EXPECT_EQ(sent[3], (Sent{'R', "LC160;150;M"}));
+    EXPECT_EQ(sent[4].kind, 'R');
+    EXPECT_TRUE(sent[4].text.rfind("TF`Arial,Italic`CTPA90;SS8;`Copyright", 0) == 0) << sent[4].text;
+    EXPECT_EQ(sent[4].text.back(), '`');
+}
+
+// ---- scale captions in every wording ----
+
+struct CaptionCase {
+    const char *name;
+    double dimension;
+    double actual;
+    int mode;
+    int wording;
+    const char *caption;
+};
+
+class RulerCaption : public RulerSheet, public ::testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(RulerCaption, Wording) {
+    const CaptionCase &c = GetParam();
+    g_config->ImperialRulerOutput = c.wording;
+    Mode(c.mode);
+    dialog->DrawRuler(c.actual, c.dimension);
+    EXPECT_EQ(Caption(), std::string("TPTCSS12;A90;`") + c.caption + "`");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, RulerCaption,
+    ::testing::Values(
+        CaptionCase{"MetricWhole", 100, 1, 0, 1, "Scale 1=100"},
+        CaptionCase{"MetricFraction", 6000, 42.5, 0, 1, "Scale 1=141.18"},
+        CaptionCase{"MetricIgnoresStandardWording", 6000, 42.5, 0, 3, "Scale 1=141.18"},
+        CaptionCase{"DecimalFeet120Sixteenths", 120, 1, 2, 0, "Scale 1\"=10' (Decimal ft)"},
+        CaptionCase{"DecimalFeet120ThirtySeconds", 120, 1, 2, 1, "Scale 1\"=10' (Decimal ft)"},
+        CaptionCase{"DecimalFeet120SixtyFourths", 120, 1, 2, 2, "Scale 1\"=10' (Decimal ft)"},
+        CaptionCase{"DecimalFeetTenFeetToTheInch", 3048, 25.4, 2, 1, "Scale 1\"=10' (Decimal ft)"},
+        CaptionCase{"DecimalFeet100", 100, 1, 2, 1, "Scale 1\"=8.33' (Decimal ft)"},
+        // The ratio comes back through the engine scale: 120 is a hair below.
+        CaptionCase{"DecimalFeetStandard", 120, 1, 2, 3, "Scale 1=120.00"},
+        CaptionCase{"DecimalFeetStandardWhole", 75, 1, 2, 3, "Scale 1=75"},
+        CaptionCase{"FeetInchStandard", 48, 1, 1, 3, "Scale 1=48.00 (Imperial)"},
+        CaptionCase{"FeetInchStandardWhole", 72, 1, 1, 3, "Scale 1=72 (Imperial)"},
+        CaptionCase{"FeetInch64Sixteenths", 64, 1, 1, 0, "Scale  [3/16]\"=1'"},
+        CaptionCase{"FeetInch8Sixteenths", 8, 1, 1, 0, "Scale 1 [1/2]\"=1'"},
+        CaptionCase{"FeetInch8ThirtySeconds", 8, 1, 1, 1, "Scale 1 [1/2]\"=1'"},
+        CaptionCase{"FeetInch156FromTypedLengths", 5943.6, 38.1, 1, 2, "Scale  [5/64]\"=1'"},
+        CaptionCase{"FeetInchSevenThirtySeconds", 12.0 * 32 / 7, 1, 1, 1, "Scale  [7/32]\"=1'"},
+        CaptionCase{"FeetInchThirteenSixtyFourths", 12.0 * 64 / 13, 1, 1, 2, "Scale  [13/64]\"=1'"},
+        CaptionCase{"FeetInchUnknownWordingIsThirtySeconds", 12.0 * 32 / 7, 1, 1, 7, "Scale  [7/32]\"=1'"}),
+    [](const ::testing::TestParamInfo<CaptionCase> &info) { return std::string(info.param.name); });
+
+TEST_F(RulerSheet, FeetInchCaptionLeavesTheEntryUnitInMillimetres) {
+    g_config->ImperialRulerOutput = 0;
+    Draw(64, 1);
+    EXPECT_EQ(dialog->EntryUnit.Code, static_cast<uint32_t>(kUnitMm));
+}
+
+// ---- metric and decimal-feet graduations ----
+
+TEST_F(RulerSheet, Ratio250TicksEveryFifthOfAMetreAndNoneHalfWay) {
+    Draw(250, 0);
+    const auto steps = Steps();
+    ASSERT_GT(steps.size(), 10u);
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(steps[i], i % 2 == 0 ? kTick3 : kNone) << "step " << i;
+    // Every metre numbered; 0, 2, 4 ... crowded and offset.
+    EXPECT_EQ(steps[0], (std::vector<std::string>{"X8D", "X2M", "X5M", "TF`Arial`PTCSS12;A90;`0`", "X-10M", "X-5M"}));
+    EXPECT_EQ(steps[10], (std::vector<std::string>{"X8D", "X2M", "TF`Arial`PTCSS12;A90;`1`", "X-10M"}));
+}
+
+TEST_F(RulerSheet, Ratio500ReduceNumberSize) {
+    g_config->LargeText = false;
+    Draw(500, 0);
+    const auto numbers = Numbers();
+    ASSERT_GE(numbers.size(), 3u);
+    for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], (NumberMark{8, static_cast<long>(2 * i)}));
+    const auto steps = Steps();
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(steps[i], i == 5 ? kTick3 : kNone) << "step " << i;
+    EXPECT_FALSE(Sends("X5M"));
+}
+
+TEST_F(RulerSheet, Ratio500OffsetEverySecondNumber) {
+    g_config->LargeText = true;
+    Draw(500, 0);
+    const auto steps = Steps();
+    ASSERT_GT(steps.size(), 80u);
+    auto major = [](long n, bool number, bool offset) {
+        std::vector<std::string> out{"X8D", "X2M"};
+        if (offset) out.push_back("X5M");
+        if (number) out.push_back("TF`Arial`PTCSS12;A90;`" + std::to_string(n) + "`");
+        out.push_back("X-10M");
+        if (offset) out.push_back("X-5M");
+        return out;
+    };
+    for (long m = 0; m <= 8; ++m)
+        EXPECT_EQ(steps[static_cast<std::size_t>(m * 10)], major(m, m % 2 == 0, m % 4 == 0)) << "metre " << m;
+}
+
+TEST_F(RulerSheet, CoarseMetricNumbersEveryFiveCrowdedEveryTen) {
+    Draw(1000, 0);
+    const auto numbers = Numbers();
+    ASSERT_GE(numbers.size(), 3u);
+    EXPECT_EQ(numbers[0], (NumberMark{12, 0}));
+    EXPECT_EQ(numbers[1], (NumberMark{12, 5}));
+    EXPECT_EQ(numbers[2], (NumberMark{12, 10}));
+    const auto steps = Steps();
+    EXPECT_EQ(steps[100].size(), 6u);  // 10 m: offset
+    EXPECT_EQ(steps[50].size(), 4u);   // 5 m: plain
+    EXPECT_EQ(steps[10].size(), 3u);   // 1 m: tick only
+}
+
+TEST_F(RulerSheet, Ratio1IsFineAndNumbersMillimetres) {
+    Draw(1, 0);
+    EXPECT_TRUE(dialog->FineGraduation);
+    EXPECT_EQ(ScaleCommand(), "SC1=100.000000;");
+    const auto numbers = Numbers();
+    ASSERT_GE(numbers.size(), 3u);
+    EXPECT_EQ(numbers[1].number, 10);
+    EXPECT_EQ(numbers[2].number, 20);
+    const auto steps = Steps();
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(steps[i], i == 5 ? kTick5 : kTick3) << "step " << i;
+    EXPECT_FALSE(Sends("TPMLSS6;A90;`16ths`"));
+}
+
+TEST_F(RulerSheet, DecimalFeet120) {
+    Draw(120, 2);
+    EXPECT_EQ(dialog->ImperialMode, 2);
+    EXPECT_EQ(ScaleCommand(), "SC1=393.700787;");
+    const auto numbers = Numbers();
+    ASSERT_GE(numbers.size(), 3u);
+    for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i].number, static_cast<long>(2 * i));
+    const auto steps = Steps();
+    EXPECT_EQ(steps[0].size(), 6u);   // 0 ft crowded, offset
+    EXPECT_EQ(steps[20].size(), 4u);  // 2 ft
+    EXPECT_EQ(steps[40].size(), 6u);  // 4 ft crowded
+    EXPECT_EQ(steps[5], kTick3);
+}
+
+TEST_F(RulerSheet, DecimalFeet1Point5IsFineInInches) {
+    Draw(1.5, 2);
+    EXPECT_TRUE(dialog->FineGraduation);
+    EXPECT_EQ(ScaleCommand(), "SC1=59.055118;");
+    const auto numbers = Numbers();
+    ASSERT_GE(numbers.size(), 3u);
+    EXPECT_EQ(numbers[1].number, 1);
+    EXPECT_EQ(numbers[2].number, 2);
+    const auto steps = Steps();
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(steps[i], i == 5 ? kTick5 : kTick3) << "step " << i;
+    EXPECT_FALSE(Sends("TPMLSS6;A90;`16ths`"));  // only feet-and-inches rulers get it
+}
+
+// ---- feet-and-inches graduations ----
+
+TEST_F(RulerSheet, FeetInch48FirstFoot) {
+    Draw(48, 1);
+    EXPECT_EQ(ScaleCommand(), "SC1=157.480315;");
+    const auto sent = Commands();
+    ASSERT_GT(sent.size(), 12u);
+    EXPECT_EQ(sent[8], (Sent{'P', kInchMove}));
+    const auto steps = Steps();
+    const std::vector<std::vector<std::string>> inches = {kTick25, kTick35, kTick25, kTick35, kTick25, kTick5,
+                                                          kTick25, kTick35, kTick25, kTick35, kTick25};
+    for (int i = 1; i <= 11; ++i) EXPECT_EQ(steps[i], inches[i - 1]) << "inch " << i;
+    EXPECT_EQ(steps[12], (std::vector<std::string>{"X8D", "X2M", "TF`Arial`PTCSS12;A90;`1`", "X-10M"}));
+    EXPECT_FALSE(dialog->FineGraduation);
+}
+
+TEST_F(RulerSheet, FeetInch72) {
+    Draw(72, 1);
+    const auto steps = Steps();
+    for (int i = 1; i <= 11; ++i) {
+        const auto &expected = i == 6 ? kTick5 : (i % 2 == 0 ? kTick35 : kNone);
+        EXPECT_EQ(steps[i], expected) << "inch " << i;
+    }
+    EXPECT_EQ(steps[0].size(), 6u);   // 0 ft crowded
+    EXPECT_EQ(steps[12].size(), 4u);  // 1 ft numbered
+    EXPECT_EQ(steps[24].size(), 6u);  // 2 ft crowded
+}
+
+TEST_F(RulerSheet, FeetInch96) {
+    Draw(96, 1);
+    const auto steps = Steps();
+    for (int i = 1; i <= 11; ++i) EXPECT_EQ(steps[i], i == 6 ? kTick3 : kNone) << "inch " << i;
+    const auto numbers = Numbers();
+    ASSERT_GE(numbers.size(), 3u);
+    EXPECT_EQ(numbers[1].number, 2);
+    EXPECT_EQ(steps[12].size(), 3u);  // 1 ft: no number
+    EXPECT_EQ(steps[24].size(), 4u);  // 2 ft: plain
+    EXPECT_EQ(steps[48].size(), 6u);  // 4 ft: crowded
+}
+
+TEST_F(RulerSheet, FeetInch1Point5IsInSixteenths) {
+    Draw(1.5, 1);
+    EXPECT_TRUE(dialog->FineGraduation);
+    EXPECT_EQ(ScaleCommand(), "SC1=59.055118;");
+    EXPECT_TRUE(Sends("Y62.5M"));
+    EXPECT_FALSE(Sends(kInchMove));
+    const auto steps = Steps();
+    for (int i = 1; i <= 15; ++i) {
+        const auto &expected = i == 8 ? kTick5 : (i % 2 == 0 ? kTick35 : kTick25);
+        EXPECT_EQ(steps[i], expected) << "sixteenth " << i;
+    }
+    const auto numbers = Numbers();
+    ASSERT_GE(numbers.size(), 3u);
+    EXPECT_EQ(numbers[1].number, 1);
+    const auto t = Texts();
+    auto label = std::find(t.begin(), t.end(), "LC26;21;M");
+    ASSERT_NE(label, t.end());
+    EXPECT_EQ(*(label + 1), "TPMLSS6;A90;`16ths`");
+    EXPECT_EQ(*(label - 1), Caption());
+}
+
+TEST_F(RulerSheet, FeetInchFineUpTo1Point524) {
+    Draw(1.524, 1);
+    EXPECT_TRUE(dialog->FineGraduation);
+    fakezln::Reset();
+    logStart = std::filesystem::file_size(LogPath());
+    Draw(1.53, 1);
+    EXPECT_FALSE(dialog->FineGraduation);
+    EXPECT_TRUE(Sends(kInchMove));
+    EXPECT_FALSE(Sends("TPMLSS6;A90;`16ths`"));
+}
+
+TEST_F(RulerSheet, TwelveInchStepsLandOnEveryFootOverTheLongestRuler) {
+    Draw(762, 1);
+    const auto steps = Steps();
+    ASSERT_GT(steps.size(), 7000u);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const bool major = !steps[i].empty() && steps[i][0] == "X8D";
+        ASSERT_EQ(major, i % 12 == 0) << "step " << i;
+    }
+    const auto numbers = Numbers();
+    for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i].number, static_cast<long>(5 * i));
+}
+
+// ---- limits and refusals ----
+
+struct LimitCase {
+    const char *name;
+    double ratio;
+    int mode;
+    bool drawn;
+};
+
+class RulerLimit : public RulerSheet, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(RulerLimit, MaximumScale) {
+    const LimitCase &c = GetParam();
+    Draw(c.ratio, c.mode);
+    if (c.drawn) {
+        ASSERT_FALSE(Texts().empty());
+        EXPECT_EQ(Texts().front(), "%NWP%PS4%ORP");
+        EXPECT_EQ(ScaleCommand(), "SC1=2500.000000;");
+        EXPECT_TRUE(boxes.empty());
+    } else {
+        EXPECT_TRUE(Texts().empty());
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Tallimark");
+        EXPECT_EQ(boxes[0].text, "Maximum Scale is 1:2500");
+        EXPECT_EQ(boxes[0].icon, platform::MsgIcon::Question);
+        EXPECT_EQ(boxes[0].buttons, platform::MsgButtons::Ok);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, RulerLimit,
+                         ::testing::Values(LimitCase{"Metric2500", 2500, 0, true},
+                                           LimitCase{"Metric2500_01", 2500.01, 0, false},
+                                           LimitCase{"Metric10000", 10000, 0, false},
+                                           LimitCase{"FeetInch762", 762, 1, true},
+                                           LimitCase{"FeetInch763", 763, 1, false},
+                                           LimitCase{"DecimalFeet762", 762, 2, true},
+                                           LimitCase{"DecimalFeet763", 763, 2, false}),
+                         [](const ::testing::TestParamInfo<LimitCase> &info) { return std::string(info.param.name); });
+
+TEST_F(RulerSheet, RefusedFirstMoveLeavesOnlyTheZeroGraduation) {
+    fakezln::FailWhen([](const std::string &c, int) { return c == "Y100M"; });
+    Draw(100, 0);
+    EXPECT_EQ(Numbers(), (std::vector<NumberMark>{{12, 0}}));
+    EXPECT_EQ(Steps().size(), 1u);
+    EXPECT_TRUE(Sends("%SD"));
+}
+
+TEST_F(RulerSheet, RefusedFoldLineLeavesOutItsText) {
+    fakezln::FailWhen([](const std::string &c, int) { return c == "%TH1%TE3Y10D"; });
+    Draw(100, 0);
+    const auto sent = Commands();
+    auto at = std::find(sent.begin(), sent.end(), Sent{'P', "%TH1%TE3Y10D"});
+    ASSERT_NE(at, sent.end());
+    EXPECT_EQ(*(at + 1), (Sent{'R', "LC20;20;M"}));
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), Sent{'P', "TPBCA90;F`Arial,Italic`SS6;`Fold here`"}), 1);
+    EXPECT_FALSE(Sends("Y-5M"));
+    EXPECT_TRUE(boxes.empty());  // probing shows nothing
+}
+
+TEST_F(RulerSheet, PenThatNeverMovesStopsAtTheStepGuard) {
+    fakezln::OverridePenY([] { return 20.0; });
+    for (int mode : {0, 1}) {
+        fakezln::Reset();
+        fakezln::OverridePenY([] { return 20.0; });
+        logStart = std::filesystem::file_size(LogPath());
+        Draw(100, mode);
+        EXPECT_EQ(Steps().size(), static_cast<std::size_t>(TfrmScaleRuleEntry::kMaxGraduationSteps)) << mode;
+        EXPECT_TRUE(Sends("%SD"));
+    }
+}
+
+// ---- the comment ----
+
+TEST_F(RulerSheet, EmptyCommentSendsNothing) {
+    Draw(100, 0);
+    EXPECT_FALSE(Sends("LC55;145;M"));
+    const auto t = Texts();
+    // The caption is the only text written with the comment's style.
+    EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const std::string &c) { return c.rfind("TPTCSS12;A90;`", 0) == 0; }), 1);
+}
+
+TEST_F(RulerSheet, CommentLosesItsBackticks) {
+    dialog->ui->Edit_Comment->setText(QStringLiteral("Plan `A` ``level 2"));
+    Draw(100, 0);
+    const auto t = Texts();
+    auto at = std::find(t.begin(), t.end(), "LC55;145;M");
+    ASSERT_NE(at, t.end());
+    EXPECT_EQ(*(at + 1), "TPTCSS12;A90;`Plan A level 2`");
+    EXPECT_EQ(*(at + 2), "%SD");
+}
+
+TEST_F(RulerSheet, LongMultibyteCommentIsCutAtACharacterWithinTheCommandLimit) {
+    QString comment;
+    for (int i = 0; i < 100; ++i) comment += QString::fromUtf8("\xE2\x82\xAC`");  // euro sign, backtick
+    dialog->ui->Edit_Comment->setText(comment);
+    Draw(100, 0);
+    const auto t = Texts();
+    auto at = std::find(t.begin(), t.end(), "LC55;145;M");
+    ASSERT_NE(at, t.end());
+    const std::string &command = *(at + 1);
+    EXPECT_LE(command.size(), 255u);
+    std::string expected = "TPTCSS12;A90;`";
+    for (int i = 0; i < 80; ++i) expected += "\xE2\x82\xAC";
+    EXPECT_EQ(command, expected + "`");
+}
+
+struct CommentCase {
+    const char *name;
+    QString comment;
+    std::string engine;
+};
+
+class RulerComment : public ::testing::TestWithParam<CommentCase> {};
+
+TEST_P(RulerComment, ForEngine) {
+    EXPECT_EQ(TfrmScaleRuleEntry::CommentForEngine(GetParam().comment), GetParam().engine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comments, RulerComment,
+    ::testing::Values(CommentCase{"Empty", QString(), ""},
+                      CommentCase{"OnlyBackticks", QStringLiteral("```"), ""},
+                      CommentCase{"Umlaut", QString::fromUtf8("Gr\xC3\xBC\xC3\x9F" "e"), "Gr\xC3\xBC\xC3\x9F" "e"},
+                      CommentCase{"Exactly240", QString(240, QLatin1Char('a')), std::string(240, 'a')},
+                      CommentCase{"Cut241", QString(241, QLatin1Char('a')), std::string(240, 'a')},
+                      CommentCase{"TwoByteAcrossTheLimit", QString(239, QLatin1Char('a')) + QString::fromUtf8("\xC3\xA9"),
+                                  std::string(239, 'a')},
+                      CommentCase{"FourByteAcrossTheLimit", QString(238, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x93\x8F"),
+                                  std::string(238, 'a')},
+                      CommentCase{"EmbeddedNul", QString(QChar(u'a')) + QChar(u'\0') + QChar(u'b'), "ab"}),
+    [](const ::testing::TestParamInfo<CommentCase> &info) { return std::string(info.param.name); });
+
+// ---- numbers in commands ignore the C locale ----
+
+TEST_F(RulerSheet, NumbersKeepTheDecimalPointUnderACommaLocale) {
+    const char *previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string restore = previous ? previous : "C";
+    const char *names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"};
+    bool switched = false;
+    for (int attempt = 0; attempt < 2 && !switched; ++attempt) {
+        for (const char *name : names)
+            if (std::setlocale(LC_NUMERIC, name)) {
+                switched = true;
+                break;
+            }
+        if (!switched) setenv("LOCPATH", RULER_TEST_LOCPATH, 1);  // built with the tests
+    }
+    if (!switched) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    ASSERT_STREQ(probe, "1,5");  // the locale does switch printf
+
+    dialog->DrawRuler(42.5, 6000);
+    std::setlocale(LC_NUMERIC, restore.c_str());
+    EXPECT_EQ(ScaleCommand(), "SC1=141.176471;");
+    EXPECT_EQ(Caption(), "TPTCSS12;A90;`Scale 1=141.18`");
+}
+
+}  // namespace
