@@ -20,6 +20,7 @@
 #include "units/ParseLength.h"
 
 #if defined(TALLIMARK_HAVE_MANUAL)
+#include "help/FormFont.h"
 #include "help/Manual.h"
 #endif
 
@@ -74,6 +75,10 @@ TfrmScaleRuleEntry::TfrmScaleRuleEntry(QWidget *parent)
     // The picture lives in this static library; pull its resources in.
     Q_INIT_RESOURCE(ruler);
     ui->setupUi(this);
+#if defined(TALLIMARK_HAVE_MANUAL)
+    // The forms' 8 point face (11 pixels), or a substitute of the same width.
+    setFont(helpforms::FormFont(11));
+#endif
     EntryUnit.SetName("MM");
 
     // The example picture, drawn from its vector form at the control's size.
