@@ -228,6 +228,7 @@ SheetView::SheetView(Engine &engine, QWidget *parent) : QWidget(parent) {
     toolbar_->setObjectName(QStringLiteral("zeplineToolBar"));
     toolbar_->setIconSize(QSize(24, 24));
     toolbar_->setMovable(false);
+    toolbar_->installEventFilter(this);
     canvas_ = new SheetCanvas(engine, this);
     layout->addWidget(toolbar_);
     layout->addWidget(canvas_, 1);
@@ -259,7 +260,17 @@ SheetView::SheetView(Engine &engine, QWidget *parent) : QWidget(parent) {
     connect(page, &QAction::triggered, canvas_, &SheetCanvas::ZoomPage);
 }
 
-void SheetView::wheelEvent(QWheelEvent *event) {
+bool SheetView::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == toolbar_ && event->type() == QEvent::Wheel) {
+        WheelAt(static_cast<QWheelEvent *>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SheetView::wheelEvent(QWheelEvent *event) { WheelAt(event); }
+
+void SheetView::WheelAt(QWheelEvent *event) {
     QPointF pos = canvas_->mapFromGlobal(event->globalPosition());
     if (!canvas_->rect().contains(pos.toPoint())) pos = QPointF(canvas_->width() / 2.0, canvas_->height() / 2.0);
     const QPoint d = event->angleDelta();

@@ -25,6 +25,10 @@ enum class Tool { Crosshair, Drag, ZoomIn, ZoomOut };
 
 class SheetCanvas final : public QWidget {
     Q_OBJECT
+    // For tests and tools that hold only the window handle.
+    Q_PROPERTY(double scale READ Scale)
+    Q_PROPERTY(QPointF centre READ Centre)
+    Q_PROPERTY(qulonglong renderCount READ RenderCount)
 public:
     explicit SheetCanvas(Engine &engine, QWidget *parent = nullptr);
 
@@ -46,7 +50,7 @@ public:
     void Wheel(QPointF pos, int angleDelta);
 
     // Full renders into the cache since construction (tests, benchmarks).
-    uint64_t RenderCount() const { return renders_; }
+    qulonglong RenderCount() const { return renders_; }
     void DropCache() { cache_ = QImage(); }
 
 protected:
@@ -83,7 +87,7 @@ private:
         qreal dpr = 0;
         bool operator==(const CacheKey &) const = default;
     } cacheKey_;
-    uint64_t renders_ = 0;
+    qulonglong renders_ = 0;
 };
 
 class SheetView final : public QWidget {
@@ -98,8 +102,12 @@ protected:
     // Wheel turns that reach the window itself (over the toolbar, or sent
     // by the main window) zoom the canvas and stop here.
     void wheelEvent(QWheelEvent *event) override;
+    // The toolbar's turns too: a toolbar keeps them to itself otherwise.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void WheelAt(QWheelEvent *event);
+
     QToolBar *toolbar_ = nullptr;
     SheetCanvas *canvas_ = nullptr;
     QActionGroup *tools_ = nullptr;
