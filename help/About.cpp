@@ -37,7 +37,7 @@ void OpenWebAddress(const std::string &host)
 QPixmap ProgramIconPixmap()
 {
     QIcon icon = QApplication::windowIcon();
-    if (icon.isNull() || icon.availableSizes().isEmpty())
+    if (icon.isNull())
         icon = QIcon(QStringLiteral(":/help/ProgramIcon.svg"));
     return icon.pixmap(QSize(40, 40));
 }

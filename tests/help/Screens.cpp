@@ -1,5 +1,6 @@
 // Writes pictures of the Options dialog, the Manual and the About box, as the
-// user sees them, into the folder named on the command line (for checking by eye).
+// user sees them, into the folder named on the command line (for checking by eye):
+//   tm_help_screens <folder> [program icon file]
 #include "help/About.h"
 #include "help/Manual.h"
 #include "settings/Config.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QPixmap>
 
 #include <cstdio>
@@ -16,6 +18,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(folder);
+    // The program's icon, as the program sets it, when its file is named.
+    if (argc > 2)
+        QApplication::setWindowIcon(QIcon(QString::fromLocal8Bit(argv[2])));
 
     TfrmOptions options;
     options.show();  // loads the defaults: no settings object here
