@@ -18,9 +18,12 @@ struct Instance {
     std::unique_ptr<zepline::EngineHost> host;
 };
 
+// Never destroyed at exit: when the program ends without ZLNTERMINATE, its
+// Qt application is gone before static destructors run, and the view's
+// objects must not be torn down after it.
 Instance &Global() {
-    static Instance instance;
-    return instance;
+    static Instance *instance = new Instance;
+    return *instance;
 }
 
 // Calls before ZLNRUNCHILD (or after ZLNTERMINATE) still get an engine, one
