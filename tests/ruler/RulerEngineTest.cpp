@@ -1,0 +1,192 @@
+// Whole rulers on the real engine, without a window: what the engine makes of
+// the command stream, measured in the PDF that it prints at true size.
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "RulerTestSupport.h"
+#include "output_PdfTrace.h"
+
+namespace {
+
+using output_test::kMmPerPt;
+
+std::filesystem::path LogPath() { return std::filesystem::temp_directory_path() / "tallimark-ruler-engine-test.log"; }
+
+// One graduation as printed: a line across the ruler from its edge at X = 20.
+struct Tick {
+    double yMm;
+    double lengthMm;
+};
+
+class RulerEngine : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        rulertest::App();
+        if (!g_config) g_config = new TConfig();
+        std::filesystem::remove(LogPath());
+        if (!g_zln) g_zln = new HOLV::ZLN(0, 0, LogPath().c_str());
+        if (!dialog) dialog = new TfrmScaleRuleEntry();
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        if (std::getenv("RULER_KEEP_PDF")) dir.setAutoRemove(false);
+        logStart = std::filesystem::exists(LogPath()) ? std::filesystem::file_size(LogPath()) : 0;
+        g_config->LargeText = true;
+        g_config->ImperialRulerOutput = 1;
+        dialog->ui->Edit_Comment->clear();
+        platform::SetMessageHook([](const platform::MessageRequest &) { return platform::MsgResult::Ok; });
+    }
+    void TearDown() override { platform::SetMessageHook({}); }
+
+    void Draw(double ratio, int mode) {
+        dialog->ui->Edit_Dimension->setText(mode == 0 ? QString() : QStringLiteral("1'"));
+        if (mode > 0) dialog->SetImperialItemIndex(mode - 1);
+        dialog->DrawRuler(1.0, ratio);
+        dialog->DrawFooter();
+    }
+
+    // The single-line commands sent since the test began, as the log shows them.
+    std::vector<std::string> LogLines() const {
+        std::string log = rulertest::ReadFile(LogPath());
+        log = log.substr(std::min<std::size_t>(logStart, log.size()));
+        std::vector<std::string> out;
+        std::istringstream in(log);
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        return out;
+    }
+
+    std::vector<long> Numbers() const {
+        std::vector<long> out;
+        for (const std::string &l : LogLines())
+            if (l.rfind("TF`Arial`PTCSS", 0) == 0) {
+                const std::size_t open = l.rfind('`', l.size() - 2);
+                out.push_back(std::stol(l.substr(open + 1)));
+            }
+        return out;
+    }
+
+    output_test::PdfTrace Print(const std::string &name) {
+        ZLNDEVMODE dm{};
+        dm.size = sizeof dm;
+        const std::string path = dir.filePath(QString::fromStdString(name)).toStdString();
+        std::strncpy(dm.outputFile, path.c_str(), sizeof dm.outputFile - 1);
+        EXPECT_NE(ZLNSETPRINTER("", "PDF file", "", &dm), 0);
+        EXPECT_NE(g_zln->ExecProbe(ZLN_PRINT_COMMAND), 0);
+        return output_test::TracePdf(path);
+    }
+
+    // Lines leaving the ruler's edge at X = 20 mm across it, in sheet order.
+    static std::vector<Tick> Ticks(const output_test::PdfTrace &t) {
+        std::vector<Tick> out;
+        // The engine strokes many ticks as one path of two-point pieces.
+        for (const auto &s : t.strokes) {
+            if (s.points.size() % 2 != 0) continue;
+            for (std::size_t i = 0; i < s.points.size(); i += 2) {
+                const auto a = s.points[i], b = s.points[i + 1];
+                if (std::abs(a.y - b.y) > 1e-6 || std::abs(a.x * kMmPerPt - 20.0) > 1e-3 || b.x <= a.x) continue;
+                out.push_back({a.y * kMmPerPt, (b.x - a.x) * kMmPerPt});
+            }
+        }
+        std::sort(out.begin(), out.end(), [](const Tick &l, const Tick &r) { return l.yMm < r.yMm; });
+        return out;
+    }
+
+    static inline TfrmScaleRuleEntry *dialog = nullptr;
+    std::uintmax_t logStart = 0;
+    QTemporaryDir dir;
+};
+
+TEST_F(RulerEngine, Metric100EndsWithTwentyFiveAndItsLastMajorAt270) {
+    Draw(100, 0);
+    const std::vector<long> numbers = Numbers();
+    ASSERT_FALSE(numbers.empty());
+    EXPECT_EQ(numbers.front(), 0);
+    EXPECT_EQ(numbers.back(), 25);
+    EXPECT_EQ(numbers.size(), 26u);
+
+    const auto trace = Print("metric100.pdf");
+    ASSERT_TRUE(trace.ok) << trace.error;
+    double lastMajor = 0;
+    for (const Tick &t : Ticks(trace))
+        if (std::abs(t.lengthMm - 8.0) < 1e-3) lastMajor = t.yMm;
+    EXPECT_NEAR(lastMajor, 270.0, 0.01);
+}
+
+TEST_F(RulerEngine, TwelveInchStepsLandOnEveryFootOfTheLongestRuler) {
+    Draw(762, 1);
+    int inchSteps = -1;
+    int feet = 0;
+    for (const std::string &l : LogLines()) {
+        if (l == "X8D") {
+            if (inchSteps >= 0) {
+                EXPECT_EQ(inchSteps, 12) << "foot " << feet;
+            }
+            inchSteps = 0;
+            ++feet;
+        } else if (l == "SC1=2500.000000;") {
+            ++inchSteps;
+        }
+    }
+    EXPECT_GT(feet, 600);  // 265 mm of sheet at 1:762 is some 660 feet
+    const auto trace = Print("feetinch762.pdf");
+    ASSERT_TRUE(trace.ok) << trace.error;
+    int k = 0;
+    for (const Tick &t : Ticks(trace)) {
+        if (std::abs(t.lengthMm - 8.0) < 1e-3) {
+            // The foot k is 304.8 mm of drawing, k * 0.4 mm of sheet.
+            ASSERT_NEAR(t.yMm, 20.0 + k * 304.8 / 762.0, 0.01) << "foot " << k;
+            ++k;
+        }
+    }
+    EXPECT_EQ(k, feet);
+}
+
+// Every graduation of the printed ruler stands where the drawing's distance
+// falls at the scale: 20 mm + distance / ratio.
+struct TrueSizeCase {
+    const char *name;
+    double ratio;
+    int mode;
+    double stepDrawingMm;  // drawing millimetres between neighbouring graduations
+    int minTicks;
+};
+
+class RulerTrueSize : public RulerEngine, public ::testing::WithParamInterface<TrueSizeCase> {};
+
+TEST_P(RulerTrueSize, GraduationsWithinAHundredthOfAMillimetre) {
+    const TrueSizeCase &c = GetParam();
+    Draw(c.ratio, c.mode);
+    const auto trace = Print(std::string(c.name) + ".pdf");
+    ASSERT_TRUE(trace.ok) << trace.error;
+    const std::vector<Tick> ticks = Ticks(trace);
+    ASSERT_GE(static_cast<int>(ticks.size()), c.minTicks);
+    double worst = 0;
+    for (const Tick &t : ticks) {
+        const double distance = (t.yMm - 20.0) * c.ratio;
+        const double k = std::round(distance / c.stepDrawingMm);
+        const double expected = 20.0 + k * c.stepDrawingMm / c.ratio;
+        worst = std::max(worst, std::abs(t.yMm - expected));
+    }
+    EXPECT_LT(worst, 0.01);
+    // The first graduation at the start, the last before the sheet's end.
+    EXPECT_NEAR(ticks.front().yMm, 20.0, 0.01);
+    EXPECT_LE(ticks.back().yMm, 285.0 + c.stepDrawingMm / c.ratio);
+    std::printf("%s: %zu graduations, worst %.2f um off\n", c.name, ticks.size(), worst * 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rulers, RulerTrueSize,
+    ::testing::Values(TrueSizeCase{"Metric100", 100, 0, 100.0, 250},
+                      // Graduations at every inch; the odd inches are 2.5 mm long.
+                      TrueSizeCase{"FeetInch48", 48, 1, 25.4, 400},
+                      // A tenth of a foot at 1:120 is 0.254 mm of sheet; every fifth is drawn.
+                      TrueSizeCase{"DecimalFeet120", 120, 2, 30.48, 190}),
+    [](const ::testing::TestParamInfo<TrueSizeCase> &info) { return std::string(info.param.name); });
+
+}  // namespace
