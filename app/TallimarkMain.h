@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <string>
 
 namespace Ui {
@@ -21,6 +22,17 @@ public:
     int SetUpPrinter();
     TPrinterSetupDialog *PrinterSetupDialog1 = nullptr;
 
+    // Wheel turns anywhere on the window go to the engine's window, without
+    // the key state; Handled is set.
+    void FormMouseWheel(Qt::KeyboardModifiers Shift, int WheelDelta, QPoint MousePos, bool &Handled);
+    // The application's idle service: the engine's background work.
+    void ZLNIdleHandler(bool &Done);
+    // Ends the engine once, before the windows go: on Exit and when the
+    // event loop ends because the window was closed.
+    void ShutDownEngine();
+
+    Ui::TfrmTallimarkMain *ui;
+
 public slots:
     void FormShow();
     void NewRulerClick();
@@ -31,8 +43,20 @@ public slots:
     void AboutClick();
     void ZLNPanelResize();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    Ui::TfrmTallimarkMain *ui;
+    void WatchWheels(QWidget *widget);
+
+    bool shown_ = false;
+    bool engineDown_ = false;
+    bool forwarding_ = false;
 };
 
 extern TfrmTallimarkMain *frmTallimarkMain;
+
+// Registers the program's pictures and icon (kept in a static library).
+void InitTallimarkResources();

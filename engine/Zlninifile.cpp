@@ -6,7 +6,13 @@
 #include "platform/AppPath.h"
 #include "platform/FileVersion.h"
 
-ZLNGenFileInfo::ZLNGenFileInfo() { Read(platform::ExecutableDir() + kZeplineLibraryName); }
+ZLNGenFileInfo::ZLNGenFileInfo() {
+    // Beside the executable in the build folder; an installed program keeps
+    // its engine in its own library folder.
+    const std::string dir = platform::ExecutableDir();
+    Read(dir + kZeplineLibraryName);
+    if (VersionData.empty()) Read(dir + "../lib/tallimark/" + kZeplineLibraryName);
+}
 
 ZLNGenFileInfo::ZLNGenFileInfo(const std::string &libraryPath) { Read(libraryPath); }
 

@@ -1,0 +1,220 @@
+#include "app/TallimarkMain.h"
+
+#include <QApplication>
+#include <QChildEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QShowEvent>
+#include <QSvgRenderer>
+#include <QWheelEvent>
+
+#include <cstdlib>
+
+#include <zepline/zepline.h>
+
+#include "engine/Zln.h"
+#include "platform/IdleHook.h"
+#include "platform/WheelMessage.h"
+#include "settings/Config.h"
+#include "ui_TallimarkMain.h"
+
+#if defined(TALLIMARK_HAVE_RULER)
+#include "ruler/ScaleRuleEntry.h"
+#endif
+#if defined(TALLIMARK_HAVE_OPTIONS)
+#include "settings/Options.h"
+#endif
+#if defined(TALLIMARK_HAVE_HELP)
+#include "help/About.h"
+#include "help/Manual.h"
+#endif
+
+TfrmTallimarkMain *frmTallimarkMain = nullptr;
+
+// The pictures live in this static library: register them before first use.
+void InitTallimarkResources() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(app);
+        return true;
+    }();
+    (void)done;
+}
+
+namespace {
+
+// The ruler picture at its own size in the top-left corner of Image1.
+QPixmap RulerPicture(qreal pixelRatio) {
+    const QSize size(175, 118);
+    QPixmap pixmap(size * pixelRatio);
+    pixmap.setDevicePixelRatio(pixelRatio);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer svg(QStringLiteral(":/app/Ruler.svg"));
+    QPainter painter(&pixmap);
+    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}
+
+}  // namespace
+
+TfrmTallimarkMain::TfrmTallimarkMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::TfrmTallimarkMain) {
+    InitTallimarkResources();
+    ui->setupUi(this);
+    frmTallimarkMain = this;
+    // The designed client area is 834 x 535 below the menu bar.
+    resize(834, 535 + menuBar()->sizeHint().height());
+    ui->Image1->setPixmap(RulerPicture(devicePixelRatioF()));
+
+    connect(ui->NewRuler, &QPushButton::clicked, this, &TfrmTallimarkMain::NewRulerClick);
+    connect(ui->PrintRuler, &QPushButton::clicked, this, &TfrmTallimarkMain::PrintRulerClick);
+    connect(ui->Exit, &QPushButton::clicked, this, &TfrmTallimarkMain::ExitClick);
+    connect(ui->Options1, &QAction::triggered, this, &TfrmTallimarkMain::Options1Click);
+    connect(ui->Manual, &QAction::triggered, this, &TfrmTallimarkMain::ManualClick);
+    connect(ui->About, &QAction::triggered, this, &TfrmTallimarkMain::AboutClick);
+    ui->ZLNPanel->installEventFilter(this);
+    WatchWheels(this);
+
+    // 1.
+    VersionText = "1.2.150909";
+    // 2.
+    g_config = new TConfig;
+    // 3. The panel gets its native window here: the engine's window is its child.
+    const ZLNHWND panel = static_cast<ZLNHWND>(ui->ZLNPanel->winId());
+    g_zln = new HOLV::ZLN(panel, 0, "");
+    // 4.
+    g_zln->ExecImmediate("%SIEON");
+    // 5.
+    g_zln->Reset(0, 0, 0, 0, true);
+    // 6.
+    g_zln->ExecImmediate("%PS4%ORP");
+    // 7. Mouse buttons do nothing of their own in the view.
+    for (const char *macro : {"RBUTTON", "MBUTTON", "SHIFTRBUTTON", "SHIFTMBUTTON"})
+        ZLNSETMACRODEF(macro, "\";\"");
+    // 8.
+    platform::SetIdleHook([this] {
+        bool done = true;
+        ZLNIdleHandler(done);
+    });
+
+    // Closing the window ends the event loop; the engine goes down first.
+    if (QCoreApplication::instance())
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                &TfrmTallimarkMain::ShutDownEngine);
+}
+
+TfrmTallimarkMain::~TfrmTallimarkMain() {
+    platform::SetIdleHook({});  // it calls into this window
+    if (frmTallimarkMain == this) frmTallimarkMain = nullptr;
+    delete ui;
+}
+
+void TfrmTallimarkMain::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    if (!shown_ && !event->spontaneous()) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TfrmTallimarkMain::FormShow() {
+#if defined(TALLIMARK_HAVE_RULER)
+    // The first ruler: metric at 1:100.
+    if (frmScaleRuleEntry) {
+        frmScaleRuleEntry->DrawRuler(1.0, 100.0);
+        frmScaleRuleEntry->DrawFooter();
+    }
+#endif
+}
+
+void TfrmTallimarkMain::NewRulerClick() {
+#if defined(TALLIMARK_HAVE_RULER)
+    if (frmScaleRuleEntry) frmScaleRuleEntry->exec();
+#endif
+}
+
+void TfrmTallimarkMain::ExitClick() {
+    ShutDownEngine();
+    std::exit(0);
+}
+
+void TfrmTallimarkMain::ShutDownEngine() {
+    if (engineDown_) return;
+    engineDown_ = true;
+    platform::SetIdleHook({});
+    ZLNTERMINATE();
+}
+
+void TfrmTallimarkMain::Options1Click() {
+#if defined(TALLIMARK_HAVE_OPTIONS)
+    if (frmOptions) frmOptions->exec();
+#endif
+}
+
+void TfrmTallimarkMain::ManualClick() {
+#if defined(TALLIMARK_HAVE_HELP)
+    if (frmManual) frmManual->exec();
+#endif
+}
+
+void TfrmTallimarkMain::AboutClick() {
+#if defined(TALLIMARK_HAVE_HELP)
+    if (AboutBox) AboutBox->exec();
+#endif
+}
+
+void TfrmTallimarkMain::ZLNPanelResize() {
+    if (!g_zln || g_zln->ChildWindow == 0 || engineDown_) return;
+    QWidget *child = QWidget::find(static_cast<WId>(g_zln->ChildWindow));
+    if (!child) return;
+    QWidget *panel = ui->ZLNPanel;
+    QPoint origin(0, 0);
+    if (child->parentWidget() && child->parentWidget() != panel)
+        origin = child->parentWidget()->mapFrom(panel, QPoint(0, 0));
+    child->setGeometry(QRect(origin, panel->size()));
+}
+
+void TfrmTallimarkMain::FormMouseWheel(Qt::KeyboardModifiers, int WheelDelta, QPoint MousePos, bool &Handled) {
+    // The engine's window may hand an unwanted turn back to us: never loop.
+    if (!forwarding_ && g_zln && g_zln->ChildWindow != 0 && !engineDown_) {
+        forwarding_ = true;
+        platform::SendWheelMessage(static_cast<WId>(g_zln->ChildWindow), WheelDelta, MousePos);
+        forwarding_ = false;
+    }
+    Handled = true;
+}
+
+void TfrmTallimarkMain::ZLNIdleHandler(bool &Done) {
+    uint32_t unused = 0;
+    ZLNIDLEACTION(unused);
+    Done = true;
+}
+
+void TfrmTallimarkMain::wheelEvent(QWheelEvent *event) {
+    bool handled = false;
+    FormMouseWheel(event->modifiers(), event->angleDelta().y(), event->globalPosition().toPoint(), handled);
+    event->setAccepted(handled);
+}
+
+// Every control of the window except the drawing panel passes its wheel turns
+// here, whatever has the focus and however the turn was delivered.
+void TfrmTallimarkMain::WatchWheels(QWidget *widget) {
+    for (QWidget *child : widget->findChildren<QWidget *>()) {
+        if (child == ui->ZLNPanel || ui->ZLNPanel->isAncestorOf(child)) continue;
+        child->installEventFilter(this);
+    }
+}
+
+bool TfrmTallimarkMain::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ui->ZLNPanel) {
+        if (event->type() == QEvent::Resize) ZLNPanelResize();
+        return false;
+    }
+    if (event->type() == QEvent::Wheel) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        bool handled = false;
+        FormMouseWheel(wheel->modifiers(), wheel->angleDelta().y(), wheel->globalPosition().toPoint(), handled);
+        wheel->setAccepted(handled);
+        return handled;
+    }
+    return false;
+}

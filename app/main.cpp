@@ -1,0 +1,46 @@
+// Program start: the application, its windows in order, the event loop.
+#include <QApplication>
+#include <QIcon>
+
+#include <exception>
+#include <stdexcept>
+
+#include "app/Startup.h"
+#include "app/TallimarkMain.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+// An exception that ends an event handler is shown and the program goes on,
+// as the standard exception display does.
+class TApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception &e) {
+            platform::ShowStandardError(e);
+        } catch (...) {
+            platform::ShowStandardError(std::runtime_error("Unknown error"));
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    TApplication app(argc, argv);
+    try {
+        QApplication::setApplicationName(QStringLiteral("Tallimark"));
+        InitTallimarkResources();
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/tallimark.svg")));
+        TfrmTallimarkMain *main = CreateTallimarkWindows();
+        main->show();
+        QApplication::exec();
+    } catch (const std::exception &e) {
+        platform::ShowStandardError(e);
+    }
+    return 0;
+}

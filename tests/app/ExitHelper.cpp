@@ -1,0 +1,49 @@
+// A small program for the Exit test: builds the main window on the recording
+// engine, then leaves by the Exit button ("exit") or by closing the window
+// ("close"), and reports how often the engine was terminated as it ends.
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "FakeZepline.h"
+#include "app/TallimarkMain.h"
+#include "platform/MessageBox.h"
+#include "ui_TallimarkMain.h"
+
+namespace {
+void Report() {
+    std::printf("TERMINATE=%d IDLE_AFTER=%d\n", fakezln::Count("TERMINATE"), [] {
+        // Idle calls recorded after the terminate call.
+        int after = 0;
+        bool seen = false;
+        for (const fakezln::Call &c : fakezln::Calls()) {
+            if (c.func == "TERMINATE") seen = true;
+            else if (seen && c.func == "IDLE") ++after;
+        }
+        return after;
+    }());
+    std::fflush(stdout);
+}
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (argc < 2) return 2;
+    const bool byExit = std::strcmp(argv[1], "exit") == 0;
+    QApplication app(argc, argv);
+    platform::SetMessageHook([](const platform::MessageRequest &) { return platform::MsgResult::Ok; });
+    std::atexit(Report);
+    auto *main = new TfrmTallimarkMain;
+    main->show();
+    QTimer::singleShot(50, [main, byExit] {
+        if (byExit) main->ui->Exit->click();
+        else main->close();
+    });
+    QApplication::exec();
+    QTimer::singleShot(0, [] {});
+    QCoreApplication::processEvents();  // an idle turn after the loop must not reach the engine
+    return byExit ? 3 : 0;  // Exit never comes back here
+}

@@ -1,0 +1,278 @@
+// The main window offscreen on the recording engine: start-up commands,
+// controls and menu, the engine's window kept over the drawing panel, wheel
+// turns forwarded without key state, idle service, the first ruler.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FakeZepline.h"
+#include "app/Startup.h"
+#include "app/TallimarkMain.h"
+#include "engine/Zln.h"
+#include "platform/MessageBox.h"
+#include "settings/Config.h"
+#include "ui_TallimarkMain.h"
+
+#if defined(TALLIMARK_HAVE_RULER)
+#include "ruler/ScaleRuleEntry.h"
+#endif
+#if defined(TALLIMARK_HAVE_OPTIONS)
+#include "settings/Options.h"
+#endif
+#if defined(TALLIMARK_HAVE_HELP)
+#include "help/About.h"
+#include "help/Manual.h"
+#endif
+
+namespace {
+
+// Stands in for the engine's window: records the wheel turns it gets.
+class EngineWindow : public QWidget {
+public:
+    using QWidget::QWidget;
+    struct Turn {
+        QPoint angle;
+        Qt::KeyboardModifiers modifiers;
+        Qt::MouseButtons buttons;
+        QPointF global;
+    };
+    std::vector<Turn> turns;
+
+protected:
+    void wheelEvent(QWheelEvent *e) override {
+        turns.push_back({e->angleDelta(), e->modifiers(), e->buttons(), e->globalPosition()});
+        e->accept();
+    }
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakezln::Reset();
+        platform::SetMessageHook([](const platform::MessageRequest &) { return platform::MsgResult::Ok; });
+        main.reset(new TfrmTallimarkMain);
+    }
+    void TearDown() override {
+        main.reset();
+        platform::SetMessageHook({});
+    }
+    // A real window in the drawing panel that the connection object takes for
+    // the engine's.
+    EngineWindow *AttachEngineWindow() {
+        auto *w = new EngineWindow(main->ui->ZLNPanel);
+        w->setGeometry(5, 7, 50, 40);
+        g_zln->ChildWindow = static_cast<ZLNHWND>(w->winId());
+        return w;
+    }
+
+    std::unique_ptr<TfrmTallimarkMain> main;
+};
+
+TEST_F(MainWindowTest, StartUpCommandsInOrder) {
+    std::vector<std::string> seen;
+    for (const fakezln::Call &c : fakezln::Calls()) {
+        if (c.func == "IMMEDIATE") seen.push_back("R " + c.a);
+        else if (c.func == "BUFFERED") seen.push_back("B " + c.a);
+        else if (c.func == "SETMACRODEF") seen.push_back("M " + c.a + " " + c.b);
+        else if (c.func == "IDLE") continue;
+        else seen.push_back(c.func);
+    }
+    const std::vector<std::string> expected = {
+        "RUNCHILD", "INITIALISE", "R %SIEON", "B %RT", "B %RS+", "B %PS1", "B %ORP", "B sc1=100;", "B %DSCLCL",
+        "B %GROF", "B %SIGON%SICON", "B %TH1%LC1%TE1", "B %TM1;", "B %LAR", "B %LAE0;", "B AR", "B %UMM",
+        "B %CHP", "R WF", "R %ECOF", "R %CMS", "R %PS4%ORP", "M RBUTTON \";\"", "M MBUTTON \";\"",
+        "M SHIFTRBUTTON \";\"", "M SHIFTMBUTTON \";\""};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(main->VersionText, "1.2.150909");
+    ASSERT_NE(g_config, nullptr);
+    ASSERT_NE(g_zln, nullptr);
+}
+
+TEST_F(MainWindowTest, ControlsAndCaptions) {
+    main->show();
+    EXPECT_EQ(main->windowTitle(), "Create A Tallimark To Any Scale");
+    EXPECT_EQ(main->centralWidget()->size(), QSize(834, 535));
+    struct Button {
+        const char *name;
+        const char *text;
+        QRect geometry;
+    };
+    for (const Button &b : {Button{"NewRuler", "New Ruler...", QRect(59, 197, 129, 41)},
+                            Button{"PrintRuler", "Print Ruler", QRect(59, 295, 129, 41)},
+                            Button{"Exit", "Exit", QRect(59, 433, 129, 41)}}) {
+        auto *button = main->findChild<QPushButton *>(b.name);
+        ASSERT_NE(button, nullptr) << b.name;
+        EXPECT_EQ(button->text(), b.text);
+        EXPECT_EQ(button->geometry(), b.geometry) << b.name;
+        EXPECT_EQ(button->parentWidget(), main->ui->Panel2);
+    }
+    EXPECT_EQ(main->ui->Panel2->width(), 228);
+    EXPECT_EQ(main->ui->Panel2->height(), 535);
+    EXPECT_EQ(main->ui->Image1->geometry(), QRect(12, 4, 208, 139));
+    ASSERT_FALSE(main->ui->Image1->pixmap().isNull());
+    EXPECT_EQ(main->ui->Image1->pixmap().deviceIndependentSize().toSize(), QSize(175, 118));
+    EXPECT_EQ(main->ui->ZLNPanel->geometry(), QRect(228, 0, 834 - 228, 535));
+    // Tab order: New Ruler, Print Ruler, Exit.
+    EXPECT_EQ(main->ui->NewRuler->nextInFocusChain(), main->ui->PrintRuler);
+    EXPECT_EQ(main->ui->PrintRuler->nextInFocusChain(), main->ui->Exit);
+}
+
+TEST_F(MainWindowTest, Menu) {
+    QMenuBar *bar = main->menuBar();
+    ASSERT_EQ(bar->objectName(), "MainMenu1");
+    const QList<QAction *> menus = bar->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), "Tools");
+    EXPECT_EQ(menus[0]->menu()->objectName(), "Tools1");
+    EXPECT_EQ(menus[1]->text(), "Help");
+    EXPECT_EQ(menus[1]->menu()->objectName(), "Help");
+    const QList<QAction *> tools = menus[0]->menu()->actions();
+    ASSERT_EQ(tools.size(), 1);
+    EXPECT_EQ(tools[0]->text(), "Options");
+    EXPECT_EQ(tools[0]->objectName(), "Options1");
+    const QList<QAction *> help = menus[1]->menu()->actions();
+    ASSERT_EQ(help.size(), 2);
+    EXPECT_EQ(help[0]->text(), "Manual");
+    EXPECT_EQ(help[0]->objectName(), "Manual");
+    EXPECT_EQ(help[1]->text(), "About");
+    EXPECT_EQ(help[1]->objectName(), "About");
+}
+
+TEST_F(MainWindowTest, PanelHasANativeWindowForTheEngine) {
+    EXPECT_TRUE(main->ui->ZLNPanel->internalWinId() != 0);
+}
+
+class EngineWindowCover : public MainWindowTest, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(EngineWindowCover, AfterResize) {
+    EngineWindow *engine = AttachEngineWindow();
+    main->show();
+    main->resize(GetParam());
+    QCoreApplication::processEvents();
+    QWidget *panel = main->ui->ZLNPanel;
+    EXPECT_EQ(engine->geometry(), QRect(QPoint(0, 0), panel->size()));
+    main->resize(main->size() + QSize(37, -21));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(engine->geometry(), QRect(QPoint(0, 0), panel->size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EngineWindowCover,
+                         ::testing::Values(QSize(1200, 900), QSize(500, 400), QSize(834, 560), QSize(300, 200)));
+
+TEST_F(MainWindowTest, NoEngineWindowNoCrashOnResize) {
+    g_zln->ChildWindow = 0x1234;  // not a window of ours
+    main->show();
+    main->resize(900, 700);
+    QCoreApplication::processEvents();
+    SUCCEED();
+}
+
+struct WheelCase {
+    const char *name;
+    const char *target;  // object name of the widget that gets the turn
+    Qt::KeyboardModifiers modifiers;
+    int delta;
+};
+
+class WheelForward : public MainWindowTest, public ::testing::WithParamInterface<WheelCase> {};
+
+TEST_P(WheelForward, ReachesTheEngineWithoutKeyState) {
+    const WheelCase &c = GetParam();
+    EngineWindow *engine = AttachEngineWindow();
+    main->show();
+    main->ui->NewRuler->setFocus();
+    QWidget *target = std::string(c.target) == "TfrmTallimarkMain" ? main.get() : main->findChild<QWidget *>(c.target);
+    ASSERT_NE(target, nullptr);
+    const QPoint global = target->mapToGlobal(QPoint(3, 4));
+    QWheelEvent wheel(QPointF(3, 4), QPointF(global), QPoint(), QPoint(0, c.delta), Qt::NoButton, c.modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+    EXPECT_TRUE(wheel.isAccepted());
+    ASSERT_EQ(engine->turns.size(), 1u);
+    EXPECT_EQ(engine->turns[0].angle, QPoint(0, c.delta));
+    EXPECT_EQ(engine->turns[0].modifiers, Qt::NoModifier);
+    EXPECT_EQ(engine->turns[0].buttons, Qt::NoButton);
+    EXPECT_EQ(engine->turns[0].global, QPointF(global));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WheelForward,
+    ::testing::Values(WheelCase{"window_ctrl", "TfrmTallimarkMain", Qt::ControlModifier, 120},
+                      WheelCase{"window_shift", "TfrmTallimarkMain", Qt::ShiftModifier, -120},
+                      WheelCase{"button_ctrl_shift", "NewRuler", Qt::ControlModifier | Qt::ShiftModifier, 240},
+                      WheelCase{"exit_button", "Exit", Qt::NoModifier, -360},
+                      WheelCase{"picture", "Image1", Qt::AltModifier, 120},
+                      WheelCase{"left_panel", "Panel2", Qt::ControlModifier, 120}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, IdleServiceCallsTheEngine) {
+    const int before = fakezln::Count("IDLE");
+    QTimer::singleShot(50, [] { QCoreApplication::quit(); });
+    QCoreApplication::exec();
+    EXPECT_GT(fakezln::Count("IDLE"), before);
+}
+
+TEST_F(MainWindowTest, NoIdleServiceAfterShutDown) {
+    main->ShutDownEngine();
+    main->ShutDownEngine();
+    EXPECT_EQ(fakezln::Count("TERMINATE"), 1);
+    const int before = fakezln::Count("IDLE");
+    QTimer::singleShot(30, [] { QCoreApplication::quit(); });
+    QCoreApplication::exec();
+    EXPECT_EQ(fakezln::Count("IDLE"), before);
+}
+
+#if defined(TALLIMARK_HAVE_RULER)
+// The other windows went with the main window that owned them.
+void ForgetWindows() {
+    frmScaleRuleEntry = nullptr;
+#if defined(TALLIMARK_HAVE_HELP)
+    AboutBox = nullptr;
+    frmManual = nullptr;
+#endif
+#if defined(TALLIMARK_HAVE_OPTIONS)
+    frmOptions = nullptr;
+#endif
+}
+
+TEST(MainWindowFirstShow, DrawsTheFirstRulerOnce) {
+    fakezln::Reset();
+    platform::SetMessageHook([](const platform::MessageRequest &) { return platform::MsgResult::Ok; });
+    std::unique_ptr<TfrmTallimarkMain> main(CreateTallimarkWindows());
+    const size_t afterStart = fakezln::Immediate().size();
+    main->show();
+    const size_t afterShow = fakezln::Immediate().size();
+    EXPECT_GT(afterShow, afterStart + 10);  // a whole sheet
+    // The ruler is drawn at 1:100: the metric sheet sets the engine scale 100.
+    bool scale100 = false;
+    for (const std::string &c : fakezln::Immediate())
+        scale100 = scale100 || c.rfind("SC1=100;", 0) == 0 || c.rfind("SC1=100.", 0) == 0;
+    EXPECT_TRUE(scale100);
+    main->hide();
+    main->show();
+    EXPECT_EQ(fakezln::Immediate().size(), afterShow);
+    main.reset();
+    ForgetWindows();
+    platform::SetMessageHook({});
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

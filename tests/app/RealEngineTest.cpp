@@ -1,0 +1,57 @@
+// Smoke test on the real engine library: the program's start-up brings the
+// engine's window into the drawing panel, keeps it covering the panel, and
+// reads the library's version record.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+#include "app/Startup.h"
+#include "app/TallimarkMain.h"
+#include "engine/Zln.h"
+#include "platform/MessageBox.h"
+#include "ui_TallimarkMain.h"
+#include "zepline/api/VersionInfo.h"
+
+namespace {
+
+TEST(RealEngine, WindowInThePanelAndVersionRead) {
+    std::vector<std::string> messages;
+    platform::SetMessageHook([&](const platform::MessageRequest &r) {
+        messages.push_back(r.text);
+        return platform::MsgResult::Ok;
+    });
+    std::unique_ptr<TfrmTallimarkMain> main(CreateTallimarkWindows());
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    // No engine command of the start-up or the first ruler was refused.
+    EXPECT_TRUE(messages.empty()) << messages.front();
+
+    ASSERT_NE(g_zln, nullptr);
+    EXPECT_EQ(g_zln->MajorVersion, static_cast<uint32_t>(ZEPLINE_VERSION_MAJOR));
+    EXPECT_EQ(g_zln->MinorVersion, static_cast<uint32_t>(ZEPLINE_VERSION_MINOR));
+    EXPECT_EQ(g_zln->BuildNumber, static_cast<uint32_t>(ZEPLINE_VERSION_PATCH));
+    EXPECT_EQ(g_zln->RevisionNumber, static_cast<uint32_t>(ZEPLINE_VERSION_BUILD));
+
+    QWidget *engine = QWidget::find(static_cast<WId>(g_zln->ChildWindow));
+    ASSERT_NE(engine, nullptr);
+    EXPECT_TRUE(main->ui->ZLNPanel->isAncestorOf(engine));
+    for (QSize size : {QSize(1000, 800), QSize(640, 480)}) {
+        main->resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QRect(engine->mapTo(main->ui->ZLNPanel, QPoint(0, 0)), engine->size()),
+                  QRect(QPoint(0, 0), main->ui->ZLNPanel->size()));
+    }
+    main->ShutDownEngine();
+    platform::SetMessageHook({});
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
