@@ -1,0 +1,136 @@
+// Printing the ruler: the scaling reminder, the printer choice and the hand-over
+// of that printer to the engine, then the engine's print command.
+#include <QFileInfo>
+#include <QPrinter>
+#include <QString>
+#include <cstring>
+#include <string>
+
+#include "app/TallimarkMain.h"
+#include "engine/Zln.h"
+#include "platform/AppPath.h"
+#include "platform/IniFile.h"
+#include "platform/MessageBox.h"
+#include "platform/PrinterInfo.h"
+#include "print/PrintNames.h"
+#include "print/PrinterSetupDialog.h"
+#include "settings/Config.h"
+
+namespace {
+
+// A driver that scales the sheet to its page spoils a true-size ruler.
+const char *const kReminderText =
+    "When selecting the printer ensure that the printer option\n"
+    "'Scale to Fit' or 'Fit to Page' is checked OFF.\n"
+    "This option is usually located on the 'Effects' tab\n\n"
+    "Do you want this reminder in future?\n";
+
+// What the engine is told when the dialog's "Print to File (PDF)" is chosen:
+// no queue behind it, the file itself is the target.
+const char *const kFileDevice = "Print to File (PDF)";
+const char *const kFileDriver = "PDF";
+const char *const kFilePort = "FILE:";
+
+void RefuseName(const char *what, const std::string &name, std::size_t limit) {
+    platform::MessageRequest box;
+    box.title = "Tallimark Print Error";
+    box.text = std::string("The ") + what + " \"" + name + "\" is too long to hand to the drawing engine (" +
+               std::to_string(name.size()) + " bytes; at most " + std::to_string(limit) +
+               " are possible).\nPlease choose another printer.";
+    box.icon = platform::MsgIcon::Error;
+    box.buttons = platform::MsgButtons::Ok;
+    platform::ShowMessage(box);
+}
+
+}  // namespace
+
+void TfrmTallimarkMain::PrintRulerClick() {
+    if (!g_config || !g_zln)
+        return;
+    if (g_config->PrinterWarning) {
+        platform::MessageRequest box;
+        box.title = "Tallimark";
+        box.text = kReminderText;
+        box.icon = platform::MsgIcon::Warning;
+        box.buttons = platform::MsgButtons::YesNo;
+        if (platform::ShowMessage(box) == platform::MsgResult::No) {
+            // The file first: if it cannot be written the reminder stays on and nothing prints.
+            try {
+                platform::IniFile ini(platform::SettingsFilePath());
+                ini.WriteString("Options", "PrinterWarning", "0");
+            } catch (const platform::IniWriteError &error) {
+                platform::ShowStandardError(error);
+                return;
+            }
+            g_config->PrinterWarning = false;
+        }
+    }
+
+    if (SetUpPrinter() != 0)
+        return;
+
+    if (g_zln->ExecImmediate(g_config->PrintCommand) == 0) {
+        platform::MessageRequest box;
+        box.title = "Tallimark Print Error";
+        box.text = "Failed to print";
+        box.icon = platform::MsgIcon::Error;
+        box.buttons = platform::MsgButtons::Ok;
+        platform::ShowMessage(box);
+    }
+}
+
+int TfrmTallimarkMain::SetUpPrinter() {
+    if (!PrinterSetupDialog1)
+        PrinterSetupDialog1 = new TPrinterSetupDialog(this);
+    if (!PrinterSetupDialog1->Execute())
+        return 1;
+    QPrinter *printer = PrinterSetupDialog1->Printer();
+    if (!printer)
+        return 2;
+
+    char device[tmprint::kNameBufferSize] = {};
+    char driver[tmprint::kNameBufferSize] = {};
+    char port[tmprint::kNameBufferSize] = {};
+    ZLNDEVMODE devmode{};
+    devmode.size = sizeof(ZLNDEVMODE);
+
+    const QString outputFile = printer->outputFileName();
+    if (!outputFile.isEmpty()) {
+        // "Print to File (PDF)": the engine writes the sheet into that file at
+        // true size, on the sheet's own page.
+        const std::string path = QFile::encodeName(QFileInfo(outputFile).absoluteFilePath()).toStdString();
+        if (!tmprint::CopyName(path, devmode.outputFile)) {
+            RefuseName("file name", path, sizeof(devmode.outputFile) - 1);
+            return 1;
+        }
+        tmprint::CopyName(kFileDevice, device);
+        tmprint::CopyName(kFileDriver, driver);
+        tmprint::CopyName(kFilePort, port);
+    } else {
+        const std::string name = printer->printerName().toStdString();
+        if (name.empty())
+            return 1;
+        if (!tmprint::CopyName(name, device)) {
+            RefuseName("printer name", name, tmprint::kNameBufferSize - 1);
+            return 1;
+        }
+        // The queue's own stored defaults, not the dialog's page settings.
+        platform::PrinterDefaults defaults;
+        if (!platform::ReadPrinterDefaults(name, defaults))
+            return 1;
+        if (!tmprint::CopyName(defaults.driver, driver)) {
+            RefuseName("printer driver name", defaults.driver, tmprint::kNameBufferSize - 1);
+            return 1;
+        }
+        if (!tmprint::CopyName(defaults.port, port)) {
+            RefuseName("printer port name", defaults.port, tmprint::kNameBufferSize - 1);
+            return 1;
+        }
+        devmode = defaults.devmode;
+        devmode.size = sizeof(ZLNDEVMODE);
+        devmode.outputFile[0] = '\0';
+    }
+
+    ZLNSETPRINTER(driver, device, port, &devmode);
+    return 0;
+}

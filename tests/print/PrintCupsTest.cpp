@@ -1,0 +1,156 @@
+// Printing to queues of a running print server (set up by cups_e2e.sh, which
+// names the queues in the environment), over the recording engine: the device
+// mode the engine gets is the queue's stored default, never the dialog's.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPrinter>
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "FakeZepline.h"
+#include "PrintTestSupport.h"
+#include "app/TallimarkMain.h"
+#include "engine/Zln.h"
+#include "platform/PrinterInfo.h"
+#include "print/PrinterSetupDialog.h"
+#include "settings/Config.h"
+
+using printtest::DialogChoice;
+
+namespace {
+
+std::string Env(const char *name) {
+    const char *value = std::getenv(name);
+    return value ? value : "";
+}
+
+class PrintToQueue : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "test_print_cups";
+        static char *argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+
+    void SetUp() override {
+        if (Env("TALLIMARK_TEST_LETTER_QUEUE").empty())
+            GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
+        window_ = std::make_unique<TfrmTallimarkMain>();  // makes g_config and g_zln
+        g_config->PrinterWarning = false;
+        fakezln::Reset();
+        boxes_.Install();
+        dialog_.Install();
+    }
+
+    void TearDown() override {
+        printtest::UninstallHooks();
+        window_.reset();
+        delete g_zln;
+        g_zln = nullptr;
+        delete g_config;
+    }
+
+    const fakezln::Call *SetPrinterCall() const {
+        for (const auto &c : fakezln::Calls())
+            if (c.func == "SETPRINTER")
+                return &c;
+        return nullptr;
+    }
+
+    std::unique_ptr<TfrmTallimarkMain> window_;
+    printtest::Boxes boxes_;
+    printtest::PrinterDialog dialog_;
+};
+
+struct QueueCase {
+    const char *name;
+    const char *queueVariable;
+    const char *paperName;
+    double widthMm, heightMm;
+    int orientation;
+    int copies;
+    friend void PrintTo(const QueueCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class StoredDefaults : public PrintToQueue, public ::testing::WithParamInterface<QueueCase> {};
+
+TEST_P(StoredDefaults, ReachTheEngineWhateverTheDialogShows) {
+    const QueueCase &c = GetParam();
+    const std::string queue = Env(c.queueVariable);
+    ASSERT_FALSE(queue.empty()) << c.queueVariable;
+    dialog_.choices.push_back({DialogChoice::Queue, queue});
+    // The user changes the page in the dialog: that is the dialog's device
+    // mode, not the printer's stored default, and must not reach the engine.
+    dialog_.alsoSet = [](QPrinter &p) {
+        p.setPageSize(QPageSize(QPageSize::A5));
+        p.setPageOrientation(QPageLayout::Portrait);
+        p.setCopyCount(7);
+    };
+    window_->PrintRulerClick();
+    // The dialog's printer object does hold other settings than the queue.
+    ASSERT_NE(window_->PrinterSetupDialog1, nullptr);
+    EXPECT_EQ(window_->PrinterSetupDialog1->Printer()->pageLayout().pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(window_->PrinterSetupDialog1->Printer()->copyCount(), 7);
+
+    const fakezln::Call *call = SetPrinterCall();
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(call->b, queue);
+    EXPECT_EQ(call->a, "Generic CUPS-PDF Printer (w/ options)");
+    EXPECT_EQ(call->c, "cups-pdf:/");
+    ASSERT_TRUE(call->hasDevmode);
+    EXPECT_EQ(call->devmode.size, sizeof(ZLNDEVMODE));
+    EXPECT_STREQ(call->devmode.paperName, c.paperName);
+    EXPECT_NEAR(call->devmode.paperWidthMm, c.widthMm, 0.01);
+    EXPECT_NEAR(call->devmode.paperHeightMm, c.heightMm, 0.01);
+    EXPECT_EQ(call->devmode.orientation, c.orientation);
+    EXPECT_EQ(call->devmode.copies, c.copies);
+    EXPECT_STREQ(call->devmode.outputFile, "");
+    // The print command follows the hand-over.
+    ASSERT_FALSE(fakezln::Immediate().empty());
+    EXPECT_EQ(fakezln::Immediate().back(), ZLN_PRINT_COMMAND);
+    EXPECT_TRUE(boxes_.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Printing, StoredDefaults,
+    ::testing::Values(
+        // lpadmin -o media-default=na_letter_8.5x11in -o orientation-requested-default=4 -o copies-default=2
+        QueueCase{"LetterLandscapeTwoCopies", "TALLIMARK_TEST_LETTER_QUEUE", "Letter", 215.9, 279.4,
+                  ZLN_DM_LANDSCAPE, 2},
+        // lpoptions -p q -o media=Legal -o landscape: the user's saved defaults
+        QueueCase{"UserSavedLegalLandscape", "TALLIMARK_TEST_LEGAL_QUEUE", "Legal", 215.9, 355.6,
+                  ZLN_DM_LANDSCAPE, 1},
+        // lpadmin -o media-default=iso_a3_297x420mm
+        QueueCase{"A3", "TALLIMARK_TEST_A3_QUEUE", "A3", 297.0, 420.0, 0, 1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(PrintToQueue, OverlongQueueNameIsRefusedWithAMessage) {
+    const std::string queue = Env("TALLIMARK_TEST_LONG_QUEUE");
+    ASSERT_GT(queue.size(), 99u);
+    dialog_.choices.push_back({DialogChoice::Queue, queue});
+    window_->PrintRulerClick();
+    EXPECT_EQ(SetPrinterCall(), nullptr) << "no cut name may reach the engine";
+    EXPECT_TRUE(fakezln::Immediate().empty());
+    ASSERT_EQ(boxes_.shown.size(), 1u);
+    EXPECT_EQ(boxes_.shown[0].title, "Tallimark Print Error");
+    EXPECT_EQ(boxes_.shown[0].icon, platform::MsgIcon::Error);
+    EXPECT_NE(boxes_.shown[0].text.find(queue), std::string::npos);
+    EXPECT_NE(boxes_.shown[0].text.find("too long"), std::string::npos);
+}
+
+TEST_F(PrintToQueue, UnknownPrinterIsReportedAsSuch) {
+    platform::PrinterDefaults defaults;
+    defaults.driver = "untouched";
+    std::string error;
+    EXPECT_FALSE(platform::ReadPrinterDefaults("tallimark-no-such-queue", defaults, &error));
+    EXPECT_EQ(defaults.driver, "untouched");
+    EXPECT_NE(error.find("tallimark-no-such-queue"), std::string::npos);
+    EXPECT_TRUE(platform::ReadPrinterDefaults(Env("TALLIMARK_TEST_LETTER_QUEUE"), defaults, &error));
+}
+
+}  // namespace

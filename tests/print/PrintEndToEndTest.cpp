@@ -1,0 +1,203 @@
+// A 1:100 metric ruler printed through the whole path: ruler commands, the
+// drawing engine, "Print Ruler" with a printer chosen in the dialog, the print
+// server and its PDF printer (or the dialog's "Print to File (PDF)"). The
+// printed page is measured: ten major graduations (10 m at 1:100) must span
+// 100.00 mm on paper.
+#include <gtest/gtest.h>
+
+#include <cups/cups.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "PdfGeometry.h"
+#include "PrintTestSupport.h"
+#include "app/TallimarkMain.h"
+#include "engine/Zln.h"
+#include "print/PrinterSetupDialog.h"
+#include "ruler/ScaleRuleEntry.h"
+#include "settings/Config.h"
+
+namespace fs = std::filesystem;
+using printtest::DialogChoice;
+
+namespace {
+
+std::string Env(const char *name) {
+    const char *value = std::getenv(name);
+    return value ? value : "";
+}
+
+constexpr double kTolerance = 0.02;  // mm
+
+class PrintEndToEnd : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "test_print_e2e";
+        static char *argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+        QApplication::setApplicationName("Tallimark");
+        // As the program starts: the main window (settings, engine, start
+        // sequence), the ruler entry dialog, then the first showing, which
+        // draws the 1:100 metric ruler. Like the program's, they live until
+        // the process ends.
+        window_ = new TfrmTallimarkMain;
+        frmScaleRuleEntry = new TfrmScaleRuleEntry(window_);
+        window_->show();
+        QApplication::processEvents();
+    }
+
+    static void TearDownTestSuite() { window_->ShutDownEngine(); }
+
+    void SetUp() override {
+        output_ = Env("TALLIMARK_TEST_OUTPUT");
+        if (output_.empty())
+            output_ = fs::temp_directory_path() / "tallimark-print-e2e";
+        fs::create_directories(output_);
+        g_config->PrinterWarning = true;
+        boxes_.Install();
+        dialog_.Install();
+    }
+
+    void TearDown() override { printtest::UninstallHooks(); }
+
+    // Prints through "Print Ruler" and answers the reminder with Yes.
+    void PrintRuler(DialogChoice choice) {
+        boxes_.reminderAnswers.push_back(platform::MsgResult::Yes);
+        dialog_.choices.push_back(choice);
+        window_->PrintRulerClick();
+        ASSERT_EQ(dialog_.runs, 1);
+        std::ostringstream shown;
+        for (const auto &box : boxes_.shown)
+            if (box.buttons != platform::MsgButtons::YesNo)
+                shown << box.title << ": " << box.text << "\n";
+        ASSERT_EQ(shown.str(), "") << "no error may be shown";
+    }
+
+    static void ExpectTrueSize(const std::string &pdf) {
+        printtest::PdfPage page;
+        std::string error;
+        ASSERT_TRUE(printtest::ReadPdfLines(pdf, page, error)) << error;
+        // Major graduations are 8 mm ticks, one per metre: 10 mm apart at 1:100.
+        const std::vector<double> major = printtest::TickPositions(page, 8.0);
+        ASSERT_GE(major.size(), 11u) << "major ticks found in " << pdf << ": " << major.size() << " of "
+                                     << page.lines.size() << " lines";
+        // The ruler starts at the bottom (graduation 0) and runs up the page.
+        const double zero = major.back();
+        const double ten = major[major.size() - 11];
+        const double span = zero - ten;
+        std::printf("[ measured ] %s: 10 major graduations span %.4f mm (page %.2f x %.2f mm)\n",
+                    pdf.c_str(), span, page.widthMm, page.heightMm);
+        EXPECT_NEAR(span, 100.0, kTolerance) << pdf;
+        for (std::size_t i = 1; i < major.size(); ++i)
+            EXPECT_NEAR(major[i] - major[i - 1], 10.0, kTolerance) << "between major ticks " << i - 1 << " and " << i;
+        // Graduation 0 stands 20 mm above the sheet's bottom edge.
+        EXPECT_NEAR(page.heightMm - zero, 20.0, 0.5);
+        // Minor graduations: every millimetre of paper (100 mm of drawing)
+        // between the metres, 5 mm long at the half metre, 3 mm otherwise.
+        for (const auto &[length, halfMetre] : {std::pair{3.0, false}, std::pair{5.0, true}}) {
+            const std::vector<double> ticks = printtest::TickPositions(page, length);
+            ASSERT_GE(ticks.size(), halfMetre ? 10u : 80u) << length << " mm ticks";
+            for (double y : ticks) {
+                const double mm = zero - y;
+                const double whole = std::round(mm);
+                EXPECT_NEAR(mm, whole, kTolerance) << length << " mm tick off the millimetre grid";
+                EXPECT_EQ(static_cast<long>(whole) % 10 == 5, halfMetre) << length << " mm tick at " << mm;
+            }
+        }
+    }
+
+    fs::path output_;
+    static TfrmTallimarkMain *window_;
+    printtest::Boxes boxes_;
+    printtest::PrinterDialog dialog_;
+};
+
+TfrmTallimarkMain *PrintEndToEnd::window_ = nullptr;
+
+TEST_F(PrintEndToEnd, PrintToFileIsTrueSize) {
+    const fs::path file = output_ / "ruler-1-100-file.pdf";
+    fs::remove(file);
+    PrintRuler({DialogChoice::PdfFile, file.string()});
+    ASSERT_TRUE(fs::exists(file)) << "the engine reported success but wrote no file";
+    ExpectTrueSize(file.string());
+}
+
+fs::path NewestPdfSince(const std::string &dirs, fs::file_time_type since) {
+    fs::path best;
+    fs::file_time_type bestTime = since;
+    std::stringstream list(dirs);
+    std::string dir;
+    while (std::getline(list, dir, ':')) {
+        std::error_code ec;
+        if (dir.empty() || !fs::is_directory(dir, ec))
+            continue;
+        for (const auto &entry : fs::directory_iterator(dir, ec)) {
+            if (entry.path().extension() != ".pdf")
+                continue;
+            const auto t = entry.last_write_time(ec);
+            if (!ec && t >= bestTime) {
+                best = entry.path();
+                bestTime = t;
+            }
+        }
+    }
+    return best;
+}
+
+// The state of the newest job on the queue; IPP_JSTATE_PENDING (3) when none yet.
+ipp_jstate_t NewestJobState(const std::string &queue) {
+    cups_job_t *jobs = nullptr;
+    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
+    ipp_jstate_t state = IPP_JSTATE_PENDING;
+    int newest = -1;
+    for (int i = 0; i < n; ++i) {
+        if (jobs[i].id > newest) {
+            newest = jobs[i].id;
+            state = jobs[i].state;
+        }
+    }
+    cupsFreeJobs(n < 0 ? 0 : n, jobs);
+    return state;
+}
+
+TEST_F(PrintEndToEnd, PrintToQueueIsTrueSize) {
+    const std::string queue = Env("TALLIMARK_TEST_PDF_QUEUE");
+    if (queue.empty())
+        GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
+    // File times have coarse steps on some file systems: start a little early.
+    const auto since = fs::file_time_type::clock::now() - std::chrono::seconds(2);
+    PrintRuler({DialogChoice::Queue, queue});
+
+    // The server turns the job into a PDF in the background; wait, bounded.
+    fs::path printed;
+    ipp_jstate_t state = IPP_JSTATE_PENDING;
+    for (int i = 0; i < 600 && printed.empty(); ++i) {
+        state = NewestJobState(queue);
+        ASSERT_TRUE(state < IPP_JSTATE_STOPPED || state == IPP_JSTATE_COMPLETED)
+            << "the print server could not print the job (state " << state << "): see its log";
+        if (state == IPP_JSTATE_COMPLETED)
+            printed = NewestPdfSince(Env("TALLIMARK_TEST_PDF_DIRS"), since);
+        if (printed.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_FALSE(printed.empty()) << "no PDF from queue " << queue << " in " << Env("TALLIMARK_TEST_PDF_DIRS")
+                                  << " within 60 s";
+    const fs::path kept = output_ / "ruler-1-100-queue.pdf";
+    fs::copy_file(printed, kept, fs::copy_options::overwrite_existing);
+    fs::remove(printed);  // the printer's folder is the user's; leave nothing of ours there
+    ExpectTrueSize(kept.string());
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "PrintTestSupport.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "print/PrinterSetupDialog.h"
+
+namespace printtest {
+
+void Boxes::Install() {
+    platform::SetMessageHook([this](const platform::MessageRequest &request) {
+        shown.push_back(request);
+        if (request.buttons == platform::MsgButtons::YesNo) {
+            if (reminderAnswers.empty())
+                return platform::MsgResult::Yes;
+            const platform::MsgResult answer = reminderAnswers.front();
+            reminderAnswers.pop_front();
+            return answer;
+        }
+        return platform::MsgResult::Ok;
+    });
+}
+
+std::vector<std::string> Boxes::Titles() const {
+    std::vector<std::string> titles;
+    for (const auto &box : shown)
+        titles.push_back(box.title);
+    return titles;
+}
+
+void PrinterDialog::Install() {
+    TPrinterSetupDialog::SetExecuteHook([this](QPrinter &printer) {
+        ++runs;
+        if (choices.empty())
+            return false;
+        const DialogChoice choice = choices.front();
+        choices.pop_front();
+        switch (choice.kind) {
+        case DialogChoice::Cancel:
+            return false;
+        case DialogChoice::PdfFile:
+            // As the dialog's "Print to File (PDF)" leaves the printer object.
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(choice.target));
+            break;
+        case DialogChoice::Queue:
+            printer.setOutputFormat(QPrinter::NativeFormat);
+            printer.setOutputFileName(QString());
+            printer.setPrinterName(QString::fromStdString(choice.target));
+            break;
+        }
+        // Then the user's changes of page, orientation or copies in the dialog.
+        if (alsoSet)
+            alsoSet(printer);
+        return true;
+    });
+}
+
+void UninstallHooks() {
+    platform::SetMessageHook({});
+    TPrinterSetupDialog::SetExecuteHook({});
+}
+
+std::string ReadFile(const std::filesystem::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace printtest

@@ -1,0 +1,41 @@
+// Shared set-up for the printing tests: the settings file, the engine
+// connection over whichever engine the test links, and answered dialogs.
+#pragma once
+
+#include <QPrinter>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/MessageBox.h"
+
+namespace printtest {
+
+// Every message box shown, in order; answers come from a script per title,
+// and every box not scripted is answered with its first button.
+struct Boxes {
+    std::vector<platform::MessageRequest> shown;
+    std::deque<platform::MsgResult> reminderAnswers;  // for the "Tallimark" Yes/No box
+    void Install();
+    std::vector<std::string> Titles() const;
+};
+
+// What the printer dialog "user" does on each run, in order.
+struct DialogChoice {
+    enum Kind { Cancel, PdfFile, Queue } kind = Cancel;
+    std::string target;  // file path or queue name
+};
+struct PrinterDialog {
+    std::deque<DialogChoice> choices;
+    int runs = 0;
+    std::function<void(QPrinter &)> alsoSet;  // what else the user changes in the dialog
+    void Install();
+};
+
+void UninstallHooks();
+
+std::string ReadFile(const std::filesystem::path &path);
+
+}  // namespace printtest

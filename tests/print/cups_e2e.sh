@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Printing through a real print server: starts a private cupsd (its own
+# configuration, spool and socket, so the machine's own print setup is never
+# touched), adds PDF queues with known stored defaults, runs the print-system
+# tests against them, and always stops the daemon it started.
+#
+#   cups_e2e.sh <folder of the test binaries> <folder for the printed files>
+#
+# Exits 77 (skipped) only when no print server can be started here at all.
+set -euo pipefail
+
+BIN=${1:?folder of the test binaries}
+OUT=${2:?folder for the printed files}
+SKIP=77
+CUPSD=/usr/sbin/cupsd
+PPD_MODEL=lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
+
+if [ ! -x "$CUPSD" ] || ! command -v lpadmin >/dev/null || ! command -v lpstat >/dev/null; then
+  echo "SKIP: no print server (cupsd, lpadmin, lpstat) on this machine"
+  exit $SKIP
+fi
+
+WORK=$(mktemp -d /tmp/tallimark-cups.XXXXXX)
+chmod 755 "$WORK"  # the server's filters run as another user and read the queues' files here
+CUPSD_PID=""
+stop_cupsd() {
+  if [ -n "$CUPSD_PID" ] && kill -0 "$CUPSD_PID" 2>/dev/null; then
+    kill "$CUPSD_PID" 2>/dev/null || true
+    for _ in $(seq 1 50); do kill -0 "$CUPSD_PID" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$CUPSD_PID" 2>/dev/null || true
+    wait "$CUPSD_PID" 2>/dev/null || true
+  fi
+  rm -rf "$WORK"
+}
+trap stop_cupsd EXIT
+trap 'exit 130' INT TERM
+
+mkdir -p "$WORK/etc/ppd" "$WORK/spool/tmp" "$WORK/cache" "$WORK/state" "$WORK/log" "$OUT"
+# Everyone on this machine may print to and administer this private server;
+# it listens only on its own socket in the private folder.
+cat >"$WORK/etc/cupsd.conf" <<CONF
+Listen $WORK/cups.sock
+LogLevel warn
+Browsing No
+WebInterface No
+IdleExitTimeout 0
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  JobPrivateAccess default
+  JobPrivateValues default
+  SubscriptionPrivateAccess default
+  SubscriptionPrivateValues default
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+cat >"$WORK/etc/cups-files.conf" <<CONF
+SystemGroup root
+ServerRoot $WORK/etc
+RequestRoot $WORK/spool
+TempDir $WORK/spool/tmp
+CacheDir $WORK/cache
+StateDir $WORK/state
+ErrorLog $WORK/log/error_log
+AccessLog $WORK/log/access_log
+PageLog $WORK/log/page_log
+CONF
+
+"$CUPSD" -f -c "$WORK/etc/cupsd.conf" -s "$WORK/etc/cups-files.conf" >"$WORK/log/cupsd.out" 2>&1 &
+CUPSD_PID=$!
+export CUPS_SERVER="$WORK/cups.sock"
+
+up=0
+for _ in $(seq 1 100); do
+  if ! kill -0 "$CUPSD_PID" 2>/dev/null; then break; fi
+  if lpstat -r 2>/dev/null | grep -q "is running"; then up=1; break; fi
+  sleep 0.2
+done
+if [ $up -ne 1 ]; then
+  echo "SKIP: cupsd could not be started here:"
+  cat "$WORK/log/cupsd.out" "$WORK/log/error_log" 2>/dev/null || true
+  exit $SKIP
+fi
+
+# From here on every failure is a test failure, not a skip.
+# A queue, then its stored defaults (given at creation they would not all reach the driver's file).
+add_queue() {
+  lpadmin -p "$1" -E -v cups-pdf:/ -m "$PPD_MODEL" 2>&1 | grep -v "drivers are deprecated" || true
+  lpstat -p "$1" >/dev/null
+  if [ $# -gt 1 ]; then lpadmin -p "$1" "${@:2}"; fi
+}
+add_queue tallimark_pdf
+add_queue tallimark_letter -o media-default=na_letter_8.5x11in -o orientation-requested-default=4 -o copies-default=2
+add_queue tallimark_a3 -o media-default=iso_a3_297x420mm
+LONG_QUEUE=tallimark_$(printf 'q%.0s' $(seq 1 100))
+add_queue "$LONG_QUEUE"
+
+# Where cups-pdf puts its files: its "Out" setting, per user.
+user=$(id -un)
+home=$(getent passwd "$user" | cut -d: -f6)
+out_setting=$(sed -n 's/^[[:space:]]*Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf 2>/dev/null | tail -n1)
+out_setting=${out_setting:-'${HOME}/PDF'}
+pdf_dirs="${out_setting//\$\{HOME\}/$home}"
+pdf_dirs="${pdf_dirs//\$\{USER\}/$user}"
+pdf_dirs="$pdf_dirs:$home/PDF:/var/spool/cups-pdf/$user:/var/spool/cups-pdf/ANONYMOUS"
+
+# The user's own saved defaults for a queue, in a private home so that the
+# real user's printer options are left alone.
+export HOME="$WORK/home"
+mkdir -p "$HOME"
+add_queue tallimark_legal
+lpoptions -p tallimark_legal -o media=Legal -o landscape >/dev/null
+
+export TALLIMARK_TEST_LETTER_QUEUE=tallimark_letter
+export TALLIMARK_TEST_LEGAL_QUEUE=tallimark_legal
+export TALLIMARK_TEST_A3_QUEUE=tallimark_a3
+export TALLIMARK_TEST_LONG_QUEUE="$LONG_QUEUE"
+export TALLIMARK_TEST_PDF_QUEUE=tallimark_pdf
+export TALLIMARK_TEST_PDF_DIRS="$pdf_dirs"
+export TALLIMARK_TEST_OUTPUT="$OUT"
+export QT_QPA_PLATFORM=offscreen
+
+status=0
+for t in test_print_cups test_print_e2e; do
+  if [ -x "$BIN/$t" ]; then
+    echo "== $t"
+    "$BIN/$t" --gtest_color=no || status=1
+  fi
+done
+if [ $status -ne 0 ]; then
+  echo "== print server log"
+  cat "$WORK/log/error_log" 2>/dev/null || true
+fi
+exit $status
