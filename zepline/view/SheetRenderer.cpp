@@ -63,6 +63,35 @@ std::vector<double> DashMm(LineType type) {
     return {};
 }
 
+// Cuts the segment to the rectangle when an end lies far outside it
+// (Liang-Barsky); false when nothing of it is inside. Segments within reach
+// are left whole, so dash patterns keep their phase.
+bool ClipToRect(double &x1, double &y1, double &x2, double &y2, double l, double t, double r, double b) {
+    constexpr double kReach = 1.0e6;
+    auto near = [&](double x, double y) { return x > l - kReach && x < r + kReach && y > t - kReach && y < b + kReach; };
+    if (near(x1, y1) && near(x2, y2)) return true;
+    const double dx = x2 - x1, dy = y2 - y1;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - l, r - x1, y1 - t, b - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double u = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, u);
+        else t1 = std::min(t1, u);
+        if (t0 > t1) return false;
+    }
+    const double ox = x1, oy = y1;
+    x1 = ox + t0 * dx;
+    y1 = oy + t0 * dy;
+    x2 = ox + t1 * dx;
+    y2 = oy + t1 * dy;
+    return true;
+}
+
 }  // namespace
 
 QRectF SheetMapping::SheetRectOf(const QRectF &device) const {
@@ -72,11 +101,35 @@ QRectF SheetMapping::SheetRectOf(const QRectF &device) const {
                   QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
+void PaintDeskAndPaper(QPainter &painter, const QRect &device, const SheetMapping &map, const Page &page) {
+    static const QColor desk(118, 122, 128);
+    static const QColor shadow(70, 72, 76);
+    const QRectF paperF(map.ToDevice(0, page.heightMm), map.ToDevice(page.widthMm, 0));
+    const QRect paper = paperF.toAlignedRect().intersected(device);
+    const int off = static_cast<int>(std::clamp(paperF.width() * 0.008, 1.0, 6.0));
+    if (paper.isEmpty()) {
+        painter.fillRect(device, desk);
+        return;
+    }
+    // The desk around the paper: above, below, left and right of it.
+    painter.fillRect(QRect(device.left(), device.top(), device.width(), paper.top() - device.top()), desk);
+    painter.fillRect(QRect(device.left(), paper.bottom() + 1, device.width(), device.bottom() - paper.bottom()), desk);
+    painter.fillRect(QRect(device.left(), paper.top(), paper.left() - device.left(), paper.height()), desk);
+    painter.fillRect(QRect(paper.right() + 1, paper.top(), device.right() - paper.right(), paper.height()), desk);
+    const QRect full = paperF.toAlignedRect();
+    painter.fillRect(QRect(full.left() + off, full.bottom() + 1, full.width(), off).intersected(device), shadow);
+    painter.fillRect(QRect(full.right() + 1, full.top() + off, off, full.height()).intersected(device), shadow);
+    painter.fillRect(paper, Qt::white);
+}
+
 QPen LinePen(const LineItem &line, double pxPerMm, RenderTarget target) {
     double width = std::max(0.0, line.thicknessMm) * pxPerMm;
-    if (target == RenderTarget::Screen) width = std::max(width, 1.0);
-    if (!(width > 0)) width = 1.0;
+    // On screen nothing is thinner than a pixel, and a pixel-wide pen is
+    // cosmetic: Qt draws those without stroking, several times faster.
+    const bool hairline = target == RenderTarget::Screen && width <= 1.0;
+    if (hairline || !(width > 0)) width = 1.0;
     QPen pen(ToQColor(line.colour), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setCosmetic(hairline);
     std::vector<double> dash = DashMm(line.type);
     if (!dash.empty()) {
         // Qt counts dash lengths in pen widths.
@@ -233,25 +286,38 @@ void SheetRenderer::Paint(QPainter &painter, const DisplayList &list, const Shee
 void SheetRenderer::PaintLines(QPainter &painter, const DisplayList &list, const SheetMapping &map,
                                const QRectF &deviceClip, RenderTarget target) {
     const double s = map.pxPerMm;
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
     for (const LineRun &run : lineRuns_) {
         const LineItem &style = list.lines[run.begin];
         QPen pen = LinePen(style, s, target);
         const double margin = pen.widthF() + 1.0;
         const double cl = deviceClip.left() - margin, cr = deviceClip.right() + margin;
         const double ct = deviceClip.top() - margin, cb = deviceClip.bottom() + margin;
+        // On screen, hairlines along the axes are drawn without antialiasing:
+        // crisp, and three times faster than blending two rows of pixels.
+        const bool splitAxes = antialiased && target == RenderTarget::Screen && pen.isCosmetic();
         lineBuffer_.clear();
+        axisBuffer_.clear();
         for (size_t i = run.begin; i < run.end; ++i) {
             const LineItem &l = list.lines[i];
-            const double x1 = map.originX + l.x1 * s, y1 = map.originY - l.y1 * s;
-            const double x2 = map.originX + l.x2 * s, y2 = map.originY - l.y2 * s;
+            double x1 = map.originX + l.x1 * s, y1 = map.originY - l.y1 * s;
+            double x2 = map.originX + l.x2 * s, y2 = map.originY - l.y2 * s;
             if (std::max(x1, x2) < cl || std::min(x1, x2) > cr || std::max(y1, y2) < ct ||
                 std::min(y1, y2) > cb)
                 continue;
-            lineBuffer_.emplace_back(x1, y1, x2, y2);
+            // Far ends are cut back to the view: the rasteriser's fixed point
+            // overflows some millions of pixels out.
+            if (!ClipToRect(x1, y1, x2, y2, cl, ct, cr, cb)) continue;
+            if (splitAxes && (x1 == x2 || y1 == y2)) axisBuffer_.emplace_back(x1, y1, x2, y2);
+            else lineBuffer_.emplace_back(x1, y1, x2, y2);
         }
-        if (lineBuffer_.empty()) continue;
         painter.setPen(pen);
-        painter.drawLines(lineBuffer_.data(), static_cast<int>(lineBuffer_.size()));
+        if (!lineBuffer_.empty()) painter.drawLines(lineBuffer_.data(), static_cast<int>(lineBuffer_.size()));
+        if (!axisBuffer_.empty()) {
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.drawLines(axisBuffer_.data(), static_cast<int>(axisBuffer_.size()));
+            painter.setRenderHint(QPainter::Antialiasing, true);
+        }
     }
 }
 

@@ -112,9 +112,14 @@ private:
     std::vector<TextRef> texts_;
     std::unordered_map<std::string, std::shared_ptr<TextLayout>> layoutCache_;
     std::vector<FontRef> fonts_;
-    std::vector<QLineF> lineBuffer_;
+    std::vector<QLineF> lineBuffer_, axisBuffer_;
     uint64_t layoutCount_ = 0;
 };
+
+// The grey desk with the white paper of the page on it, filling device.
+// Each pixel is filled once: at full-screen sizes filling is a good part of
+// a repaint.
+void PaintDeskAndPaper(QPainter &painter, const QRect &device, const SheetMapping &map, const Page &page);
 
 // Pen width and dash pattern of a line style for a given mapping.
 QPen LinePen(const LineItem &line, double pxPerMm, RenderTarget target);

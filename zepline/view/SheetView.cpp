@@ -19,8 +19,6 @@ namespace zepline::view {
 
 namespace {
 
-const QColor kDesk(118, 122, 128);
-const QColor kShadow(70, 72, 76);
 constexpr double kMinScale = 0.02;   // pixels per mm: a 50 m drawing fits 1000 pixels
 constexpr double kMaxScale = 2000;   // half a micrometre a pixel
 constexpr double kClickZoom = 2.0;
@@ -131,12 +129,7 @@ void SheetCanvas::RenderCache() {
     m.originY *= dpr;
 
     QPainter p(&cache_);
-    p.fillRect(cache_.rect(), kDesk);
-    const Page &page = engine_.Display().page;
-    const QRectF paper(m.ToDevice(0, page.heightMm), m.ToDevice(page.widthMm, 0));
-    const double shadow = std::clamp(paper.width() * 0.008, 1.0, 6.0 * dpr);
-    p.fillRect(paper.translated(shadow, shadow), kShadow);
-    p.fillRect(paper, Qt::white);
+    PaintDeskAndPaper(p, cache_.rect(), m, engine_.Display().page);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     renderer_.Paint(p, engine_.Display(), m, QRectF(QPointF(0, 0), QSizeF(px)), RenderTarget::Screen);
