@@ -194,4 +194,22 @@ TEST(Limits, HugeTextsFailOrSucceedWithoutHanging) {
     EXPECT_EQ(e.ErrorMessage(), "Malformed number at column 2");
 }
 
+TEST(Limits, TheDisplayListIsBounded) {
+    Engine e;
+    std::string texts;
+    for (int i = 0; i < 100000; ++i) texts += "T`a`";
+    ASSERT_TRUE(e.Execute(texts)) << e.ErrorMessage();
+    EXPECT_FALSE(e.Execute("Y1DT`one too many`"));
+    EXPECT_EQ(e.ErrorMessage(), "Drawing full (100000 texts) at column 4");
+    EXPECT_EQ(e.Display().texts.size(), 100000u);
+    std::string lines;
+    for (int i = 0; i < 999999; ++i) lines += "Y1DY-1D";
+    ASSERT_TRUE(e.Execute(lines)) << e.ErrorMessage();  // with the one above: 1,999,999
+    EXPECT_TRUE(e.Execute("X1D"));
+    EXPECT_FALSE(e.Execute("X1D"));
+    EXPECT_EQ(e.ErrorMessage(), "Drawing full (2000000 lines) at column 1");
+    ASSERT_TRUE(e.Execute("%NWPX1D"));
+    EXPECT_EQ(e.Display().lines.size(), 1u);
+}
+
 }  // namespace

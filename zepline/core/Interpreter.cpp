@@ -21,7 +21,10 @@ constexpr size_t kMaxTextLength = 255;
 constexpr size_t kMaxFontNameLength = 63;
 constexpr size_t kMaxVariableNameLength = 63;
 constexpr size_t kMaxVariables = 4096;
-constexpr size_t kMaxItems = 2'000'000;
+// Bounds on memory, far above any sheet (a 1:2500 ruler has some 6,000
+// lines and a few dozen texts).
+constexpr size_t kMaxLines = 2'000'000;
+constexpr size_t kMaxTexts = 100'000;
 constexpr double kMaxTextSizePt = 1000.0;
 
 // Widths of %TH1..%TH5 in mm.
@@ -214,9 +217,14 @@ private:
 
     static bool InBounds(double v) { return std::isfinite(v) && std::fabs(v) <= kCoordinateLimitMm; }
 
-    bool Room(size_t at) {
-        if (e_.display_.lines.size() + e_.display_.texts.size() >= kMaxItems)
-            return Fail("Drawing full (" + std::to_string(kMaxItems) + " items)", at);
+    bool RoomForLine(size_t at) {
+        if (e_.display_.lines.size() >= kMaxLines)
+            return Fail("Drawing full (" + std::to_string(kMaxLines) + " lines)", at);
+        return true;
+    }
+    bool RoomForText(size_t at) {
+        if (e_.display_.texts.size() >= kMaxTexts)
+            return Fail("Drawing full (" + std::to_string(kMaxTexts) + " texts)", at);
         return true;
     }
 
@@ -299,7 +307,7 @@ private:
         const double y = alongX ? e_.pen_.y : e_.pen_.y + d;
         if (!InBounds(d) || !InBounds(x) || !InBounds(y)) return Fail("Coordinate out of range", start);
         if (mode == 'D') {
-            if (!Room(start)) return false;
+            if (!RoomForLine(start)) return false;
             AddLine(e_.pen_.x, e_.pen_.y, x, y);
         }
         e_.pen_.x = x;
@@ -316,7 +324,7 @@ private:
         const double x = ToMm(xu), y = ToMm(yu);
         if (!InBounds(x) || !InBounds(y)) return Fail("Coordinate out of range", start);
         if (mode == 'D') {
-            if (!Room(start)) return false;
+            if (!RoomForLine(start)) return false;
             AddLine(e_.pen_.x, e_.pen_.y, x, y);
         }
         e_.pen_.x = x;
@@ -433,7 +441,7 @@ private:
                 std::string_view body;
                 if (!Quoted(body, kMaxTextLength, "Text")) return false;
                 if (!body.empty()) {
-                    if (!Room(start)) return false;
+                    if (!RoomForText(start)) return false;
                     TextItem item;
                     item.x = e_.pen_.x;
                     item.y = e_.pen_.y;
