@@ -14,6 +14,7 @@
 #include <zepline/zepline.h>
 
 #include "engine/Zln.h"
+#include "help/FormFont.h"
 #include "platform/IdleHook.h"
 #include "platform/WheelMessage.h"
 #include "settings/Config.h"
@@ -61,6 +62,7 @@ TfrmTallimarkMain::TfrmTallimarkMain(QWidget *parent) : QMainWindow(parent), ui(
     InitTallimarkResources();
     ui->setupUi(this);
     frmTallimarkMain = this;
+    setFont(helpforms::FormFont(14));  // the forms' font, 14 pixels high
     // The designed client area is 834 x 535 below the menu bar.
     resize(834, 535 + menuBar()->sizeHint().height());
     ui->Image1->setPixmap(RulerPicture(devicePixelRatioF()));

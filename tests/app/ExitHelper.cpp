@@ -1,6 +1,8 @@
 // A small program for the Exit test: builds the main window on the recording
 // engine, then leaves by the Exit button ("exit") or by closing the window
 // ("close"), and reports how often the engine was terminated as it ends.
+// Built a second time on the real engine (TALLIMARK_REAL_ENGINE), where it
+// reports nothing and only its exit code counts.
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -9,13 +11,18 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "FakeZepline.h"
+#include "app/Startup.h"
 #include "app/TallimarkMain.h"
 #include "platform/MessageBox.h"
 #include "ui_TallimarkMain.h"
 
+#if !defined(TALLIMARK_REAL_ENGINE)
+#include "FakeZepline.h"
+#endif
+
 namespace {
 void Report() {
+#if !defined(TALLIMARK_REAL_ENGINE)
     std::printf("TERMINATE=%d IDLE_AFTER=%d\n", fakezln::Count("TERMINATE"), [] {
         // Idle calls recorded after the terminate call.
         int after = 0;
@@ -27,6 +34,7 @@ void Report() {
         return after;
     }());
     std::fflush(stdout);
+#endif
 }
 }  // namespace
 
@@ -35,8 +43,11 @@ int main(int argc, char **argv) {
     const bool byExit = std::strcmp(argv[1], "exit") == 0;
     QApplication app(argc, argv);
     platform::SetMessageHook([](const platform::MessageRequest &) { return platform::MsgResult::Ok; });
+#if !defined(TALLIMARK_REAL_ENGINE)
+    fakezln::Reset();  // the recording outlives the report: made before it is registered
+#endif
     std::atexit(Report);
-    auto *main = new TfrmTallimarkMain;
+    TfrmTallimarkMain *main = CreateTallimarkWindows();
     main->show();
     QTimer::singleShot(50, [main, byExit] {
         if (byExit) main->ui->Exit->click();

@@ -16,8 +16,8 @@ struct Result {
     std::string out;
 };
 
-Result RunHelper(const std::string &mode) {
-    std::string command = platform::ExecutableDir() + "app_exit_helper " + mode + " 2>/dev/null";
+Result RunHelper(const std::string &mode, const char *helper = "app_exit_helper") {
+    std::string command = platform::ExecutableDir() + helper + " " + mode + " 2>/dev/null";
     Result r;
     FILE *pipe = ::popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -38,6 +38,11 @@ TEST(Exit, ClosingTheWindowShutsTheEngineDown) {
     Result r = RunHelper("close");
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "TERMINATE=1 IDLE_AFTER=0\n");
+}
+
+TEST(Exit, OnTheRealEngineEndsWithZero) {
+    EXPECT_EQ(RunHelper("exit", "app_exit_helper_real").code, 0);
+    EXPECT_EQ(RunHelper("close", "app_exit_helper_real").code, 0);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // kind, the error dialog, Ignore, the log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <new>
+#include <stdexcept>
 #include <iterator>
 #include <regex>
 #include <string>
@@ -214,6 +217,29 @@ TEST_F(ZlnTest, LogLines) {
         else
             EXPECT_TRUE(std::regex_match(lines[i], std::get<std::regex>(expected[i]))) << "line " << i << ": " << lines[i];
     }
+}
+
+TEST_F(ZlnTest, ExceptionsInTheEngineCallAreCaughtAndLogged) {
+    TempDir dir;
+    const std::string path = dir.Path("zln.log");
+    {
+        HOLV::ZLN zln(0, 0, path.c_str());
+        fakezln::FailWhen([](const std::string &c, int) -> bool {
+            if (c == "std") throw std::runtime_error("engine broke");
+            if (c == "mem") throw std::bad_alloc();
+            if (c == "other") throw 42;
+            return false;
+        });
+        EXPECT_EQ(zln.ExecImmediate("std"), 0);
+        EXPECT_EQ(zln.ExecImmediate("mem"), 0);
+        EXPECT_EQ(zln.ExecImmediate("other"), 0);
+    }
+    EXPECT_TRUE(shown.empty());
+    std::vector<std::string> lines = Lines(path);
+    auto has = [&](const std::string &line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has("<<<ERROR: engine broke >>>"));
+    EXPECT_TRUE(has(std::string("<<<ERROR: ") + std::bad_alloc().what() + " >>>"));
+    EXPECT_TRUE(has("<<<ERROR: ZLNExecImmediate(other) in ZLN >>>"));
 }
 
 TEST_F(ZlnTest, LogAppendsToAnExistingFile) {
