@@ -272,6 +272,23 @@ TEST_F(View, DrawnLineShowsOnThePaperAndChangesRepaint) {
     EXPECT_NE(drawn.pixelColor(deskX, py), QColor(Qt::white));
 }
 
+TEST_F(View, IdleShowsNewDrawingAndOtherwiseLeavesTheWindowAlone) {
+    auto settle = [] {
+        for (int i = 0; i < 5; ++i) {
+            ZLNIDLEACTION(0);
+            QApplication::processEvents();
+        }
+    };
+    settle();
+    const qulonglong paints = canvas_->property("paintCount").toULongLong();
+    settle();
+    EXPECT_EQ(canvas_->property("paintCount").toULongLong(), paints) << "idle time must not repaint forever";
+    const qulonglong renders = Renders();
+    ASSERT_NE(ZLNEXECIMMEDIATE("LC20;20;MX50D"), 0);  // no %SD
+    settle();
+    EXPECT_EQ(Renders(), renders + 1);
+}
+
 TEST_F(View, LandscapePageRefitsTheView) {
     const double portrait = Scale();
     ASSERT_NE(ZLNEXECIMMEDIATE("%PS4%ORL%SD"), 0);

@@ -69,10 +69,23 @@ void SheetCanvas::FitRect(const QRectF &r) {
     SetView(std::min(w / rw, h / rh), r.center());
 }
 
+void SheetCanvas::FollowPage() {
+    const Page &page = engine_.Display().page;
+    const QSizeF size(page.widthMm, page.heightMm);
+    if (!fitPage_ || size == fittedPage_) return;
+    const double w = std::max(1, width()) * (1 - 2 * kFitMargin);
+    const double h = std::max(1, height()) * (1 - 2 * kFitMargin);
+    scale_ = std::clamp(std::min(w / std::max(size.width(), 1e-3), h / std::max(size.height(), 1e-3)), kMinScale,
+                        kMaxScale);
+    centre_ = QPointF(size.width() / 2, size.height() / 2);
+    fittedPage_ = size;
+}
+
 void SheetCanvas::ZoomPage() {
     const Page &page = engine_.Display().page;
     FitRect(QRectF(0, 0, page.widthMm, page.heightMm));
     fitPage_ = true;
+    fittedPage_ = QSizeF(page.widthMm, page.heightMm);
 }
 
 void SheetCanvas::ZoomExtents() {
@@ -102,13 +115,14 @@ void SheetCanvas::Wheel(QPointF pos, int angleDelta) {
 }
 
 void SheetCanvas::Refresh(bool force) {
-    const Page &page = engine_.Display().page;
-    if (fitPage_) {
-        // A new page size (%PS, %OR) keeps the whole page in view.
-        FitRect(QRectF(0, 0, page.widthMm, page.heightMm));
-    }
+    FollowPage();
     if (force) cache_ = QImage();
     if (isVisible()) repaint();
+}
+
+void SheetCanvas::UpdateIfChanged() {
+    const DisplayList &list = engine_.Display();
+    if (cacheKey_.list != &list || cacheKey_.revision != list.revision) update();
 }
 
 void SheetCanvas::resizeEvent(QResizeEvent *event) {
@@ -138,6 +152,8 @@ void SheetCanvas::RenderCache() {
 }
 
 void SheetCanvas::paintEvent(QPaintEvent *event) {
+    ++paints_;
+    FollowPage();  // a new page size (%PS, %OR) stays wholly in view
     const DisplayList &list = engine_.Display();
     CacheKey key{&list, list.revision, scale_, centre_, size(), devicePixelRatioF()};
     if (cache_.isNull() || !(key == cacheKey_)) {

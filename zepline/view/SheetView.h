@@ -29,6 +29,7 @@ class SheetCanvas final : public QWidget {
     Q_PROPERTY(double scale READ Scale)
     Q_PROPERTY(QPointF centre READ Centre)
     Q_PROPERTY(qulonglong renderCount READ RenderCount)
+    Q_PROPERTY(qulonglong paintCount READ PaintCount)
 public:
     explicit SheetCanvas(Engine &engine, QWidget *parent = nullptr);
 
@@ -46,11 +47,15 @@ public:
     void ZoomAbout(QPointF pos, double factor);
     // Repaints now if the drawing changed or force is set.
     void Refresh(bool force);
+    // Schedules a repaint when the drawing changed since the last one; idle
+    // time calls this, so it must not schedule anything otherwise.
+    void UpdateIfChanged();
     // A wheel turn of angleDelta eighths of a degree at pos.
     void Wheel(QPointF pos, int angleDelta);
 
     // Full renders into the cache since construction (tests, benchmarks).
     qulonglong RenderCount() const { return renders_; }
+    qulonglong PaintCount() const { return paints_; }
     void DropCache() { cache_ = QImage(); }
 
 protected:
@@ -64,6 +69,8 @@ protected:
 private:
     void RenderCache();
     void FitRect(const QRectF &sheetRect);
+    // While the view follows the page: fits a page whose size changed.
+    void FollowPage();
     void SetView(double scale, QPointF centre);
     bool RunButtonMacro(std::string_view name);
     void StartPan(QPointF pos);
@@ -88,6 +95,8 @@ private:
         bool operator==(const CacheKey &) const = default;
     } cacheKey_;
     qulonglong renders_ = 0;
+    qulonglong paints_ = 0;
+    QSizeF fittedPage_;
 };
 
 class SheetView final : public QWidget {

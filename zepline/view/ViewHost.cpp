@@ -53,7 +53,7 @@ public:
 
     void Idle() override {
         // Drawing without %SD still shows once the program waits for input.
-        if (view_) view_->Canvas()->update();
+        if (view_) view_->Canvas()->UpdateIfChanged();
     }
 
     void Shutdown() override {
