@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "PdfGeometry.h"
 #include "PrintTestSupport.h"
@@ -72,7 +73,8 @@ protected:
 
     void TearDown() override { printtest::UninstallHooks(); }
 
-    // Prints through "Print Ruler" and answers the reminder with Yes.
+    // Prints through "Print Ruler", answering the reminder with Yes, and
+    // expects no box but the reminder.
     void PrintRuler(DialogChoice choice) {
         boxes_.reminderAnswers.push_back(platform::MsgResult::Yes);
         dialog_.choices.push_back(choice);
@@ -198,6 +200,41 @@ TEST_F(PrintEndToEnd, PrintToQueueIsTrueSize) {
     fs::copy_file(printed, kept, fs::copy_options::overwrite_existing);
     fs::remove(printed);  // the printer's folder is the user's; leave nothing of ours there
     ExpectTrueSize(kept.string());
+}
+
+}  // namespace
+
+namespace {
+
+// A print the engine could not hand over is never reported as printed: the
+// engine's error dialog, then "Failed to print".
+void ExpectFailedPrint(const std::vector<platform::MessageRequest> &shown) {
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].buttons, platform::MsgButtons::OkIgnore);
+    EXPECT_NE(shown[0].text.find(ZLN_PRINT_COMMAND), std::string::npos) << shown[0].text;
+    EXPECT_EQ(shown[1].title, "Tallimark Print Error");
+    EXPECT_EQ(shown[1].text, "Failed to print");
+}
+
+TEST_F(PrintEndToEnd, FileThatCannotBeWrittenFailsThePrint) {
+    g_config->PrinterWarning = false;
+    g_zln->IgnoreErrors = 0;
+    dialog_.choices.push_back({DialogChoice::PdfFile, (output_ / "no-such-folder" / "ruler.pdf").string()});
+    window_->PrintRulerClick();
+    ExpectFailedPrint(boxes_.shown);
+}
+
+// Off until the engine tells a job the queue refused from one it accepted:
+// the print system's own submission result is not passed on yet.
+TEST_F(PrintEndToEnd, DISABLED_QueueThatRejectsJobsFailsThePrint) {
+    const std::string queue = Env("TALLIMARK_TEST_REJECT_QUEUE");
+    if (queue.empty())
+        GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
+    g_config->PrinterWarning = false;
+    g_zln->IgnoreErrors = 0;
+    dialog_.choices.push_back({DialogChoice::Queue, queue});
+    window_->PrintRulerClick();
+    ExpectFailedPrint(boxes_.shown);
 }
 
 }  // namespace

@@ -96,6 +96,8 @@ add_queue() {
 add_queue tallimark_pdf
 add_queue tallimark_letter -o media-default=na_letter_8.5x11in -o orientation-requested-default=4 -o copies-default=2
 add_queue tallimark_a3 -o media-default=iso_a3_297x420mm
+add_queue tallimark_reject
+cupsreject -r "closed for the test" tallimark_reject
 LONG_QUEUE=tallimark_$(printf 'q%.0s' $(seq 1 100))
 add_queue "$LONG_QUEUE"
 
@@ -120,6 +122,7 @@ export TALLIMARK_TEST_LEGAL_QUEUE=tallimark_legal
 export TALLIMARK_TEST_A3_QUEUE=tallimark_a3
 export TALLIMARK_TEST_LONG_QUEUE="$LONG_QUEUE"
 export TALLIMARK_TEST_PDF_QUEUE=tallimark_pdf
+export TALLIMARK_TEST_REJECT_QUEUE=tallimark_reject
 export TALLIMARK_TEST_PDF_DIRS="$pdf_dirs"
 export TALLIMARK_TEST_OUTPUT="$OUT"
 export QT_QPA_PLATFORM=offscreen
