@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
+#include <random>
 #include <cmath>
 #include <string>
 
@@ -68,6 +70,27 @@ TEST(NumberRead, IsCorrectlyRoundedLikeTheCompiler) {
         double v;
         ASSERT_TRUE(zepline::ReadNumber(texts[i], pos, v));
         EXPECT_EQ(v, values[i]) << texts[i];
+    }
+}
+
+TEST(NumberRead, AgreesWithTheFullConversionOnManyNumbers) {
+    // Short numbers take a quicker road; both roads must give the same double.
+    std::mt19937_64 random(20151216);
+    for (int i = 0; i < 200000; ++i) {
+        const int intDigits = static_cast<int>(random() % 18);
+        const int fracDigits = static_cast<int>(random() % 26);
+        std::string text;
+        for (int k = 0; k < intDigits; ++k) text += static_cast<char>('0' + random() % 10);
+        if (fracDigits > 0 || intDigits == 0) {
+            text += '.';
+            for (int k = 0; k < std::max(fracDigits, 1); ++k) text += static_cast<char>('0' + random() % 10);
+        }
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected, std::chars_format::fixed);
+        size_t pos = 0;
+        double v = -1;
+        ASSERT_TRUE(zepline::ReadNumber(text, pos, v)) << text;
+        ASSERT_EQ(v, expected) << text;
     }
 }
 
