@@ -11,7 +11,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth
   fonts-liberation2 fontconfig
-  poppler-utils mupdf-tools
+  poppler-utils mupdf-tools locales
   cups cups-client cups-bsd printer-driver-cups-pdf
 )
 
