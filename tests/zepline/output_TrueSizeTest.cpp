@@ -144,8 +144,9 @@ TEST_F(TrueSize, TwelvePointTextIsTwelvePointsHighInLiberationSans) {
     EXPECT_EQ(t.glyphs[1].font, "LiberationSans-Italic");
 }
 
-// Justification about the pen: along the text by the glyphs' ends, across
-// it by the baseline, which moves by the whole text box between T and B.
+// Justification about the pen: along the text by the glyphs' ends; across
+// it T puts the top of the ascent, M the middle of the text box (ascent to
+// descent) and B the baseline at the pen.
 struct JustCase {
     const char *name;
     const char *just;
@@ -183,7 +184,7 @@ TEST_P(TrueSizeJustification, AnchorSitsWhereTheLettersSay) {
         const double em = 10 * kMmPerPt;
         double expectAcross = 0;
         if (std::strchr(c.just, 'T')) expectAcross = 0.905 * em;
-        if (std::strchr(c.just, 'B')) expectAcross = -0.212 * em;
+        if (std::strchr(c.just, 'B')) expectAcross = 0;  // on the baseline
         if (std::strchr(c.just, 'M')) expectAcross = (0.905 - 0.212) / 2 * em;
         EXPECT_NEAR(acrossMm, expectAcross, 0.01);
     }

@@ -213,7 +213,7 @@ std::shared_ptr<SheetRenderer::TextLayout> SheetRenderer::LayoutText(const TextI
     switch (item.style.vjust) {
     case VJust::Top: top = 0; break;
     case VJust::Middle: top = -height / 2; break;
-    case VJust::Bottom: top = -height; break;
+    case VJust::Bottom: top = -(height - descent); break;  // the last line's baseline
     }
     double minX = 0, maxX = 0;
     for (size_t i = 0; i < n; ++i) {
