@@ -254,6 +254,12 @@ void TfrmScaleRuleEntry::SendScaleCaption(double engineScale, double ratio, doub
     R(caption);
 }
 
+// The footer's texts must fit their commands with room to spare.
+static_assert(sizeof "TCBPA90;SS12;`" + sizeof productinfo::kProductWebHost + sizeof "Sponsored by:\n" +
+                      sizeof productinfo::kSiblingWebHost + sizeof productinfo::kSiblingDescription <
+                  ruler::CommandText::kCapacity);
+static_assert(sizeof "TF`Arial,Italic`CTPA90;SS8;`" + sizeof productinfo::kCopyright < ruler::CommandText::kCapacity);
+
 void TfrmScaleRuleEntry::DrawFooter() {
     R("SC1;");
     R("LC150;150;M");

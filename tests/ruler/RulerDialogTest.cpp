@@ -1,9 +1,13 @@
 // The entry dialog as a user meets it, on the offscreen platform.
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "FakeZepline.h"
 #include "RulerTestSupport.h"
+#if __has_include("help/Manual.h")
+#include "help/Manual.h"
+#endif
 
 namespace {
 
@@ -186,5 +190,24 @@ TEST_F(RulerDialog, FeetAndInchesFromTypedLengths) {
     const auto sent = fakezln::Immediate();
     EXPECT_NE(std::find(sent.begin(), sent.end(), "SC1=511.811024;"), sent.end());
 }
+
+#if __has_include("help/Manual.h")
+TEST_F(RulerDialog, HelpShowsTheManualModally) {
+    TfrmManual manual;
+    frmManual = &manual;
+    bool shownModal = false;
+    QTimer::singleShot(0, [&] {
+        shownModal = manual.isVisible() && manual.isModal();
+        manual.reject();
+    });
+    dialog->show();
+    QTest::mouseClick(dialog->ui->Help, Qt::LeftButton);
+    frmManual = nullptr;
+    EXPECT_TRUE(shownModal);
+    EXPECT_TRUE(dialog->isVisible());  // the entry dialog stays open behind it
+    EXPECT_EQ(fakezln::Count("IMMEDIATE"), 0);
+    dialog->hide();
+}
+#endif
 
 }  // namespace
