@@ -8,6 +8,7 @@
 #include <cups/cups.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QWidget>
 #include <chrono>
 #include <cmath>
@@ -78,7 +79,10 @@ protected:
     void PrintRuler(DialogChoice choice) {
         boxes_.reminderAnswers.push_back(platform::MsgResult::Yes);
         dialog_.choices.push_back(choice);
-        window_->PrintRulerClick();
+        // The user's way in: the main window's "Print Ruler" button.
+        auto *button = window_->findChild<QPushButton *>("PrintRuler");
+        ASSERT_NE(button, nullptr);
+        button->click();
         ASSERT_EQ(dialog_.runs, 1);
         std::ostringstream shown;
         for (const auto &box : boxes_.shown)
