@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <string>
@@ -206,6 +207,15 @@ TEST_F(AboutTest, TextsKeepTheirPlacesOrFlowDownWithoutOverlapInsideThePanel)
               box.findChild<QWidget *>(QStringLiteral("EMail"))->y());
     EXPECT_EQ(box.findChild<QWidget *>(QStringLiteral("Label5"))->y(),
               box.findChild<QWidget *>(QStringLiteral("WebSite"))->y());
+}
+
+TEST_F(AboutTest, OpensCentredOnTheScreen)
+{
+    TAboutBox box(nullptr, "1.2.150909");
+    box.move(0, 0);
+    box.show();
+    const QPoint centre = box.screen()->availableGeometry().center();
+    EXPECT_LE((box.frameGeometry().center() - centre).manhattanLength(), 2);
 }
 
 TEST_F(AboutTest, VersionIsTheTextTheMainWindowHandsIn)
