@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <map>
 
+#include <unistd.h>
+
 #include "RulerTestSupport.h"
 #include "output_PdfTrace.h"
 
@@ -15,7 +17,12 @@ namespace {
 
 using output_test::kMmPerPt;
 
-std::filesystem::path LogPath() { return std::filesystem::temp_directory_path() / "tallimark-ruler-engine-test.log"; }
+// One log a process, so that runs in other build folders do not mix in.
+std::filesystem::path LogPath() {
+    static const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("tallimark-ruler-engine-test-" + std::to_string(::getpid()) + ".log");
+    return path;
+}
 
 // One graduation as printed: a line across the ruler from its edge at X = 20.
 struct Tick {
@@ -28,8 +35,11 @@ protected:
     static void SetUpTestSuite() {
         rulertest::App();
         if (!g_config) g_config = new TConfig();
-        std::filesystem::remove(LogPath());
-        if (!g_zln) g_zln = new HOLV::ZLN(0, 0, LogPath().c_str());
+        if (!g_zln) {
+            std::filesystem::remove(LogPath());
+            g_zln = new HOLV::ZLN(0, 0, LogPath().c_str());
+            std::atexit([] { std::filesystem::remove(LogPath()); });
+        }
         if (!dialog) dialog = new TfrmScaleRuleEntry();
     }
 

@@ -4,13 +4,20 @@
 #include <regex>
 
 #include "FakeZepline.h"
+#include <unistd.h>
+
 #include "RulerTestSupport.h"
 
 using rulertest::Sent;
 
 namespace {
 
-std::filesystem::path LogPath() { return std::filesystem::temp_directory_path() / "tallimark-ruler-sheet-test.log"; }
+// One log a process, so that runs in other build folders do not mix in.
+std::filesystem::path LogPath() {
+    static const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("tallimark-ruler-sheet-test-" + std::to_string(::getpid()) + ".log");
+    return path;
+}
 
 struct NumberMark {
     int size;
@@ -24,8 +31,11 @@ protected:
     static void SetUpTestSuite() {
         rulertest::App();
         if (!g_config) g_config = new TConfig();
-        std::filesystem::remove(LogPath());
-        if (!g_zln) g_zln = new HOLV::ZLN(0, 0, LogPath().c_str());
+        if (!g_zln) {
+            std::filesystem::remove(LogPath());
+            g_zln = new HOLV::ZLN(0, 0, LogPath().c_str());
+            std::atexit([] { std::filesystem::remove(LogPath()); });
+        }
         if (!dialog) dialog = new TfrmScaleRuleEntry();
     }
 
