@@ -9,6 +9,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "FakeZepline.h"
 #include "PrintTestSupport.h"
@@ -141,6 +142,32 @@ TEST_F(PrintToQueue, OverlongQueueNameIsRefusedWithAMessage) {
     EXPECT_EQ(boxes_.shown[0].icon, platform::MsgIcon::Error);
     EXPECT_NE(boxes_.shown[0].text.find(queue), std::string::npos);
     EXPECT_NE(boxes_.shown[0].text.find("too long"), std::string::npos);
+}
+
+// In the system's own dialog, a printer chosen after "Print to File (PDF)"
+// is printed on: the file of the earlier choice does not linger.
+TEST_F(PrintToQueue, RealDialogPrinterAfterFileGoesToThePrinter) {
+    TPrinterSetupDialog::SetExecuteHook({});
+    const std::string queue = Env("TALLIMARK_TEST_A3_QUEUE");
+    {
+        printtest::RealPrintDialogAnswer answer("Print to File (PDF)", "/tmp/tallimark-not-written.pdf");
+        ASSERT_EQ(window_->SetUpPrinter(), 0);
+        ASSERT_TRUE(answer.answered);
+    }
+    {
+        printtest::RealPrintDialogAnswer answer(QString::fromStdString(queue), QString());
+        ASSERT_EQ(window_->SetUpPrinter(), 0);
+        ASSERT_TRUE(answer.answered) << "the dialog does not list " << queue;
+    }
+    std::vector<const fakezln::Call *> calls;
+    for (const auto &c : fakezln::Calls())
+        if (c.func == "SETPRINTER")
+            calls.push_back(&c);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_STREQ(calls[0]->devmode.outputFile, "/tmp/tallimark-not-written.pdf");
+    EXPECT_EQ(calls[1]->b, queue);
+    EXPECT_STREQ(calls[1]->devmode.outputFile, "");
+    EXPECT_STREQ(calls[1]->devmode.paperName, "A3");
 }
 
 TEST_F(PrintToQueue, UnknownPrinterIsReportedAsSuch) {

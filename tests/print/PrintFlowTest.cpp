@@ -4,11 +4,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QComboBox>
-#include <QDialog>
-#include <QLineEdit>
-#include <QPrintDialog>
-#include <QTimer>
 #include <QPrinter>
 #include <cstring>
 #include <filesystem>
@@ -282,38 +277,9 @@ TEST_F(PrintFlow, RealDialogPrintToFileGivesTheEngineTheFile) {
     TPrinterSetupDialog::SetExecuteHook({});
     g_config->PrinterWarning = false;
     const fs::path file = scratch_ / "from-the-dialog.pdf";
-    bool answered = false;
-    int polls = 0;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        ++polls;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<QPrintDialog *>(w);
-            if (!dialog || !dialog->isVisible())
-                continue;
-            auto *printers = dialog->findChild<QComboBox *>("printers");
-            auto *fileName = dialog->findChild<QLineEdit *>("filename");
-            if (!printers || !fileName)
-                break;
-            const int pdf = printers->findText("Print to File (PDF)");
-            if (pdf < 0)
-                break;
-            printers->setCurrentIndex(pdf);
-            fileName->setText(QString::fromStdString(file.string()));
-            answered = true;
-            dialog->accept();
-            return;
-        }
-        if (polls > 200) {  // never hang on a dialog of another shape: cancel it
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible())
-                    d->reject();
-        }
-    });
-    poll.start(20);
+    printtest::RealPrintDialogAnswer answer("Print to File (PDF)", QString::fromStdString(file.string()));
     EXPECT_EQ(window_->SetUpPrinter(), 0);
-    poll.stop();
-    ASSERT_TRUE(answered) << "the print dialog offered no \"Print to File (PDF)\" to choose";
+    ASSERT_TRUE(answer.answered) << "the print dialog offered no \"Print to File (PDF)\" to choose";
     ASSERT_EQ(fakezln::Count("SETPRINTER"), 1);
     for (const auto &c : fakezln::Calls()) {
         if (c.func == "SETPRINTER") {

@@ -1,5 +1,10 @@
 #include "PrintTestSupport.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <fstream>
 #include <sstream>
 
@@ -54,6 +59,34 @@ void PrinterDialog::Install() {
             alsoSet(printer);
         return true;
     });
+}
+
+RealPrintDialogAnswer::RealPrintDialogAnswer(QString entry, QString file) {
+    QObject::connect(&poll_, &QTimer::timeout, [this, entry, file] {
+        ++polls_;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QPrintDialog *>(w);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            auto *printers = dialog->findChild<QComboBox *>("printers");
+            auto *fileName = dialog->findChild<QLineEdit *>("filename");
+            const int index = printers ? printers->findText(entry) : -1;
+            if (index < 0 || !fileName)
+                break;
+            printers->setCurrentIndex(index);
+            if (!file.isEmpty())
+                fileName->setText(file);
+            answered = true;
+            dialog->accept();
+            return;
+        }
+        if (polls_ > 200) {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible())
+                    d->reject();
+        }
+    });
+    poll_.start(20);
 }
 
 void UninstallHooks() {

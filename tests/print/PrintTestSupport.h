@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QPrinter>
+#include <QString>
+#include <QTimer>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -32,6 +34,19 @@ struct PrinterDialog {
     int runs = 0;
     std::function<void(QPrinter &)> alsoSet;  // what else the user changes in the dialog
     void Install();
+};
+
+// Answers the system's own print dialog while it is alive: chooses the entry
+// of its printer list shown as entry, types file into the file name when
+// given, and accepts. A dialog of another shape is cancelled, never left open.
+class RealPrintDialogAnswer {
+public:
+    RealPrintDialogAnswer(QString entry, QString file);
+    bool answered = false;
+
+private:
+    QTimer poll_;
+    int polls_ = 0;
 };
 
 void UninstallHooks();
