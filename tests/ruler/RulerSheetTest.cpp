@@ -337,6 +337,28 @@ TEST_F(RulerSheet, DecimalFeet1Point5IsFineInInches) {
     EXPECT_FALSE(Sends("TPMLSS6;A90;`16ths`"));  // only feet-and-inches rulers get it
 }
 
+TEST_F(RulerSheet, Ratio5IsFineAndThinnedLikeRatio500) {
+    Draw(5, 0);
+    EXPECT_TRUE(dialog->FineGraduation);  // 5 itself counts as fine
+    EXPECT_EQ(ScaleCommand(), "SC1=500.000000;");
+    const auto numbers = Numbers();
+    ASSERT_GE(numbers.size(), 3u);
+    // Every second centimetre, in millimetres.
+    EXPECT_EQ(numbers[1].number, 20);
+    EXPECT_EQ(numbers[2].number, 40);
+    const auto steps = Steps();
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(steps[i], i == 5 ? kTick3 : kNone) << "step " << i;
+}
+
+TEST_F(RulerSheet, FeetInchReduceNumberSize) {
+    g_config->LargeText = false;
+    Draw(72, 1);
+    const auto numbers = Numbers();
+    ASSERT_GE(numbers.size(), 3u);
+    for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], (NumberMark{8, static_cast<long>(i)}));
+    EXPECT_FALSE(Sends("X5M"));
+}
+
 // ---- feet-and-inches graduations ----
 
 TEST_F(RulerSheet, FeetInch48FirstFoot) {
