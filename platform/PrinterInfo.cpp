@@ -102,7 +102,12 @@ bool ReadPrinterDefaults(const std::string &name, PrinterDefaults &out, std::str
             *error = "No printer name given.";
         return false;
     }
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr);
+    // "queue/instance" names a saved set of the user's options for that queue.
+    const auto slash = name.find('/');
+    const std::string queue = name.substr(0, slash);
+    const std::string instance = slash == std::string::npos ? std::string() : name.substr(slash + 1);
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(),
+                                         instance.empty() ? nullptr : instance.c_str());
     if (!dest) {
         if (error)
             *error = "Printer \"" + name + "\" not found: " + cupsLastErrorString();

@@ -126,6 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
         // lpoptions -p q -o media=Legal -o landscape: the user's saved defaults
         QueueCase{"UserSavedLegalLandscape", "TALLIMARK_TEST_LEGAL_QUEUE", "Legal", 215.9, 355.6,
                   ZLN_DM_LANDSCAPE, 1},
+        // lpoptions -p q/a4copies -o media=A4 -o copies=3: a saved instance of
+        // that queue, made after it and so keeping its landscape
+        QueueCase{"UserSavedInstance", "TALLIMARK_TEST_INSTANCE", "A4", 210, 297, ZLN_DM_LANDSCAPE, 3},
         // lpadmin -o media-default=iso_a3_297x420mm
         QueueCase{"A3", "TALLIMARK_TEST_A3_QUEUE", "A3", 297.0, 420.0, 0, 1}),
     [](const auto &info) { return std::string(info.param.name); });

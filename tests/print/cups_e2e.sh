@@ -116,9 +116,11 @@ export HOME="$WORK/home"
 mkdir -p "$HOME"
 add_queue tallimark_legal
 lpoptions -p tallimark_legal -o media=Legal -o landscape >/dev/null
+lpoptions -p tallimark_legal/a4copies -o media=A4 -o copies=3 >/dev/null
 
 export TALLIMARK_TEST_LETTER_QUEUE=tallimark_letter
 export TALLIMARK_TEST_LEGAL_QUEUE=tallimark_legal
+export TALLIMARK_TEST_INSTANCE=tallimark_legal/a4copies
 export TALLIMARK_TEST_A3_QUEUE=tallimark_a3
 export TALLIMARK_TEST_LONG_QUEUE="$LONG_QUEUE"
 export TALLIMARK_TEST_PDF_QUEUE=tallimark_pdf
