@@ -131,10 +131,8 @@ export QT_QPA_PLATFORM=offscreen
 
 status=0
 for t in test_print_cups test_print_e2e; do
-  if [ -x "$BIN/$t" ]; then
-    echo "== $t"
-    "$BIN/$t" --gtest_color=no || status=1
-  fi
+  echo "== $t"
+  "$BIN/$t" --gtest_color=no || status=1
 done
 if [ $status -ne 0 ]; then
   echo "== print server log"
