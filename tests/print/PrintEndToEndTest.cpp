@@ -178,8 +178,11 @@ ipp_jstate_t NewestJobState(const std::string &queue) {
     return state;
 }
 
-TEST_F(PrintEndToEnd, PrintToQueueIsTrueSize) {
-    const std::string queue = Env("TALLIMARK_TEST_PDF_QUEUE");
+// The queue's own paper: the driver's A4, and an A3 stored as the queue's default.
+class QueuePrint : public PrintEndToEnd, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(QueuePrint, IsTrueSize) {
+    const std::string queue = Env(GetParam());
     if (queue.empty())
         GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
     // File times have coarse steps on some file systems: start a little early.
@@ -200,13 +203,16 @@ TEST_F(PrintEndToEnd, PrintToQueueIsTrueSize) {
     }
     ASSERT_FALSE(printed.empty()) << "no PDF from queue " << queue << " in " << Env("TALLIMARK_TEST_PDF_DIRS")
                                   << " within 60 s";
-    const fs::path kept = output_ / "ruler-1-100-queue.pdf";
+    const fs::path kept = output_ / ("ruler-1-100-" + queue + ".pdf");
     fs::copy_file(printed, kept, fs::copy_options::overwrite_existing);
     fs::remove(printed);  // the printer's folder is the user's; leave nothing of ours there
     ExpectTrueSize(kept.string());
 }
 
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Printing, QueuePrint,
+                         ::testing::Values("TALLIMARK_TEST_PDF_QUEUE", "TALLIMARK_TEST_A3_QUEUE"));
 
 namespace {
 
