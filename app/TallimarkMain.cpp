@@ -201,7 +201,8 @@ void TfrmTallimarkMain::wheelEvent(QWheelEvent *event) {
 // here, whatever has the focus and however the turn was delivered.
 void TfrmTallimarkMain::WatchWheels(QWidget *widget) {
     for (QWidget *child : widget->findChildren<QWidget *>()) {
-        if (child == ui->ZLNPanel || ui->ZLNPanel->isAncestorOf(child)) continue;
+        // Menus and dialogs are windows of their own and keep their wheels.
+        if (child->isWindow() || child == ui->ZLNPanel || ui->ZLNPanel->isAncestorOf(child)) continue;
         child->installEventFilter(this);
     }
 }

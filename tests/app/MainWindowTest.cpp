@@ -124,6 +124,7 @@ TEST_F(MainWindowTest, ControlsAndCaptions) {
     ASSERT_FALSE(main->ui->Image1->pixmap().isNull());
     EXPECT_EQ(main->ui->Image1->pixmap().deviceIndependentSize().toSize(), QSize(175, 118));
     EXPECT_EQ(main->ui->ZLNPanel->geometry(), QRect(228, 0, 834 - 228, 535));
+    EXPECT_EQ(main->ui->ZLNPanel->accessibleName(), "ZLNPanel");
     // Tab order: New Ruler, Print Ruler, Exit.
     EXPECT_EQ(main->ui->NewRuler->nextInFocusChain(), main->ui->PrintRuler);
     EXPECT_EQ(main->ui->PrintRuler->nextInFocusChain(), main->ui->Exit);

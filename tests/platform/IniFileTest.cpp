@@ -62,6 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "LargeText", "0"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST(IniReadMissing, FolderInPlaceOfTheFile) {
+    TempDir dir;
+    IniFile ini(dir.Root());
+    EXPECT_EQ(ini.ReadString("Options", "LargeText", "1"), "1");
+    EXPECT_THROW(ini.WriteString("Options", "LargeText", "0"), IniWriteError);
+}
+
 TEST(IniReadMissing, MissingFileGivesTheDefault) {
     TempDir dir;
     EXPECT_EQ(IniFile(dir.Path("none.INI")).ReadString("Options", "LargeText", "1"), "1");
