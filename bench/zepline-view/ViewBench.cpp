@@ -144,7 +144,28 @@ void BM_Repaint_Part(benchmark::State &state) {
 }
 BENCHMARK(BM_Repaint_Part)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// The first repaint after a change of drawing: texts laid out anew.
+// The first repaint after a new drawing in which every text is new: all
+// texts laid out again (fonts and glyph caches stay warm, as in the window).
+void BM_Repaint_Engine_NewDrawing(benchmark::State &state) {
+    const DisplayList &list = RulerEngine().Display();
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    view::SheetRenderer renderer;
+    const view::SheetMapping m = PageInView();
+    for (auto _ : state) {
+        renderer.ForgetLayouts();
+        QPainter p(&image);
+        Paper(p, m);
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer.Paint(p, list, m, QRectF(0, 0, kWidth, kHeight), view::RenderTarget::Screen);
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    Counters(state);
+}
+BENCHMARK(BM_Repaint_Engine_NewDrawing)->Unit(benchmark::kMillisecond);
+
+// The very first repaint of a new renderer: fonts made at the view's sizes
+// and glyphs rasterised for the first time, texts laid out.
 void BM_Repaint_Engine_Cold(benchmark::State &state) {
     const DisplayList &list = RulerEngine().Display();
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);

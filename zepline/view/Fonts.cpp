@@ -25,7 +25,8 @@ QFont SheetFont(const TextStyle &style, qreal pixelSize) {
     font.setItalic(style.italic);
     font.setBold(style.bold);
     font.setHintingPreference(QFont::PreferNoHinting);
-    font.setKerning(true);
+    // Widths as plain advances, the same for every text path.
+    font.setKerning(false);
     font.setStyleStrategy(QFont::PreferOutline);
     return font;
 }

@@ -162,14 +162,82 @@ const QRawFont &SheetRenderer::ScaledFont(int index, qreal px) {
     return f.scaled.back().second;
 }
 
+SheetRenderer::PrimaryRef &SheetRenderer::PrimaryFont(const TextStyle &style) {
+    for (PrimaryRef &p : primaryFonts_)
+        if (p.family == style.family && p.italic == style.italic && p.bold == style.bold) return p;
+    QFont font = SheetFont(style, kReferencePx);
+    QFontMetricsF fm(font);
+    primaryFonts_.push_back({style.family, style.italic, style.bold, font, FontIndex(QRawFont::fromFont(font)),
+                             fm.ascent() / kReferencePx, fm.descent() / kReferencePx,
+                             fm.lineSpacing() / kReferencePx, {}});
+    return primaryFonts_.back();
+}
+
+bool SheetRenderer::ShapeSimple(const QString &text, PrimaryRef &primary, std::vector<RunRef> &runs,
+                                double &widthEm) {
+    // Texts the font covers with one glyph a character (the numbers and
+    // captions of a sheet) need no shaping engine: glyphs and advances
+    // straight from the font, each glyph's advance measured once.
+    const QRawFont &raw = fonts_[static_cast<size_t>(primary.font)].reference;
+    if (!raw.isValid()) return false;
+    RunRef ref;
+    ref.font = primary.font;
+    ref.glyphs = raw.glyphIndexesForString(text);
+    if (ref.glyphs.size() != text.size()) return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (ref.glyphs[i] == 0 || c.unicode() < 0x20 || c.isSurrogate() || c.isMark()) return false;
+        switch (c.direction()) {
+        case QChar::DirL: case QChar::DirEN: case QChar::DirES: case QChar::DirET: case QChar::DirAN:
+        case QChar::DirCS: case QChar::DirWS: case QChar::DirON: break;
+        default: return false;  // right-to-left and embedding marks need the full layout
+        }
+    }
+    ref.positions.reserve(ref.glyphs.size());
+    double x = 0;
+    for (quint32 g : ref.glyphs) {
+        auto it = primary.advances.find(g);
+        if (it == primary.advances.end()) {
+            const QList<QPointF> a = raw.advancesForGlyphIndexes(QList<quint32>{g}, QRawFont::UseDesignMetrics);
+            it = primary.advances.emplace(g, a.isEmpty() ? 0.0 : a.front().x()).first;
+        }
+        ref.positions.append(QPointF(x, 0));
+        x += it->second;
+    }
+    widthEm = x / kReferencePx;
+    runs.push_back(std::move(ref));
+    return true;
+}
+
+void SheetRenderer::ShapeWithLayout(const QString &text, const QFont &font, std::vector<RunRef> &runs,
+                                    double &widthEm) {
+    QTextLayout tl(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    tl.setTextOption(option);
+    tl.setCacheEnabled(false);
+    tl.beginLayout();
+    QTextLine line = tl.createLine();
+    if (line.isValid()) line.setLineWidth(1.0e6);
+    tl.endLayout();
+    if (!line.isValid()) return;
+    widthEm = line.naturalTextWidth() / kReferencePx;
+    const qreal baseline = line.y() + line.ascent();
+    for (const QGlyphRun &run : tl.glyphRuns()) {
+        RunRef ref;
+        ref.font = FontIndex(run.rawFont());
+        ref.glyphs = run.glyphIndexes();
+        ref.positions = run.positions();
+        for (QPointF &p : ref.positions) p.ry() -= baseline;
+        if (!ref.glyphs.isEmpty()) runs.push_back(std::move(ref));
+    }
+}
+
 std::shared_ptr<SheetRenderer::TextLayout> SheetRenderer::LayoutText(const TextItem &item) {
     ++layoutCount_;
     auto layout = std::make_shared<TextLayout>();
-    QFont font = SheetFont(item.style, kReferencePx);
-    QFontMetricsF fm(font);
-    const double ascent = fm.ascent() / kReferencePx;
-    const double descent = fm.descent() / kReferencePx;
-    const double spacing = fm.lineSpacing() / kReferencePx;
+    PrimaryRef &primary = PrimaryFont(item.style);
+    const double ascent = primary.ascentEm, descent = primary.descentEm, spacing = primary.lineSpacingEm;
 
     QString all = QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size()));
     all.remove(QLatin1Char('\r'));
@@ -180,29 +248,7 @@ std::shared_ptr<SheetRenderer::TextLayout> SheetRenderer::LayoutText(const TextI
     for (const QString &text : lines) {
         std::vector<RunRef> runs;
         double width = 0;
-        if (!text.isEmpty()) {
-            QTextLayout tl(text, font);
-            QTextOption option;
-            option.setWrapMode(QTextOption::NoWrap);
-            tl.setTextOption(option);
-            tl.setCacheEnabled(false);
-            tl.beginLayout();
-            QTextLine line = tl.createLine();
-            if (line.isValid()) line.setLineWidth(1.0e6);
-            tl.endLayout();
-            if (line.isValid()) {
-                width = line.naturalTextWidth() / kReferencePx;
-                const qreal baseline = line.y() + line.ascent();
-                for (const QGlyphRun &run : tl.glyphRuns()) {
-                    RunRef ref;
-                    ref.font = FontIndex(run.rawFont());
-                    ref.glyphs = run.glyphIndexes();
-                    ref.positions = run.positions();
-                    for (QPointF &p : ref.positions) p.ry() -= baseline;
-                    if (!ref.glyphs.isEmpty()) runs.push_back(std::move(ref));
-                }
-            }
-        }
+        if (!text.isEmpty() && !ShapeSimple(text, primary, runs, width)) ShapeWithLayout(text, primary.qfont, runs, width);
         widths.push_back(width);
         layout->lines.push_back(std::move(runs));
     }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QGlyphRun>
 #include <QList>
 #include <QPainter>
@@ -63,6 +64,12 @@ public:
     // Everything drawn, text bodies included, in sheet mm; nothing drawn: empty.
     std::optional<QRectF> DrawingExtents(const DisplayList &list);
 
+    // Drops every text layout, as if every text were new (benchmarks).
+    void ForgetLayouts() {
+        layoutCache_.clear();
+        valid_ = false;
+    }
+
     // Texts laid out since construction (tests check that layouts are cached).
     uint64_t LayoutCount() const { return layoutCount_; }
 
@@ -99,6 +106,17 @@ private:
     void Rebuild(const DisplayList &list);
     std::shared_ptr<TextLayout> LayoutText(const TextItem &item);
     int FontIndex(const QRawFont &font);
+    struct PrimaryRef {
+        std::string family;
+        bool italic = false, bold = false;
+        QFont qfont;    // at the reference size
+        int font = -1;  // index into fonts_
+        double ascentEm = 0, descentEm = 0, lineSpacingEm = 0;
+        std::unordered_map<quint32, double> advances;  // glyph -> reference pixels
+    };
+    PrimaryRef &PrimaryFont(const TextStyle &style);
+    bool ShapeSimple(const QString &text, PrimaryRef &primary, std::vector<RunRef> &runs, double &widthEm);
+    void ShapeWithLayout(const QString &text, const QFont &font, std::vector<RunRef> &runs, double &widthEm);
     const QRawFont &ScaledFont(int index, qreal px);
     void PaintLines(QPainter &painter, const DisplayList &list, const SheetMapping &map,
                     const QRectF &deviceClip, RenderTarget target);
@@ -112,6 +130,7 @@ private:
     std::vector<TextRef> texts_;
     std::unordered_map<std::string, std::shared_ptr<TextLayout>> layoutCache_;
     std::vector<FontRef> fonts_;
+    std::vector<PrimaryRef> primaryFonts_;
     std::vector<QLineF> lineBuffer_, axisBuffer_;
     uint64_t layoutCount_ = 0;
 };
