@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -207,6 +208,23 @@ TEST_F(TrueSize, LineFeedStartsANewLineBelowInTheTextsDirection) {
     const double gapMm = (t.glyphs[1].origin.x - t.glyphs[0].origin.x) * kMmPerPt;
     EXPECT_GT(gapMm, 10 * kMmPerPt);      // more than the em
     EXPECT_LT(gapMm, 1.3 * 10 * kMmPerPt);  // a single line spacing
+}
+
+TEST_F(TrueSize, TextsBeyondTheFontStillComeOut) {
+    // A degree sign from the program's 8-bit code page, and a Hebrew letter
+    // that Liberation Sans lacks (another font or the missing-glyph box).
+    Run("%NWP%PS4%ORPLC50;60;MTLBF`Arial`SS12;A0;`90\xB0`");
+    Run("LC50;90;MTLBF`Arial`SS12;A0;`A\xD7\x90`");
+    PdfTrace t = Print(PdfMode("fallback.pdf"));
+    ASSERT_TRUE(t.ok) << t.error;
+    ASSERT_EQ(t.glyphs.size(), 5u);
+    EXPECT_EQ(t.glyphs[2].unicode, "\xC2\xB0");
+    EXPECT_EQ(t.glyphs[2].font, "LiberationSans");
+    // The runs of each font come one after the other; "A" starts the line.
+    auto a = std::find_if(t.glyphs.begin() + 3, t.glyphs.end(), [](const TraceGlyph &g) { return g.unicode == "A"; });
+    ASSERT_NE(a, t.glyphs.end());
+    EXPECT_EQ(a->font, "LiberationSans");
+    EXPECT_NEAR(a->origin.x * kMmPerPt, 50.0, kTolMm);
 }
 
 TEST_F(TrueSize, DashedAndThickLinesKeepTheirEnds) {
