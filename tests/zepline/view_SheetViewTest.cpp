@@ -184,6 +184,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, ViewWheel,
                                            WheelCase{"view", -120}, WheelCase{"toolbar", 120}));
 
 TEST_F(View, ExtremeWheelTurnsStayWithinTheZoomLimits) {
+    // The biggest text, a line from one bound to the other, a dashed one.
+    ASSERT_NE(ZLNEXECIMMEDIATE("LC100;100;MTCMSS1000;A33;`W`LC-999999;100;MLC999999;-999999;D%TE3LC0;0;MX999999D%SD"), 0);
     for (int i = 0; i < 200; ++i) Wheel(canvas_, QPoint(100, 100), 32767);
     const double in = Scale();
     EXPECT_TRUE(std::isfinite(in));

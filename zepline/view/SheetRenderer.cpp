@@ -63,12 +63,11 @@ std::vector<double> DashMm(LineType type) {
     return {};
 }
 
-// Cuts the segment to the rectangle when an end lies far outside it
-// (Liang-Barsky); false when nothing of it is inside. Segments within reach
-// are left whole, so dash patterns keep their phase.
-bool ClipToRect(double &x1, double &y1, double &x2, double &y2, double l, double t, double r, double b) {
-    constexpr double kReach = 1.0e6;
-    auto near = [&](double x, double y) { return x > l - kReach && x < r + kReach && y > t - kReach && y < b + kReach; };
+// Cuts the segment to the rectangle when an end lies more than reach outside
+// it (Liang-Barsky); false when nothing of it is inside.
+bool ClipToRect(double &x1, double &y1, double &x2, double &y2, double l, double t, double r, double b,
+                double reach) {
+    auto near = [&](double x, double y) { return x > l - reach && x < r + reach && y > t - reach && y < b + reach; };
     if (near(x1, y1) && near(x2, y2)) return true;
     const double dx = x2 - x1, dy = y2 - y1;
     double t0 = 0, t1 = 1;
@@ -342,6 +341,10 @@ void SheetRenderer::PaintLines(QPainter &painter, const DisplayList &list, const
         // On screen, hairlines along the axes are drawn without antialiasing:
         // crisp, and three times faster than blending two rows of pixels.
         const bool splitAxes = antialiased && target == RenderTarget::Screen && pen.isCosmetic();
+        const bool dashed = pen.style() == Qt::CustomDashLine;
+        double patternLength = 0;
+        for (qreal d : pen.dashPattern()) patternLength += d;
+        if (!(patternLength > 0)) patternLength = 1;
         lineBuffer_.clear();
         axisBuffer_.clear();
         for (size_t i = run.begin; i < run.end; ++i) {
@@ -351,9 +354,21 @@ void SheetRenderer::PaintLines(QPainter &painter, const DisplayList &list, const
             if (std::max(x1, x2) < cl || std::min(x1, x2) > cr || std::max(y1, y2) < ct ||
                 std::min(y1, y2) > cb)
                 continue;
+            if (dashed) {
+                // Dashes are cut to the view with their phase kept: a long
+                // dashed line never makes more dashes than the view shows.
+                const double length = std::hypot(x2 - x1, y2 - y1);
+                const double ox = x1, oy = y1;
+                if (!ClipToRect(x1, y1, x2, y2, cl, ct, cr, cb, 0.0)) continue;
+                const double skipped = length > 0 ? std::hypot(x1 - ox, y1 - oy) : 0.0;
+                pen.setDashOffset(std::fmod(skipped / pen.widthF(), patternLength));
+                painter.setPen(pen);
+                painter.drawLine(QLineF(x1, y1, x2, y2));
+                continue;
+            }
             // Far ends are cut back to the view: the rasteriser's fixed point
             // overflows some millions of pixels out.
-            if (!ClipToRect(x1, y1, x2, y2, cl, ct, cr, cb)) continue;
+            if (!ClipToRect(x1, y1, x2, y2, cl, ct, cr, cb, 1.0e6)) continue;
             if (splitAxes && (x1 == x2 || y1 == y2)) axisBuffer_.emplace_back(x1, y1, x2, y2);
             else lineBuffer_.emplace_back(x1, y1, x2, y2);
         }
