@@ -224,6 +224,9 @@ TEST_P(ViewButtons, MacroOrDefaultAction) {
     QApplication::sendEvent(canvas_, &move);
     QTest::mouseRelease(canvas_, c.button, c.modifiers, QPoint(460, 360));
     const bool changed = Scale() != scale || Centre() != centre;
+    char error[512] = {};
+    ZLNGETERRORMESSAGE(error, 511);
+    EXPECT_STREQ(error, "") << "a click leaves the program's last error alone";
     EXPECT_EQ(changed, c.defaultActs);
     double clicked = 0;
     const bool ran = ZLNGETMACROFLOAT("clicked", &clicked) != 0 && clicked == 1;

@@ -168,7 +168,10 @@ void SheetCanvas::paintEvent(QPaintEvent *event) {
 bool SheetCanvas::RunButtonMacro(std::string_view name) {
     // A defined macro replaces the button's own action, even one that does nothing.
     if (!engine_.HasMacro(name)) return false;
+    // A click is no call of the program's: the last error it can read stays its own.
+    const std::string error = engine_.ErrorMessage();
     engine_.RunMacro(name);
+    engine_.SetError(error);
     update();
     return true;
 }
