@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cups/cups.h>
+#include <zepline/zepline.h>
 
 #include <QApplication>
+#include <QByteArray>
 #include <QPushButton>
 #include <QWidget>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -178,6 +182,25 @@ ipp_jstate_t NewestJobState(const std::string &queue) {
     return state;
 }
 
+// Points the process's temporary files to a folder for as long as it lives.
+class TempFolder {
+public:
+    explicit TempFolder(const fs::path &folder) : old_(qgetenv("TMPDIR")) {
+        qputenv("TMPDIR", QByteArray::fromStdString(folder.string()));
+    }
+    ~TempFolder() {
+        if (old_.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", old_);
+    }
+    TempFolder(const TempFolder &) = delete;
+    TempFolder &operator=(const TempFolder &) = delete;
+
+private:
+    QByteArray old_;
+};
+
 // The queue's own paper: the driver's A4, and an A3 stored as the queue's default.
 class QueuePrint : public PrintEndToEnd, public ::testing::WithParamInterface<const char *> {};
 
@@ -187,7 +210,16 @@ TEST_P(QueuePrint, IsTrueSize) {
         GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
     // File times have coarse steps on some file systems: start a little early.
     const auto since = fs::file_time_type::clock::now() - std::chrono::seconds(2);
-    PrintRuler({DialogChoice::Queue, queue});
+    // The page travels to the server through a temporary file: none may be left behind.
+    const fs::path temp = output_ / ("tmp-" + queue);
+    fs::remove_all(temp);
+    fs::create_directories(temp);
+    {
+        const TempFolder useTemp(temp);
+        PrintRuler({DialogChoice::Queue, queue});
+    }
+    EXPECT_TRUE(fs::is_empty(temp)) << "temporary files left in " << temp;
+    fs::remove_all(temp);
 
     // The server turns the job into a PDF in the background; wait, bounded.
     fs::path printed;
@@ -234,9 +266,7 @@ TEST_F(PrintEndToEnd, FileThatCannotBeWrittenFailsThePrint) {
     ExpectFailedPrint(boxes_.shown);
 }
 
-// Off until the engine tells a job the queue refused from one it accepted:
-// the print system's own submission result is not passed on yet.
-TEST_F(PrintEndToEnd, DISABLED_QueueThatRejectsJobsFailsThePrint) {
+TEST_F(PrintEndToEnd, QueueThatRejectsJobsFailsThePrint) {
     const std::string queue = Env("TALLIMARK_TEST_REJECT_QUEUE");
     if (queue.empty())
         GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
@@ -246,5 +276,58 @@ TEST_F(PrintEndToEnd, DISABLED_QueueThatRejectsJobsFailsThePrint) {
     window_->PrintRulerClick();
     ExpectFailedPrint(boxes_.shown);
 }
+
+// A queue that takes jobs, but not from this user: the server itself refuses
+// the job when it is created, after every check of the queue has passed.
+TEST_F(PrintEndToEnd, JobTheServerRefusesFailsThePrint) {
+    const std::string queue = Env("TALLIMARK_TEST_DENIED_QUEUE");
+    if (queue.empty())
+        GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
+    g_config->PrinterWarning = false;
+    g_zln->IgnoreErrors = 0;
+    dialog_.choices.push_back({DialogChoice::Queue, queue});
+    window_->PrintRulerClick();
+    ExpectFailedPrint(boxes_.shown);
+}
+
+// The engine's own answer for each way a queue can refuse: the print command
+// fails, and its message names the queue and the reason.
+struct Refusal {
+    const char *queueVariable;  // the queue from cups_e2e.sh; nullptr: a queue that is not there
+    const char *says;           // what the message goes on with after the queue's name
+    bool serverReason;          // the server's own reason follows
+};
+
+class RefusedPrint : public PrintEndToEnd, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedPrint, FailsNamingTheQueue) {
+    if (Env("TALLIMARK_TEST_REJECT_QUEUE").empty())
+        GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
+    const Refusal refusal = GetParam();
+    const std::string queue = refusal.queueVariable ? Env(refusal.queueVariable) : "tallimark_gone";
+    ASSERT_FALSE(queue.empty()) << refusal.queueVariable;
+    ZLNDEVMODE dm{};
+    dm.size = sizeof dm;
+    dm.orientation = ZLN_DM_PORTRAIT;
+    std::snprintf(dm.paperName, sizeof dm.paperName, "A4");
+    ASSERT_NE(ZLNSETPRINTER("", queue.c_str(), "", &dm), 0);
+    EXPECT_EQ(ZLNEXECIMMEDIATE(ZLN_PRINT_COMMAND), 0) << "a refused job was reported as printed";
+    char text[512] = {};
+    ZLNGETERRORMESSAGE(text, sizeof text - 1);
+    std::printf("[ refused  ] %s\n", text);
+    const std::string expected = "Printer \"" + queue + "\" " + refusal.says;
+    if (refusal.serverReason) {
+        EXPECT_EQ(std::string(text).substr(0, expected.size()), expected) << text;
+        EXPECT_GT(std::strlen(text), expected.size()) << "no reason given: " << text;
+    } else {
+        EXPECT_EQ(text, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Printing, RefusedPrint,
+                         ::testing::Values(Refusal{"TALLIMARK_TEST_REJECT_QUEUE",
+                                                   "refused the job: the queue is not accepting jobs", false},
+                                           Refusal{"TALLIMARK_TEST_DENIED_QUEUE", "refused the job: ", true},
+                                           Refusal{nullptr, "not found", false}));
 
 }  // namespace

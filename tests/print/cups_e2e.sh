@@ -98,6 +98,8 @@ add_queue tallimark_letter -o media-default=na_letter_8.5x11in -o orientation-re
 add_queue tallimark_a3 -o media-default=iso_a3_297x420mm
 add_queue tallimark_reject
 cupsreject -r "closed for the test" tallimark_reject
+# Open and taking jobs, but not from the user who runs the tests: the server refuses the job itself.
+add_queue tallimark_denied
 LONG_QUEUE=tallimark_$(printf 'q%.0s' $(seq 1 100))
 add_queue "$LONG_QUEUE"
 
@@ -109,6 +111,7 @@ out_setting=${out_setting:-'${HOME}/PDF'}
 pdf_dirs="${out_setting//\$\{HOME\}/$home}"
 pdf_dirs="${pdf_dirs//\$\{USER\}/$user}"
 pdf_dirs="$pdf_dirs:$home/PDF:/var/spool/cups-pdf/$user:/var/spool/cups-pdf/ANONYMOUS"
+lpadmin -p tallimark_denied -u "deny:$user"
 
 # The user's own saved defaults for a queue, in a private home so that the
 # real user's printer options are left alone.
@@ -125,6 +128,7 @@ export TALLIMARK_TEST_A3_QUEUE=tallimark_a3
 export TALLIMARK_TEST_LONG_QUEUE="$LONG_QUEUE"
 export TALLIMARK_TEST_PDF_QUEUE=tallimark_pdf
 export TALLIMARK_TEST_REJECT_QUEUE=tallimark_reject
+export TALLIMARK_TEST_DENIED_QUEUE=tallimark_denied
 export TALLIMARK_TEST_PDF_DIRS="$pdf_dirs"
 export TALLIMARK_TEST_OUTPUT="$OUT"
 export QT_QPA_PLATFORM=offscreen

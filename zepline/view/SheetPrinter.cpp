@@ -1,15 +1,18 @@
 #include "zepline/view/SheetPrinter.h"
 
+#include <cups/cups.h>
+
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "zepline/view/SheetRenderer.h"
@@ -67,6 +70,136 @@ void PaintPage(QPainter &painter, const DisplayList &list, const QPageLayout &la
     const SheetMapping map = PaperMapping(layout, dpi);
     const QRectF page(0, 0, layout.fullRectPoints().width() * dpi / 72.0, map.originY);
     renderer.Paint(painter, list, map, page, RenderTarget::Paper);
+}
+
+// The print server's own words for its last refusal.
+std::string CupsReason() {
+    const char *text = cupsLastErrorString();
+    if (text && *text) return text;
+    return ippErrorString(cupsLastError());
+}
+
+// The client library reports a queue as missing when it could not ask at all.
+bool ServerAnswers() {
+    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+    if (!http) return false;
+    httpClose(http);
+    return true;
+}
+
+// "queue" or "queue/instance": jobs go to the queue, the instance only
+// names a set of the user's saved options.
+struct QueueName {
+    std::string queue;
+    std::string instance;
+};
+
+QueueName SplitQueue(const std::string &device) {
+    const std::size_t slash = device.find('/');
+    if (slash == std::string::npos) return {device, {}};
+    return {device.substr(0, slash), device.substr(slash + 1)};
+}
+
+// The queue exists and takes jobs. A queue whose server does not tell
+// whether it takes jobs is tried; the submission answers for it.
+bool CheckQueue(const std::string &device, std::string &message) {
+    const QueueName name = SplitQueue(device);
+    // An empty name would mean the server's default queue: never a silent stand-in.
+    cups_dest_t *dest = name.queue.empty() ? nullptr
+                                           : cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.queue.c_str(),
+                                                              name.instance.empty() ? nullptr : name.instance.c_str());
+    if (!dest) {
+        message = "Printer \"" + device + "\" not found";
+        const ipp_status_t status = cupsLastError();
+        if (name.queue.empty()) return false;
+        if (status > IPP_STATUS_OK_CONFLICTING && status != IPP_STATUS_ERROR_NOT_FOUND)
+            message += ": " + CupsReason();
+        else if (!ServerAnswers())
+            message += std::string(": the print server ") + cupsServer() + " cannot be reached";
+        return false;
+    }
+    const char *accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const bool refuses = accepting && std::strcmp(accepting, "false") == 0;
+    cupsFreeDests(1, dest);
+    if (refuses) {
+        message = "Printer \"" + device + "\" refused the job: the queue is not accepting jobs";
+        return false;
+    }
+    return true;
+}
+
+// The job's options, as the page was laid out: paper, orientation, copies.
+class JobOptions {
+public:
+    JobOptions(const QPageLayout &layout, int copies) {
+        Add("media", layout.pageSize().key().toStdString());
+        Add("orientation-requested", layout.orientation() == QPageLayout::Landscape ? "4" : "3");
+        if (copies > 1) Add("copies", std::to_string(copies));
+    }
+    ~JobOptions() { cupsFreeOptions(count_, list_); }
+    JobOptions(const JobOptions &) = delete;
+    JobOptions &operator=(const JobOptions &) = delete;
+
+    int Count() const { return count_; }
+    cups_option_t *List() const { return list_; }
+
+private:
+    void Add(const char *name, const std::string &value) {
+        count_ = cupsAddOption(name, value.c_str(), count_, &list_);
+    }
+    int count_ = 0;
+    cups_option_t *list_ = nullptr;
+};
+
+// Hands the PDF to the queue as one job. Success only when the server gave
+// the job a number and took the whole document; a job it took only in part
+// is cancelled.
+bool SubmitPdf(const std::string &device, const QString &pdf, const QPageLayout &layout, int copies,
+               std::string &message) {
+    static const char kTitle[] = "Tallimark ruler";
+    const std::string queue = SplitQueue(device).queue;
+    const std::string refused = "Printer \"" + device + "\" refused the job: ";
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly)) {
+        message = "Cannot read the page for printer \"" + device + "\": " + file.errorString().toStdString();
+        return false;
+    }
+    const JobOptions options(layout, copies);
+    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), kTitle, options.Count(), options.List());
+    if (job == 0) {
+        message = refused + CupsReason();
+        return false;
+    }
+    const bool started = cupsStartDocument(CUPS_HTTP_DEFAULT, queue.c_str(), job, kTitle, CUPS_FORMAT_PDF, 1) ==
+                         HTTP_STATUS_CONTINUE;
+    bool sent = started;
+    std::string reason = started ? std::string() : CupsReason();
+    char buffer[32768];
+    while (sent) {
+        const qint64 n = file.read(buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            sent = false;
+            reason = "cannot read the page: " + file.errorString().toStdString();
+        } else if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, buffer, static_cast<std::size_t>(n)) !=
+                   HTTP_STATUS_CONTINUE) {
+            sent = false;
+            reason = CupsReason();
+        }
+    }
+    // Ends a started request in every case; after a good send its status is the server's verdict.
+    const ipp_status_t finished =
+        started ? cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.c_str()) : IPP_STATUS_ERROR_INTERNAL;
+    if (sent && finished > IPP_STATUS_OK_CONFLICTING) {
+        sent = false;
+        reason = CupsReason();
+    }
+    if (!sent) {
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), job, 0);
+        message = refused + reason;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -157,36 +290,21 @@ bool PrintSheet(const DisplayList &list, const PrinterSetup &setup, SheetRendere
     if (setup.hasDevmode && setup.devmode.outputFile[0] != '\0')
         return WritePdf(list, layout, QString::fromLocal8Bit(setup.devmode.outputFile), renderer, message);
 
-    const QString name = QString::fromLocal8Bit(setup.device.c_str());
-    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-    if (info.isNull()) {
-        message = "Printer \"" + setup.device + "\" not found";
+    // A queue that cannot take the job is found before anything is rendered.
+    if (!CheckQueue(setup.device, message)) return false;
+    // The page goes to the queue as a PDF made exactly as a PDF file is, so
+    // paper and file match to the micrometre, and submitted here, where the
+    // server's answer is read.
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        message = "Cannot make a temporary folder for printer \"" + setup.device + "\": " +
+                  folder.errorString().toStdString();
         return false;
     }
-    QPrinter printer(info, QPrinter::HighResolution);
-    if (!printer.isValid()) {
-        message = "Printer \"" + setup.device + "\" cannot be used";
-        return false;
-    }
-    printer.setDocName(QStringLiteral("Tallimark ruler"));
-    printer.setFullPage(true);
-    if (!printer.setPageLayout(layout)) {
-        message = "Printer \"" + setup.device + "\" does not take this paper";
-        return false;
-    }
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    if (setup.hasDevmode && setup.devmode.copies > 1) printer.setCopyCount(std::min(setup.devmode.copies, 999));
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        message = "Cannot open printer \"" + setup.device + "\"";
-        return false;
-    }
-    PaintPage(painter, list, printer.pageLayout(), printer.resolution(), renderer);
-    if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        message = "Printer \"" + setup.device + "\" refused the job";
-        return false;
-    }
-    return true;
+    const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+    if (!WritePdf(list, layout, pdf, renderer, message)) return false;
+    const int copies = setup.hasDevmode ? std::clamp(setup.devmode.copies, 1, 999) : 1;
+    return SubmitPdf(setup.device, pdf, layout, copies, message);
 }
 
 }  // namespace zepline::view
