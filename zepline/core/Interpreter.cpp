@@ -298,31 +298,34 @@ private:
 
     bool Move(bool alongX, size_t start) {
         double n;
-        if (!Number(n)) return false;
-        const char mode = Peek();
-        if (mode != 'D' && mode != 'M') return Fail("Missing \"D\" or \"M\"", p_);
-        ++p_;
+        char mode;
+        if (!Number(n) || !DrawMode(mode)) return false;
         const double d = ToMm(n);
         const double x = alongX ? e_.pen_.x + d : e_.pen_.x;
         const double y = alongX ? e_.pen_.y : e_.pen_.y + d;
         if (!InBounds(d) || !InBounds(x) || !InBounds(y)) return Fail("Coordinate out of range", start);
-        if (mode == 'D') {
-            if (!RoomForLine(start)) return false;
-            AddLine(e_.pen_.x, e_.pen_.y, x, y);
-        }
-        e_.pen_.x = x;
-        e_.pen_.y = y;
-        return true;
+        return PenTo(mode, x, y, start);
     }
 
     bool LineTo(size_t start) {
         double xu, yu;
-        if (!Argument(xu) || !Argument(yu)) return false;
-        const char mode = Peek();
-        if (mode != 'D' && mode != 'M') return Fail("Missing \"D\" or \"M\"", p_);
-        ++p_;
+        char mode;
+        if (!Argument(xu) || !Argument(yu) || !DrawMode(mode)) return false;
         const double x = ToMm(xu), y = ToMm(yu);
         if (!InBounds(x) || !InBounds(y)) return Fail("Coordinate out of range", start);
+        return PenTo(mode, x, y, start);
+    }
+
+    // The letter that ends a move or line: "D" draws, "M" only moves.
+    bool DrawMode(char &mode) {
+        mode = Peek();
+        if (mode != 'D' && mode != 'M') return Fail("Missing \"D\" or \"M\"", p_);
+        ++p_;
+        return true;
+    }
+
+    // Takes the pen to (x, y) in mm, drawing on the way for "D".
+    bool PenTo(char mode, double x, double y, size_t start) {
         if (mode == 'D') {
             if (!RoomForLine(start)) return false;
             AddLine(e_.pen_.x, e_.pen_.y, x, y);
@@ -392,8 +395,8 @@ private:
 
     bool Font(TextStyle &style) {
         const size_t at = p_;
-        std::string_view spec;
-        if (!Quoted(spec, kMaxFontNameLength, "Font name")) return false;
+        std::string_view fontText;
+        if (!Quoted(fontText, kMaxFontNameLength, "Font name")) return false;
         // "Family[,Style[,Style]]" with styles Italic, Bold, BoldItalic, Regular.
         auto trim = [](std::string_view s) {
             while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -406,14 +409,14 @@ private:
                 if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
             return r;
         };
-        size_t comma = spec.find(',');
-        std::string_view family = trim(spec.substr(0, comma));
+        size_t comma = fontText.find(',');
+        std::string_view family = trim(fontText.substr(0, comma));
         if (family.empty()) return Fail("Missing font name", at);
         bool italic = false, bold = false;
         while (comma != std::string_view::npos) {
-            spec.remove_prefix(comma + 1);
-            comma = spec.find(',');
-            std::string word = lower(trim(spec.substr(0, comma)));
+            fontText.remove_prefix(comma + 1);
+            comma = fontText.find(',');
+            std::string word = lower(trim(fontText.substr(0, comma)));
             if (word == "italic") {
                 italic = true;
             } else if (word == "bold") {
