@@ -7,11 +7,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "tests/support/Files.h"
 
 class TempDir {
 public:
@@ -32,7 +32,7 @@ public:
     const std::string &Root() const { return root_; }
     std::string Path(const std::string &name) const { return root_ + "/" + name; }
     std::string Write(const std::string &name, const std::string &content) const {
-        std::ofstream(Path(name), std::ios::binary) << content;
+        testsupport::WriteFile(Path(name), content);
         return Path(name);
     }
     size_t Count() const {
@@ -47,10 +47,7 @@ private:
     std::string root_;
 };
 
-inline std::string ReadFile(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testsupport::ReadFile;
 
 // Runs fn as an ordinary user when the tests run as root, who could write
 // anything; returns the text fn returns ("child failed" when it could not run).

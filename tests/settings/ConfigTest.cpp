@@ -3,13 +3,13 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include <zepline/zepline.h>
 
 #include "platform/AppPath.h"
 #include "settings/Config.h"
+#include "tests/support/Files.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ protected:
         delete g_config;
         std::remove(path.c_str());
     }
-    void WriteIni(const std::string &text) { std::ofstream(path, std::ios::binary) << text; }
+    void WriteIni(const std::string &text) { testsupport::WriteFile(path, text); }
 
     std::string path;
 };

@@ -6,6 +6,7 @@
 #include "engine/Zln.h"
 #include "ruler/ScaleRuleEntry.h"
 #include "settings/Config.h"
+#include "tests/support/Application.h"
 
 #include <FakeZepline.h>
 #include <gtest/gtest.h>
@@ -17,14 +18,7 @@
 
 namespace {
 
-QApplication &App()
-{
-    static int argc = 1;
-    static char name[] = "tm_options_strip_test";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = new QApplication(argc, argv);
-    return *app;
-}
+QApplication &App() { return testsupport::Application("tm_options_strip_test"); }
 
 // Reads ticks and numbers back out of the commands of one graduation run:
 // every step ends with "Y100M"; a step's commands before it say what was drawn.

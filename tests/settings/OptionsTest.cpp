@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "settings/Config.h"
 #include "settings/CrowdedNumbersPicture.h"
+#include "tests/support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,6 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -43,18 +42,8 @@ private:
 };
 const auto *const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
-std::string ReadFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteFile(const std::string &path, const std::string &content)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 class OptionsTest : public ::testing::Test {
 protected:

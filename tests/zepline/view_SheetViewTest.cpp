@@ -16,15 +16,11 @@
 
 #include <zepline/zepline.h>
 
+#include "tests/support/Application.h"
+
 namespace {
 
-QApplication &App() {
-    static int argc = 1;
-    static char name[] = "view_test";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = new QApplication(argc, argv);
-    return *app;
-}
+QApplication &App() { return testsupport::Application("view_test"); }
 
 // Counts the wheel turns that reach a widget.
 class WheelCounter : public QObject {
