@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <map>
 
-#include <unistd.h>
-
 #include "RulerTestSupport.h"
 #include "output_PdfTrace.h"
 
@@ -17,36 +15,20 @@ namespace {
 
 using output_test::kMmPerPt;
 
-// One log a process, so that runs in other build folders do not mix in.
-std::filesystem::path LogPath() {
-    static const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("tallimark-ruler-engine-test-" + std::to_string(::getpid()) + ".log");
-    return path;
-}
-
 // One graduation as printed: a line across the ruler from its edge at X = 20.
 struct Tick {
     double yMm;
     double lengthMm;
 };
 
-class RulerEngine : public ::testing::Test {
+class RulerEngine : public rulertest::LoggedRulerTest {
 protected:
-    static void SetUpTestSuite() {
-        rulertest::App();
-        if (!g_config) g_config = new TConfig();
-        if (!g_zln) {
-            std::filesystem::remove(LogPath());
-            g_zln = new HOLV::ZLN(0, 0, LogPath().c_str());
-            std::atexit([] { std::filesystem::remove(LogPath()); });
-        }
-        if (!dialog) dialog = new TfrmScaleRuleEntry();
-    }
+    static void SetUpTestSuite() { SetUpShared("tallimark-ruler-engine-test-"); }
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         if (std::getenv("RULER_KEEP_PDF")) dir.setAutoRemove(false);
-        logStart = std::filesystem::exists(LogPath()) ? std::filesystem::file_size(LogPath()) : 0;
+        StartLog();
         g_config->LargeText = true;
         g_config->ImperialRulerOutput = 1;
         dialog->ui->Edit_Comment->clear();
@@ -63,10 +45,8 @@ protected:
 
     // The single-line commands sent since the test began, as the log shows them.
     std::vector<std::string> LogLines() const {
-        std::string log = rulertest::ReadFile(LogPath());
-        log = log.substr(std::min<std::size_t>(logStart, log.size()));
         std::vector<std::string> out;
-        std::istringstream in(log);
+        std::istringstream in(LogSinceStart());
         for (std::string line; std::getline(in, line);) out.push_back(line);
         return out;
     }
@@ -107,8 +87,6 @@ protected:
         return out;
     }
 
-    static inline TfrmScaleRuleEntry *dialog = nullptr;
-    std::uintmax_t logStart = 0;
     QTemporaryDir dir;
 };
 

@@ -4,20 +4,11 @@
 #include <regex>
 
 #include "FakeZepline.h"
-#include <unistd.h>
-
 #include "RulerTestSupport.h"
 
 using rulertest::Sent;
 
 namespace {
-
-// One log a process, so that runs in other build folders do not mix in.
-std::filesystem::path LogPath() {
-    static const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("tallimark-ruler-sheet-test-" + std::to_string(::getpid()) + ".log");
-    return path;
-}
 
 struct NumberMark {
     int size;
@@ -26,22 +17,13 @@ struct NumberMark {
 };
 std::ostream &operator<<(std::ostream &out, const NumberMark &n) { return out << n.number << "@" << n.size; }
 
-class RulerSheet : public ::testing::Test {
+class RulerSheet : public rulertest::LoggedRulerTest {
 protected:
-    static void SetUpTestSuite() {
-        rulertest::App();
-        if (!g_config) g_config = new TConfig();
-        if (!g_zln) {
-            std::filesystem::remove(LogPath());
-            g_zln = new HOLV::ZLN(0, 0, LogPath().c_str());
-            std::atexit([] { std::filesystem::remove(LogPath()); });
-        }
-        if (!dialog) dialog = new TfrmScaleRuleEntry();
-    }
+    static void SetUpTestSuite() { SetUpShared("tallimark-ruler-sheet-test-"); }
 
     void SetUp() override {
         fakezln::Reset();
-        logStart = std::filesystem::exists(LogPath()) ? std::filesystem::file_size(LogPath()) : 0;
+        StartLog();
         g_config->LargeText = true;
         g_config->ImperialRulerOutput = 1;
         dialog->ui->Edit_Dimension->clear();
@@ -69,9 +51,7 @@ protected:
     }
 
     std::vector<Sent> Commands() const {
-        std::string log = rulertest::ReadFile(LogPath());
-        log = log.substr(std::min<std::size_t>(logStart, log.size()));
-        return rulertest::Classify(log, fakezln::Immediate());
+        return rulertest::Classify(LogSinceStart(), fakezln::Immediate());
     }
 
     std::vector<std::string> Texts() const {
@@ -126,8 +106,6 @@ protected:
         return std::find(t.begin(), t.end(), text) != t.end();
     }
 
-    static inline TfrmScaleRuleEntry *dialog = nullptr;
-    std::uintmax_t logStart = 0;
     std::vector<platform::MessageRequest> boxes;
 };
 

@@ -9,9 +9,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QGroupBox>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -21,17 +22,15 @@
 #include "platform/MessageBox.h"
 #include "ruler/ScaleRuleEntry.h"
 #include "settings/Config.h"
+#include "tests/support/Application.h"
+#include "tests/support/Files.h"
 #include "ui_ScaleRuleEntry.h"
+
+#include <unistd.h>
 
 namespace rulertest {
 
-inline QApplication &App() {
-    static int argc = 1;
-    static char name[] = "ruler_tests";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = new QApplication(argc, argv);
-    return *app;
-}
+inline QApplication &App() { return testsupport::Application("ruler_tests"); }
 
 // What a sent command text looked like from the ruler's side.
 struct Sent {
@@ -42,12 +41,7 @@ struct Sent {
 
 inline std::ostream &operator<<(std::ostream &out, const Sent &s) { return out << s.kind << ' ' << s.text; }
 
-inline std::string ReadFile(const std::filesystem::path &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testsupport::ReadFile;
 
 // Pairs the commands the engine received, in order, with their lines in the
 // connection's log: "(cmd)" for probing, "cmd" for reporting execution. Lines
@@ -78,5 +72,38 @@ inline std::vector<Sent> Classify(const std::string &log, const std::vector<std:
     }
     return out;
 }
+
+// The ruler tests that read the engine connection's log: the application, the
+// settings, the connection and the entry dialog are made once a process, the
+// log named by the process so that runs in other build folders do not mix in,
+// and removed at exit. Each test reads the log from where it began.
+class LoggedRulerTest : public ::testing::Test {
+protected:
+    static void SetUpShared(const std::string &logStem) {
+        App();
+        if (!g_config) g_config = new TConfig();
+        if (!g_zln) {
+            logPath = std::filesystem::temp_directory_path() / (logStem + std::to_string(::getpid()) + ".log");
+            std::filesystem::remove(logPath);
+            g_zln = new HOLV::ZLN(0, 0, logPath.c_str());
+            std::atexit([] { std::filesystem::remove(logPath); });
+        }
+        if (!dialog) dialog = new TfrmScaleRuleEntry();
+    }
+
+    static const std::filesystem::path &LogPath() { return logPath; }
+
+    void StartLog() { logStart = std::filesystem::exists(logPath) ? std::filesystem::file_size(logPath) : 0; }
+
+    // The log as written since the test began.
+    std::string LogSinceStart() const {
+        const std::string log = ReadFile(logPath);
+        return log.substr(std::min<std::size_t>(logStart, log.size()));
+    }
+
+    static inline std::filesystem::path logPath;
+    static inline TfrmScaleRuleEntry *dialog = nullptr;
+    std::uintmax_t logStart = 0;
+};
 
 }  // namespace rulertest
