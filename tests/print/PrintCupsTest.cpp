@@ -18,6 +18,7 @@
 #include "platform/PrinterInfo.h"
 #include "print/PrinterSetupDialog.h"
 #include "settings/Config.h"
+#include "tests/support/Application.h"
 
 using printtest::DialogChoice;
 
@@ -30,13 +31,7 @@ std::string Env(const char *name) {
 
 class PrintToQueue : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "test_print_cups";
-        static char *argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { testsupport::Application("test_print_cups"); }
 
     void SetUp() override {
         if (Env("TALLIMARK_TEST_LETTER_QUEUE").empty())
@@ -48,13 +43,7 @@ protected:
         dialog_.Install();
     }
 
-    void TearDown() override {
-        printtest::UninstallHooks();
-        window_.reset();
-        delete g_zln;
-        g_zln = nullptr;
-        delete g_config;
-    }
+    void TearDown() override { printtest::CloseMainWindow(window_); }
 
     const fakezln::Call *SetPrinterCall() const {
         for (const auto &c : fakezln::Calls())

@@ -21,6 +21,7 @@
 #include "print/PrintNames.h"
 #include "print/PrinterSetupDialog.h"
 #include "settings/Config.h"
+#include "tests/support/Application.h"
 
 namespace fs = std::filesystem;
 using platform::MsgButtons;
@@ -39,11 +40,7 @@ const char *const kReminder =
 class PrintFlow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "test_print_flow";
-        static char *argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
+        testsupport::Application("test_print_flow");
         QApplication::setApplicationName("Tallimark");
     }
 
@@ -64,11 +61,7 @@ protected:
     }
 
     void TearDown() override {
-        printtest::UninstallHooks();
-        window_.reset();
-        delete g_zln;
-        g_zln = nullptr;
-        delete g_config;
+        printtest::CloseMainWindow(window_);
         fs::remove_all(ini_);
         fs::remove_all(scratch_);
     }

@@ -5,10 +5,11 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
-#include <fstream>
-#include <sstream>
 
+#include "app/TallimarkMain.h"
+#include "engine/Zln.h"
 #include "print/PrinterSetupDialog.h"
+#include "settings/Config.h"
 
 namespace printtest {
 
@@ -94,11 +95,12 @@ void UninstallHooks() {
     TPrinterSetupDialog::SetExecuteHook({});
 }
 
-std::string ReadFile(const std::filesystem::path &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+void CloseMainWindow(std::unique_ptr<TfrmTallimarkMain> &window) {
+    UninstallHooks();
+    window.reset();
+    delete g_zln;
+    g_zln = nullptr;
+    delete g_config;
 }
 
 }  // namespace printtest

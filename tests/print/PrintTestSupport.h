@@ -8,10 +8,14 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/MessageBox.h"
+#include "tests/support/Files.h"
+
+class TfrmTallimarkMain;
 
 namespace printtest {
 
@@ -51,6 +55,10 @@ private:
 
 void UninstallHooks();
 
-std::string ReadFile(const std::filesystem::path &path);
+// Ends what a test's main window made: the hooks, the window, the engine
+// connection and the settings object.
+void CloseMainWindow(std::unique_ptr<TfrmTallimarkMain> &window);
+
+using testsupport::ReadFile;
 
 }  // namespace printtest
