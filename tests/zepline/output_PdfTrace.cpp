@@ -80,7 +80,7 @@ PdfTrace TracePdf(const std::string &file) {
         } else if (inStroke && (line.find("<moveto") != std::string::npos || line.find("<lineto") != std::string::npos)) {
             double X, Y;
             ctm.Map(std::stod(at["x"]), std::stod(at["y"]), X, Y);
-            t.strokes.back().points.push_back({X, t.heightPt - Y});
+            t.strokes.back().points.push_back({X, t.heightPt - Y, line.find("<moveto") != std::string::npos});
         } else if (line.find("<fill_text") != std::string::npos) {
             ctm = Matrix::From(at["transform"]);
         } else if (line.find("<span") != std::string::npos) {

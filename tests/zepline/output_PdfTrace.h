@@ -9,6 +9,7 @@ namespace output_test {
 
 struct TracePoint {
     double x = 0, y = 0;  // points from the left and from the bottom edge
+    bool move = false;    // starts a piece of the path (moveto), not drawn to
 };
 
 struct TraceStroke {
