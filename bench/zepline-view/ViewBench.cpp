@@ -93,6 +93,17 @@ void Paper(QPainter &p, const view::SheetMapping &m) {
     view::PaintDeskAndPaper(p, QRect(0, 0, kWidth, kHeight), m, zepline::Page{});
 }
 
+// One repaint of the view as the window makes it: desk and paper, then the
+// display list through the renderer.
+void PaintFrame(QImage &image, view::SheetRenderer &renderer, const DisplayList &list, const view::SheetMapping &m) {
+    QPainter p(&image);
+    Paper(p, m);
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer.Paint(p, list, m, QRectF(0, 0, kWidth, kHeight), view::RenderTarget::Screen);
+    p.end();
+    benchmark::DoNotOptimize(image.constBits());
+}
+
 void Counters(benchmark::State &state) {
     const DisplayList &list = RulerEngine().Display();
     state.counters["lines"] = static_cast<double>(list.lines.size());
@@ -107,12 +118,7 @@ void BM_Repaint_Engine(benchmark::State &state) {
     view::SheetRenderer renderer;
     const view::SheetMapping m = PageInView();
     for (auto _ : state) {
-        QPainter p(&image);
-        Paper(p, m);
-        p.setRenderHint(QPainter::Antialiasing);
-        renderer.Paint(p, list, m, QRectF(0, 0, kWidth, kHeight), view::RenderTarget::Screen);
-        p.end();
-        benchmark::DoNotOptimize(image.constBits());
+        PaintFrame(image, renderer, list, m);
     }
     Counters(state);
 }
@@ -133,12 +139,7 @@ void BM_Repaint_Part(benchmark::State &state) {
     view::SheetRenderer renderer;
     const view::SheetMapping m = PageInView();
     for (auto _ : state) {
-        QPainter p(&image);
-        Paper(p, m);
-        p.setRenderHint(QPainter::Antialiasing);
-        renderer.Paint(p, list, m, QRectF(0, 0, kWidth, kHeight), view::RenderTarget::Screen);
-        p.end();
-        benchmark::DoNotOptimize(image.constBits());
+        PaintFrame(image, renderer, list, m);
     }
     state.SetLabel(part == 0 ? "paper only" : part == 1 ? "lines only" : "texts only");
 }
@@ -153,12 +154,7 @@ void BM_Repaint_Engine_NewDrawing(benchmark::State &state) {
     const view::SheetMapping m = PageInView();
     for (auto _ : state) {
         renderer.ForgetLayouts();
-        QPainter p(&image);
-        Paper(p, m);
-        p.setRenderHint(QPainter::Antialiasing);
-        renderer.Paint(p, list, m, QRectF(0, 0, kWidth, kHeight), view::RenderTarget::Screen);
-        p.end();
-        benchmark::DoNotOptimize(image.constBits());
+        PaintFrame(image, renderer, list, m);
     }
     Counters(state);
 }
@@ -172,12 +168,7 @@ void BM_Repaint_Engine_Cold(benchmark::State &state) {
     const view::SheetMapping m = PageInView();
     for (auto _ : state) {
         view::SheetRenderer renderer;
-        QPainter p(&image);
-        Paper(p, m);
-        p.setRenderHint(QPainter::Antialiasing);
-        renderer.Paint(p, list, m, QRectF(0, 0, kWidth, kHeight), view::RenderTarget::Screen);
-        p.end();
-        benchmark::DoNotOptimize(image.constBits());
+        PaintFrame(image, renderer, list, m);
     }
     Counters(state);
 }
@@ -192,12 +183,7 @@ void BM_Repaint_Engine_Zooming(benchmark::State &state) {
     int frame = 0;
     for (auto _ : state) {
         m.pxPerMm = PageInView().pxPerMm * (1.0 + 0.001 * (++frame % 50));
-        QPainter p(&image);
-        Paper(p, m);
-        p.setRenderHint(QPainter::Antialiasing);
-        renderer.Paint(p, list, m, QRectF(0, 0, kWidth, kHeight), view::RenderTarget::Screen);
-        p.end();
-        benchmark::DoNotOptimize(image.constBits());
+        PaintFrame(image, renderer, list, m);
     }
     Counters(state);
 }
