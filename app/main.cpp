@@ -1,6 +1,7 @@
 // Program start: the application, its windows in order, the event loop.
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 
 #include <exception>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include "app/Startup.h"
 #include "app/TallimarkMain.h"
 #include "platform/MessageBox.h"
+#include "units/NumberFormat.h"
 
 namespace {
 
@@ -32,6 +34,9 @@ public:
 
 int main(int argc, char **argv) {
     TApplication app(argc, argv);
+    // Lengths shown to the user follow the locale's decimal separator; the
+    // numbers in engine commands are written without it.
+    SetDecimalSeparator(QLocale().decimalPoint().toStdString());
     try {
         QApplication::setApplicationName(QStringLiteral("Tallimark"));
         InitTallimarkResources();
