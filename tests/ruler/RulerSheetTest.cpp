@@ -5,6 +5,7 @@
 
 #include "FakeZepline.h"
 #include "RulerTestSupport.h"
+#include "units/NumberFormat.h"
 
 using rulertest::Sent;
 
@@ -181,40 +182,62 @@ struct CaptionCase {
     const char *caption;
 };
 
-class RulerCaption : public RulerSheet, public ::testing::WithParamInterface<CaptionCase> {};
+class RulerCaption : public RulerSheet, public ::testing::WithParamInterface<CaptionCase> {
+protected:
+    void ExpectCaption() {
+        const CaptionCase &c = GetParam();
+        g_config->ImperialRulerOutput = c.wording;
+        Mode(c.mode);
+        dialog->DrawRuler(c.actual, c.dimension);
+        EXPECT_EQ(Caption(), std::string("TPTCSS12;A90;`") + c.caption + "`");
+    }
+};
 
-TEST_P(RulerCaption, Wording) {
-    const CaptionCase &c = GetParam();
-    g_config->ImperialRulerOutput = c.wording;
-    Mode(c.mode);
-    dialog->DrawRuler(c.actual, c.dimension);
-    EXPECT_EQ(Caption(), std::string("TPTCSS12;A90;`") + c.caption + "`");
-}
+TEST_P(RulerCaption, Wording) { ExpectCaption(); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Captions, RulerCaption,
-    ::testing::Values(
-        CaptionCase{"MetricWhole", 100, 1, 0, 1, "Scale 1=100"},
-        CaptionCase{"MetricFraction", 6000, 42.5, 0, 1, "Scale 1=141.18"},
-        CaptionCase{"MetricIgnoresStandardWording", 6000, 42.5, 0, 3, "Scale 1=141.18"},
-        CaptionCase{"DecimalFeet120Sixteenths", 120, 1, 2, 0, "Scale 1\"=10' (Decimal ft)"},
-        CaptionCase{"DecimalFeet120ThirtySeconds", 120, 1, 2, 1, "Scale 1\"=10' (Decimal ft)"},
-        CaptionCase{"DecimalFeet120SixtyFourths", 120, 1, 2, 2, "Scale 1\"=10' (Decimal ft)"},
-        CaptionCase{"DecimalFeetTenFeetToTheInch", 3048, 25.4, 2, 1, "Scale 1\"=10' (Decimal ft)"},
-        CaptionCase{"DecimalFeet100", 100, 1, 2, 1, "Scale 1\"=8.33' (Decimal ft)"},
-        // The ratio comes back through the engine scale: 120 is a hair below.
-        CaptionCase{"DecimalFeetStandard", 120, 1, 2, 3, "Scale 1=120.00"},
-        CaptionCase{"DecimalFeetStandardWhole", 75, 1, 2, 3, "Scale 1=75"},
-        CaptionCase{"FeetInchStandard", 48, 1, 1, 3, "Scale 1=48.00 (Imperial)"},
-        CaptionCase{"FeetInchStandardWhole", 72, 1, 1, 3, "Scale 1=72 (Imperial)"},
-        CaptionCase{"FeetInch64Sixteenths", 64, 1, 1, 0, "Scale  [3/16]\"=1'"},
-        CaptionCase{"FeetInch8Sixteenths", 8, 1, 1, 0, "Scale 1 [1/2]\"=1'"},
-        CaptionCase{"FeetInch8ThirtySeconds", 8, 1, 1, 1, "Scale 1 [1/2]\"=1'"},
-        CaptionCase{"FeetInch156FromTypedLengths", 5943.6, 38.1, 1, 2, "Scale  [5/64]\"=1'"},
-        CaptionCase{"FeetInchSevenThirtySeconds", 12.0 * 32 / 7, 1, 1, 1, "Scale  [7/32]\"=1'"},
-        CaptionCase{"FeetInchThirteenSixtyFourths", 12.0 * 64 / 13, 1, 1, 2, "Scale  [13/64]\"=1'"},
-        CaptionCase{"FeetInchUnknownWordingIsThirtySeconds", 12.0 * 32 / 7, 1, 1, 7, "Scale  [7/32]\"=1'"}),
-    [](const ::testing::TestParamInfo<CaptionCase> &info) { return std::string(info.param.name); });
+// The program shows lengths with the locale's decimal separator; the caption
+// is an engine command and keeps its point whatever that separator is.
+class RulerCaptionUnderCommaDisplay : public RulerCaption {
+protected:
+    void SetUp() override {
+        RulerCaption::SetUp();
+        SetDecimalSeparator(",");
+    }
+    void TearDown() override {
+        SetDecimalSeparator(".");
+        RulerCaption::TearDown();
+    }
+};
+
+TEST_P(RulerCaptionUnderCommaDisplay, Wording) { ExpectCaption(); }
+
+const CaptionCase kCaptions[] = {
+    CaptionCase{"MetricWhole", 100, 1, 0, 1, "Scale 1=100"},
+    CaptionCase{"MetricFraction", 6000, 42.5, 0, 1, "Scale 1=141.18"},
+    CaptionCase{"MetricIgnoresStandardWording", 6000, 42.5, 0, 3, "Scale 1=141.18"},
+    CaptionCase{"DecimalFeet120Sixteenths", 120, 1, 2, 0, "Scale 1\"=10' (Decimal ft)"},
+    CaptionCase{"DecimalFeet120ThirtySeconds", 120, 1, 2, 1, "Scale 1\"=10' (Decimal ft)"},
+    CaptionCase{"DecimalFeet120SixtyFourths", 120, 1, 2, 2, "Scale 1\"=10' (Decimal ft)"},
+    CaptionCase{"DecimalFeetTenFeetToTheInch", 3048, 25.4, 2, 1, "Scale 1\"=10' (Decimal ft)"},
+    CaptionCase{"DecimalFeet100", 100, 1, 2, 1, "Scale 1\"=8.33' (Decimal ft)"},
+    // The ratio comes back through the engine scale: 120 is a hair below.
+    CaptionCase{"DecimalFeetStandard", 120, 1, 2, 3, "Scale 1=120.00"},
+    CaptionCase{"DecimalFeetStandardWhole", 75, 1, 2, 3, "Scale 1=75"},
+    CaptionCase{"FeetInchStandard", 48, 1, 1, 3, "Scale 1=48.00 (Imperial)"},
+    CaptionCase{"FeetInchStandardWhole", 72, 1, 1, 3, "Scale 1=72 (Imperial)"},
+    CaptionCase{"FeetInch64Sixteenths", 64, 1, 1, 0, "Scale  [3/16]\"=1'"},
+    CaptionCase{"FeetInch8Sixteenths", 8, 1, 1, 0, "Scale 1 [1/2]\"=1'"},
+    CaptionCase{"FeetInch8ThirtySeconds", 8, 1, 1, 1, "Scale 1 [1/2]\"=1'"},
+    CaptionCase{"FeetInch156FromTypedLengths", 5943.6, 38.1, 1, 2, "Scale  [5/64]\"=1'"},
+    CaptionCase{"FeetInchSevenThirtySeconds", 12.0 * 32 / 7, 1, 1, 1, "Scale  [7/32]\"=1'"},
+    CaptionCase{"FeetInchThirteenSixtyFourths", 12.0 * 64 / 13, 1, 1, 2, "Scale  [13/64]\"=1'"},
+    CaptionCase{"FeetInchUnknownWordingIsThirtySeconds", 12.0 * 32 / 7, 1, 1, 7, "Scale  [7/32]\"=1'"},
+};
+
+std::string CaptionName(const ::testing::TestParamInfo<CaptionCase> &info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Captions, RulerCaption, ::testing::ValuesIn(kCaptions), CaptionName);
+INSTANTIATE_TEST_SUITE_P(Captions, RulerCaptionUnderCommaDisplay, ::testing::ValuesIn(kCaptions), CaptionName);
 
 TEST_F(RulerSheet, FeetInchCaptionLeavesTheEntryUnitInMillimetres) {
     g_config->ImperialRulerOutput = 0;
