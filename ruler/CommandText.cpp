@@ -20,22 +20,20 @@ CommandText &CommandText::Add(std::string_view text) {
 CommandText &CommandText::Fixed(double value, int decimals) {
     // Large enough for any double in fixed notation with up to 20 decimals.
     char digits[350];
-    auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    if (result.ec != std::errc{}) {
-        overflow_ = true;
-        return *this;
-    }
-    return Add(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
+    return AddDigits(digits, std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals));
 }
 
 CommandText &CommandText::Int(long value) {
     char digits[24];
-    auto result = std::to_chars(digits, digits + sizeof digits, value);
-    if (result.ec != std::errc{}) {
+    return AddDigits(digits, std::to_chars(digits, digits + sizeof digits, value));
+}
+
+CommandText &CommandText::AddDigits(const char *digits, std::to_chars_result written) {
+    if (written.ec != std::errc{}) {
         overflow_ = true;
         return *this;
     }
-    return Add(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
+    return Add(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
 }
 
 }  // namespace ruler

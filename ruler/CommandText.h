@@ -6,6 +6,7 @@
 // marked as overflowed and is never sent.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -31,6 +32,9 @@ public:
     std::string_view view() const { return {buffer_, length_}; }
 
 private:
+    // Appends what to_chars wrote into digits, or marks the text overflowed.
+    CommandText &AddDigits(const char *digits, std::to_chars_result written);
+
     char buffer_[kCapacity + 1] = {};
     std::size_t length_ = 0;
     bool overflow_ = false;
