@@ -37,6 +37,13 @@ void Banner(std::FILE *log, const char *format) {
     std::fflush(log);
 }
 
+// One log line with one text in it, flushed at once as the banners are.
+void LogLine(std::FILE *log, const char *format, const char *text) {
+    if (!log) return;
+    std::fprintf(log, format, text);
+    std::fflush(log);
+}
+
 const char *Text(const char *command) { return command ? command : ""; }
 
 }  // namespace
@@ -102,27 +109,18 @@ int ZLN::Reset(int32_t a, int32_t b, int32_t c, int32_t d, bool flag) {
 }
 
 int ZLN::ExecBuffered(const char *command) {
-    if (LogFile) {
-        std::fprintf(LogFile, "  %s\n", Text(command));
-        std::fflush(LogFile);
-    }
+    LogLine(LogFile, "  %s\n", Text(command));
     return ZLNEXECBUFFERED(Text(command));
 }
 
 int ZLN::ExecProbe(const char *command) {
-    if (LogFile) {
-        std::fprintf(LogFile, "(%s)\n", Text(command));
-        std::fflush(LogFile);
-    }
+    LogLine(LogFile, "(%s)\n", Text(command));
     return ZLNEXECIMMEDIATE(Text(command));
 }
 
 int ZLN::ExecImmediate(const char *command) {
     command = Text(command);
-    if (LogFile) {
-        std::fprintf(LogFile, "%s\n", command);
-        std::fflush(LogFile);
-    }
+    LogLine(LogFile, "%s\n", command);
     int result = 0;
     try {
         result = ZLNEXECIMMEDIATE(command);
@@ -131,10 +129,7 @@ int ZLN::ExecImmediate(const char *command) {
         char error[512] = {};
         ZLNGETERRORMESSAGE(error, 511);
         error[511] = '\0';
-        if (LogFile) {
-            std::fprintf(LogFile, "<<<ERROR: %s >>>\n", error);
-            std::fflush(LogFile);
-        }
+        LogLine(LogFile, "<<<ERROR: %s >>>\n", error);
 
         // Long commands are cut so the dialog stays readable.
         std::string text = "System Error - ";
@@ -156,15 +151,9 @@ int ZLN::ExecImmediate(const char *command) {
         }
         return result;
     } catch (const std::exception &e) {  // memory exhaustion included
-        if (LogFile) {
-            std::fprintf(LogFile, "<<<ERROR: %s >>>\n", e.what());
-            std::fflush(LogFile);
-        }
+        LogLine(LogFile, "<<<ERROR: %s >>>\n", e.what());
     } catch (...) {
-        if (LogFile) {
-            std::fprintf(LogFile, "<<<ERROR: ZLNExecImmediate(%s) in ZLN >>>\n", command);
-            std::fflush(LogFile);
-        }
+        LogLine(LogFile, "<<<ERROR: ZLNExecImmediate(%s) in ZLN >>>\n", command);
     }
     return 0;
 }
