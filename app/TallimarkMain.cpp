@@ -76,8 +76,8 @@ TfrmTallimarkMain::TfrmTallimarkMain(QWidget *parent) : QMainWindow(parent), ui(
     ui->ZLNPanel->installEventFilter(this);
     WatchWheels(this);
 
-    // 1.
-    VersionText = "1.2.150909";
+    // 1. The project's version, given once in the build.
+    VersionText = TALLIMARK_VERSION;
     // 2.
     g_config = new TConfig;
     // 3. The panel gets its native window here: the engine's window is its child.
