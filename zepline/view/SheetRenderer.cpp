@@ -93,13 +93,6 @@ bool ClipToRect(double &x1, double &y1, double &x2, double &y2, double l, double
 
 }  // namespace
 
-QRectF SheetMapping::SheetRectOf(const QRectF &device) const {
-    QPointF a = ToSheet(device.topLeft());
-    QPointF b = ToSheet(device.bottomRight());
-    return QRectF(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                  QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
-}
-
 void PaintDeskAndPaper(QPainter &painter, const QRect &device, const SheetMapping &map, const Page &page) {
     static const QColor desk(118, 122, 128);
     static const QColor shadow(70, 72, 76);
@@ -233,7 +226,6 @@ void SheetRenderer::ShapeWithLayout(const QString &text, const QFont &font, std:
 }
 
 std::shared_ptr<SheetRenderer::TextLayout> SheetRenderer::LayoutText(const TextItem &item) {
-    ++layoutCount_;
     auto layout = std::make_shared<TextLayout>();
     PrimaryRef &primary = PrimaryFont(item.style);
     const double ascent = primary.ascentEm, descent = primary.descentEm, spacing = primary.lineSpacingEm;

@@ -37,8 +37,6 @@ struct SheetMapping {
     QPointF ToSheet(QPointF device) const {
         return {(device.x() - originX) / pxPerMm, (originY - device.y()) / pxPerMm};
     }
-    // The sheet rectangle (x, y = bottom-left, positive size) a device rectangle covers.
-    QRectF SheetRectOf(const QRectF &device) const;
 };
 
 enum class RenderTarget {
@@ -69,9 +67,6 @@ public:
         layoutCache_.clear();
         valid_ = false;
     }
-
-    // Texts laid out since construction (tests check that layouts are cached).
-    uint64_t LayoutCount() const { return layoutCount_; }
 
 private:
     struct LineRun {
@@ -132,7 +127,6 @@ private:
     std::vector<FontRef> fonts_;
     std::vector<PrimaryRef> primaryFonts_;
     std::vector<QLineF> lineBuffer_, axisBuffer_;
-    uint64_t layoutCount_ = 0;
 };
 
 // The grey desk with the white paper of the page on it, filling device.
