@@ -65,6 +65,7 @@ TfrmTallimarkMain::TfrmTallimarkMain(QWidget *parent) : QMainWindow(parent), ui(
     setFont(helpforms::FormFont(14));  // the forms' font, 14 pixels high
     // The designed client area is 834 x 535 below the menu bar.
     resize(834, 535 + menuBar()->sizeHint().height());
+    move(207, 131);  // the designed place on the screen; a window manager may still choose its own
     ui->Image1->setPixmap(RulerPicture(devicePixelRatioF()));
 
     connect(ui->NewRuler, &QPushButton::clicked, this, &TfrmTallimarkMain::NewRulerClick);

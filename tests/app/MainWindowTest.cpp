@@ -104,6 +104,7 @@ TEST_F(MainWindowTest, ControlsAndCaptions) {
     main->show();
     EXPECT_EQ(main->windowTitle(), "Create A Tallimark To Any Scale");
     EXPECT_EQ(main->centralWidget()->size(), QSize(834, 535));
+    EXPECT_EQ(main->pos(), QPoint(207, 131));
     struct Button {
         const char *name;
         const char *text;
