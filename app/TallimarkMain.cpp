@@ -20,16 +20,10 @@
 #include "settings/Config.h"
 #include "ui_TallimarkMain.h"
 
-#if defined(TALLIMARK_HAVE_RULER)
 #include "ruler/ScaleRuleEntry.h"
-#endif
-#if defined(TALLIMARK_HAVE_OPTIONS)
 #include "settings/Options.h"
-#endif
-#if defined(TALLIMARK_HAVE_HELP)
 #include "help/About.h"
 #include "help/Manual.h"
-#endif
 
 TfrmTallimarkMain *frmTallimarkMain = nullptr;
 
@@ -120,19 +114,15 @@ void TfrmTallimarkMain::showEvent(QShowEvent *event) {
 }
 
 void TfrmTallimarkMain::FormShow() {
-#if defined(TALLIMARK_HAVE_RULER)
     // The first ruler: metric at 1:100.
     if (frmScaleRuleEntry) {
         frmScaleRuleEntry->DrawRuler(1.0, 100.0);
         frmScaleRuleEntry->DrawFooter();
     }
-#endif
 }
 
 void TfrmTallimarkMain::NewRulerClick() {
-#if defined(TALLIMARK_HAVE_RULER)
     if (frmScaleRuleEntry) frmScaleRuleEntry->exec();
-#endif
 }
 
 void TfrmTallimarkMain::ExitClick() {
@@ -148,21 +138,15 @@ void TfrmTallimarkMain::ShutDownEngine() {
 }
 
 void TfrmTallimarkMain::Options1Click() {
-#if defined(TALLIMARK_HAVE_OPTIONS)
     if (frmOptions) frmOptions->exec();
-#endif
 }
 
 void TfrmTallimarkMain::ManualClick() {
-#if defined(TALLIMARK_HAVE_HELP)
     if (frmManual) frmManual->exec();
-#endif
 }
 
 void TfrmTallimarkMain::AboutClick() {
-#if defined(TALLIMARK_HAVE_HELP)
     if (AboutBox) AboutBox->exec();
-#endif
 }
 
 void TfrmTallimarkMain::ZLNPanelResize() {

@@ -19,10 +19,8 @@
 #include "units/FormatLength.h"
 #include "units/ParseLength.h"
 
-#if defined(TALLIMARK_HAVE_MANUAL)
 #include "help/FormFont.h"
 #include "help/Manual.h"
-#endif
 
 TfrmScaleRuleEntry *frmScaleRuleEntry = nullptr;
 
@@ -75,10 +73,8 @@ TfrmScaleRuleEntry::TfrmScaleRuleEntry(QWidget *parent)
     // The picture lives in this static library; pull its resources in.
     Q_INIT_RESOURCE(ruler);
     ui->setupUi(this);
-#if defined(TALLIMARK_HAVE_MANUAL)
     // The forms' 8 point face (11 pixels), or a substitute of the same width.
     setFont(helpforms::FormFont(11));
-#endif
     EntryUnit.SetName("MM");
 
     // The example picture, drawn from its vector form at the control's size.
@@ -147,9 +143,7 @@ void TfrmScaleRuleEntry::OkClick(QObject *) {
 }
 
 void TfrmScaleRuleEntry::HelpClick(QObject *) {
-#if defined(TALLIMARK_HAVE_MANUAL)
     if (frmManual) frmManual->exec();
-#endif
 }
 
 std::string TfrmScaleRuleEntry::CommentForEngine(const QString &comment) {

@@ -25,16 +25,10 @@
 #include "settings/Config.h"
 #include "ui_TallimarkMain.h"
 
-#if defined(TALLIMARK_HAVE_RULER)
 #include "ruler/ScaleRuleEntry.h"
-#endif
-#if defined(TALLIMARK_HAVE_OPTIONS)
 #include "settings/Options.h"
-#endif
-#if defined(TALLIMARK_HAVE_HELP)
 #include "help/About.h"
 #include "help/Manual.h"
-#endif
 
 namespace {
 
@@ -236,17 +230,12 @@ TEST_F(MainWindowTest, NoIdleServiceAfterShutDown) {
     EXPECT_EQ(fakezln::Count("IDLE"), before);
 }
 
-#if defined(TALLIMARK_HAVE_RULER)
 // The other windows went with the main window that owned them.
 void ForgetWindows() {
     frmScaleRuleEntry = nullptr;
-#if defined(TALLIMARK_HAVE_HELP)
     AboutBox = nullptr;
     frmManual = nullptr;
-#endif
-#if defined(TALLIMARK_HAVE_OPTIONS)
     frmOptions = nullptr;
-#endif
 }
 
 TEST(MainWindowFirstShow, DrawsTheFirstRulerOnce) {
@@ -269,7 +258,6 @@ TEST(MainWindowFirstShow, DrawsTheFirstRulerOnce) {
     ForgetWindows();
     platform::SetMessageHook({});
 }
-#endif
 
 }  // namespace
 
