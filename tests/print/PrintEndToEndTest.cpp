@@ -266,29 +266,24 @@ TEST_F(PrintEndToEnd, FileThatCannotBeWrittenFailsThePrint) {
     ExpectFailedPrint(boxes_.shown);
 }
 
-TEST_F(PrintEndToEnd, QueueThatRejectsJobsFailsThePrint) {
-    const std::string queue = Env("TALLIMARK_TEST_REJECT_QUEUE");
-    if (queue.empty())
-        GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
-    g_config->PrinterWarning = false;
-    g_zln->IgnoreErrors = 0;
-    dialog_.choices.push_back({DialogChoice::Queue, queue});
-    window_->PrintRulerClick();
-    ExpectFailedPrint(boxes_.shown);
-}
+// Prints through the main window to the queue that the print server script
+// names in the given variable, expecting the refusal to reach the user.
+#define EXPECT_QUEUE_PRINT_FAILS(variable)                                        \
+    do {                                                                          \
+        const std::string queue = Env(variable);                                  \
+        if (queue.empty()) GTEST_SKIP() << "needs the print server that cups_e2e.sh starts"; \
+        g_config->PrinterWarning = false;                                         \
+        g_zln->IgnoreErrors = 0;                                                  \
+        dialog_.choices.push_back({DialogChoice::Queue, queue});                  \
+        window_->PrintRulerClick();                                               \
+        ExpectFailedPrint(boxes_.shown);                                          \
+    } while (0)
+
+TEST_F(PrintEndToEnd, QueueThatRejectsJobsFailsThePrint) { EXPECT_QUEUE_PRINT_FAILS("TALLIMARK_TEST_REJECT_QUEUE"); }
 
 // A queue that takes jobs, but not from this user: the server itself refuses
 // the job when it is created, after every check of the queue has passed.
-TEST_F(PrintEndToEnd, JobTheServerRefusesFailsThePrint) {
-    const std::string queue = Env("TALLIMARK_TEST_DENIED_QUEUE");
-    if (queue.empty())
-        GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
-    g_config->PrinterWarning = false;
-    g_zln->IgnoreErrors = 0;
-    dialog_.choices.push_back({DialogChoice::Queue, queue});
-    window_->PrintRulerClick();
-    ExpectFailedPrint(boxes_.shown);
-}
+TEST_F(PrintEndToEnd, JobTheServerRefusesFailsThePrint) { EXPECT_QUEUE_PRINT_FAILS("TALLIMARK_TEST_DENIED_QUEUE"); }
 
 // The engine's own answer for each way a queue can refuse: the print command
 // fails, and its message names the queue and the reason.
