@@ -14,7 +14,7 @@
 #include <zepline/zepline.h>
 
 #include "engine/Zln.h"
-#include "help/FormFont.h"
+#include "common/FormFont.h"
 #include "platform/IdleHook.h"
 #include "platform/WheelMessage.h"
 #include "settings/Config.h"
@@ -56,7 +56,7 @@ TfrmTallimarkMain::TfrmTallimarkMain(QWidget *parent) : QMainWindow(parent), ui(
     InitTallimarkResources();
     ui->setupUi(this);
     frmTallimarkMain = this;
-    setFont(helpforms::FormFont(14));  // the forms' font, 14 pixels high
+    setFont(common::FormFont(14));  // the forms' font, 14 pixels high
     // The designed client area is 834 x 535 below the menu bar.
     resize(834, 535 + menuBar()->sizeHint().height());
     move(207, 131);  // the designed place on the screen; a window manager may still choose its own

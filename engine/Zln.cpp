@@ -108,6 +108,8 @@ int ZLN::Reset(int32_t a, int32_t b, int32_t c, int32_t d, bool flag) {
     return 1;
 }
 
+bool ZLN::ReadNumber(const char *variable, double &value) { return ZLNGETMACROFLOAT(variable, &value) != 0; }
+
 int ZLN::ExecBuffered(const char *command) {
     LogLine(LogFile, "  %s\n", Text(command));
     return ZLNEXECBUFFERED(Text(command));

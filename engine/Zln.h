@@ -8,9 +8,11 @@
 
 #include <zepline/zepline.h>
 
+#include "engine/CommandSink.h"
+
 namespace HOLV {
 
-class ZLN {
+class ZLN : public engine::CommandSink {
 public:
     // Raised by nobody in this program; Reset stops when one reaches it.
     class Error : public std::runtime_error {
@@ -19,7 +21,7 @@ public:
     };
 
     ZLN(ZLNHWND parent, int option, const char *logFileName);
-    ~ZLN();
+    ~ZLN() override;
     ZLN(const ZLN &) = delete;
     ZLN &operator=(const ZLN &) = delete;
 
@@ -29,6 +31,12 @@ public:
     // Probing execution: the engine's result, nothing shown.
     int ExecProbe(const char *command);
     int ExecBuffered(const char *command);
+
+    // The command sink's verbs: reporting and probing execution, and the
+    // engine's number variables.
+    int Run(const char *command) override { return ExecImmediate(command); }
+    int Probe(const char *command) override { return ExecProbe(command); }
+    bool ReadNumber(const char *variable, double &value) override;
 
     ZLNHWND ChildWindow = 0;
     std::FILE *LogFile = nullptr;

@@ -1,7 +1,7 @@
 #include "help/About.h"
 
-#include "help/FormFont.h"
-#include "help/ProductInfo.h"
+#include "common/FormFont.h"
+#include "common/ProductInfo.h"
 #include "platform/MessageBox.h"
 #include "platform/ShellOpen.h"
 #include "ui_About.h"
@@ -50,7 +50,7 @@ TAboutBox::TAboutBox(QWidget *parent, const std::string &versionText) : QDialog(
     ui->setupUi(this);
     // A dialog border with a title but no title-bar buttons: OK is the way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFont(helpforms::FormFont(14));
+    setFont(common::FormFont(14));
     QPalette black = palette();
     black.setColor(QPalette::WindowText, Qt::black);
     setPalette(black);
@@ -58,10 +58,10 @@ TAboutBox::TAboutBox(QWidget *parent, const std::string &versionText) : QDialog(
 
     ui->ProgramIcon->setPixmap(ProgramIconPixmap());
     ui->Version->setText(QString::fromStdString(versionText));
-    ui->Copyright->setText(QString::fromUtf8(productinfo::kCopyright));
-    ui->Comments->setText(QString::fromUtf8(productinfo::kRightsNotice));
-    ui->WebSiteTallimark->setText(QString::fromUtf8(productinfo::kProductWebHost));
-    ui->WebSiteTegulor->setText(QString::fromUtf8(productinfo::kSiblingWebHost));
+    ui->Copyright->setText(QString::fromUtf8(common::kCopyright));
+    ui->Comments->setText(QString::fromUtf8(common::kRightsNotice));
+    ui->WebSiteTallimark->setText(QString::fromUtf8(common::kProductWebHost));
+    ui->WebSiteTegulor->setText(QString::fromUtf8(common::kSiblingWebHost));
     ui->OKButton->setFocus();
     FlowTexts();
 
@@ -77,8 +77,8 @@ TAboutBox::TAboutBox(QWidget *parent, const std::string &versionText) : QDialog(
 void TAboutBox::FlowTexts()
 {
     ui->Copyright->setWordWrap(true);
-    helpforms::FitHeight(ui->Copyright);
-    helpforms::FitHeight(ui->Comments);
+    common::FitHeight(ui->Copyright);
+    common::FitHeight(ui->Comments);
     const std::initializer_list<std::initializer_list<QWidget *>> rows = {
         {ui->Copyright}, {ui->Comments}, {ui->Label4, ui->EMail}, {ui->Label5, ui->WebSite},
         {ui->WebSiteTallimark}, {ui->WebSiteTegulor}};
@@ -116,9 +116,9 @@ void TAboutBox::showEvent(QShowEvent *event)
 
 void TAboutBox::FormShow()
 {
-    EMailAddress = productinfo::kMakerEmail;
-    WebSiteAddress = productinfo::kMakerWebHost;
-    ui->ProductName->setText(QString::fromUtf8(productinfo::kProductName));
+    EMailAddress = common::kMakerEmail;
+    WebSiteAddress = common::kMakerWebHost;
+    ui->ProductName->setText(QString::fromUtf8(common::kProductName));
     ui->EMail->setText(QString::fromStdString(EMailAddress));
     ui->WebSite->setText(QString::fromStdString(WebSiteAddress));
 }
@@ -130,17 +130,17 @@ void TAboutBox::WebSiteClick()
 
 void TAboutBox::WebSiteTallimarkClick()
 {
-    OpenWebAddress(productinfo::kProductWebHost);
+    OpenWebAddress(common::kProductWebHost);
 }
 
 void TAboutBox::WebSiteTegulorClick()
 {
-    OpenWebAddress(productinfo::kSiblingWebHost);
+    OpenWebAddress(common::kSiblingWebHost);
 }
 
 void TAboutBox::EMailClick()
 {
-    if (!platform::ShellOpen("mailto:" + EMailAddress + "?subject=" + productinfo::kProductName))
+    if (!platform::ShellOpen("mailto:" + EMailAddress + "?subject=" + common::kProductName))
         platform::ShowMessage({"Tallimark Error", "Tallimark could not open email program", platform::MsgIcon::Error,
                                platform::MsgButtons::Ok});
 }

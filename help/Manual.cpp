@@ -1,6 +1,6 @@
 #include "help/Manual.h"
 
-#include "help/FormFont.h"
+#include "common/FormFont.h"
 #include "ui_Manual.h"
 
 static void InitHelpResources()
@@ -16,11 +16,11 @@ TfrmManual::TfrmManual(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmManual
     InitHelpResources();
     ui->setupUi(this);
     // Designer fonts are in points; the form's fonts are given in pixels.
-    setFont(helpforms::FormFont(14));
+    setFont(common::FormFont(14));
     for (QLabel *heading : {ui->Label9, ui->Label6, ui->Label7})
-        heading->setFont(helpforms::FormFont(15, true));
+        heading->setFont(common::FormFont(15, true));
     for (QLabel *text : {ui->Label11, ui->Label8})
-        helpforms::FitHeight(text);
+        common::FitHeight(text);
     setFixedSize(812, 821);
     move(167, 0);
     connect(ui->Ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -23,6 +23,11 @@ CommandText &CommandText::Fixed(double value, int decimals) {
     return AddDigits(digits, std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals));
 }
 
+CommandText &CommandText::Shortest(double value) {
+    char digits[350];
+    return AddDigits(digits, std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed));
+}
+
 CommandText &CommandText::Int(long value) {
     char digits[24];
     return AddDigits(digits, std::to_chars(digits, digits + sizeof digits, value));

@@ -25,6 +25,8 @@ public:
     // Fixed-point with the given number of decimals, as printf's "%.<n>f" in the C locale.
     CommandText &Fixed(double value, int decimals);
     CommandText &Int(long value);
+    // The fewest decimals that read back as value ("20", "142.5").
+    CommandText &Shortest(double value);
 
     bool Fits() const { return !overflow_; }
     std::size_t size() const { return length_; }

@@ -1,14 +1,15 @@
 // The ruler entry dialog: two typed lengths in, a whole ruler sheet out.
 //
-// The drawing routines are plain code over g_zln and the engine's pen reading;
-// they touch no widget apart from reading the comment and the imperial choice,
-// so they run the same with the dialog hidden (start-up, tests).
+// The dialog reads and checks the entries; the sheet itself is drawn by
+// ruler::RulerSheet over g_zln. The drawing members stay here as forwarders
+// and run the same with the dialog hidden (start-up, tests).
 #pragma once
 
 #include <QDialog>
 #include <cstdint>
 #include <string>
 
+#include "ruler/RulerSheet.h"
 #include "units/LengthUnit.h"
 
 namespace Ui {
@@ -39,20 +40,16 @@ public:
     int ImperialItemIndex() const;
     void SetImperialItemIndex(int index);
 
-    // The comment as the engine gets it: UTF-8, no backticks, no NULs, at most
-    // kMaxCommentBytes bytes, never cut inside a character.
+    // The comment as the engine gets it (see ruler::RulerSheet::CommentForEngine).
     static std::string CommentForEngine(const QString &comment);
-    static constexpr std::size_t kMaxCommentBytes = 240;
-    // Steps of one graduation loop before it gives up on an engine whose pen
-    // never reaches the sheet's end. The longest real ruler takes about 8,000.
-    static constexpr int kMaxGraduationSteps = 20000;
+    static constexpr std::size_t kMaxCommentBytes = ruler::RulerSheet::kMaxCommentBytes;
+    static constexpr int kMaxGraduationSteps = ruler::RulerSheet::kMaxGraduationSteps;
 
     // 0 = metric, 1 = feet and inches, 2 = decimal feet (of the last ruler).
     int32_t ImperialMode = 0;
     // Set by the graduation routines for engine scales of 5 or less.
     bool FineGraduation = false;
-    // Millimetres while the dialog is in use; imperial only while the
-    // feet-and-inches caption is written.
+    // The unit typed lengths are read in: millimetres.
     LengthUnit EntryUnit{};
 
     Ui::TfrmScaleRuleEntry *ui;
@@ -61,11 +58,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    struct Graduation;
-    void MajorStep(Graduation &g, long number);
-    void DecimalMinorStep(const Graduation &g);
-    void FeetInchMinorStep(const Graduation &g);
-    void SendScaleCaption(double engineScale, double ratio, double captionValue);
+    // A sheet over g_zln with the options as they are set now.
+    static ruler::RulerSheet Sheet();
 };
 
 extern TfrmScaleRuleEntry *frmScaleRuleEntry;

@@ -2,7 +2,7 @@
 #include "help/About.h"
 #include "help/LinkLabel.h"
 #include "help/Manual.h"
-#include "help/ProductInfo.h"
+#include "common/ProductInfo.h"
 
 #include "platform/MessageBox.h"
 #include "platform/ShellOpen.h"
@@ -172,18 +172,18 @@ TEST_F(AboutTest, CaptionVersionAndTextsAreExact)
         {"ProductName", "Tallimark"},
         {"Label3", "Version"},
         {"Version", "1.2.150909"},
-        {"Copyright", productinfo::kCopyright},
-        {"Comments", productinfo::kRightsNotice},
+        {"Copyright", common::kCopyright},
+        {"Comments", common::kRightsNotice},
         {"Label4", "Contact:"},
         {"Label5", "Web Sites:"},
-        {"EMail", productinfo::kMakerEmail},
-        {"WebSite", productinfo::kMakerWebHost},
-        {"WebSiteTallimark", productinfo::kProductWebHost},
-        {"WebSiteTegulor", productinfo::kSiblingWebHost},
+        {"EMail", common::kMakerEmail},
+        {"WebSite", common::kMakerWebHost},
+        {"WebSiteTallimark", common::kProductWebHost},
+        {"WebSiteTegulor", common::kSiblingWebHost},
         {"OKButton", "OK"},
     });
-    EXPECT_EQ(box.EMailAddress, productinfo::kMakerEmail);
-    EXPECT_EQ(box.WebSiteAddress, productinfo::kMakerWebHost);
+    EXPECT_EQ(box.EMailAddress, common::kMakerEmail);
+    EXPECT_EQ(box.WebSiteAddress, common::kMakerWebHost);
     EXPECT_FALSE(box.findChild<QLabel *>(QStringLiteral("ProgramIcon"))->pixmap().isNull());
 }
 
@@ -268,12 +268,12 @@ TEST_F(AboutTest, EachLinkOpensItsAddressAndAFailureIsReportedWithTheBoxStillOpe
 {
     const std::string web = "Tallimark could not open web browser";
     const std::vector<LinkCase> cases = {
-        {"WebSite", std::string("http://") + productinfo::kMakerWebHost, "Tallimark could not open web browser"},
-        {"WebSiteTallimark", std::string("http://") + productinfo::kProductWebHost,
+        {"WebSite", std::string("http://") + common::kMakerWebHost, "Tallimark could not open web browser"},
+        {"WebSiteTallimark", std::string("http://") + common::kProductWebHost,
          "Tallimark could not open web browser"},
-        {"WebSiteTegulor", std::string("http://") + productinfo::kSiblingWebHost,
+        {"WebSiteTegulor", std::string("http://") + common::kSiblingWebHost,
          "Tallimark could not open web browser"},
-        {"EMail", std::string("mailto:") + productinfo::kMakerEmail + "?subject=Tallimark",
+        {"EMail", std::string("mailto:") + common::kMakerEmail + "?subject=Tallimark",
          "Tallimark could not open email program"},
     };
     TAboutBox box(nullptr, "1.2.150909");
@@ -307,7 +307,7 @@ TEST_F(AboutTest, EMailLinkWritesToTheSalesAddressWithTheProductAsSubject)
     box.show();
     ClickLink(box, "EMail");
     ASSERT_EQ(opened_.size(), 1u);
-    EXPECT_EQ(opened_[0], std::string("mailto:") + productinfo::kMakerEmail + "?subject=Tallimark");
+    EXPECT_EQ(opened_[0], std::string("mailto:") + common::kMakerEmail + "?subject=Tallimark");
 }
 
 TEST_F(AboutTest, PressingALinkAndReleasingElsewhereOpensNothing)

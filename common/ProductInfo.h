@@ -3,7 +3,7 @@
 // product's own example hosts.
 #pragma once
 
-namespace productinfo {
+namespace common {
 
 inline constexpr char kProductName[] = "Tallimark";
 // Web hosts without a scheme: shown as they are, opened with "http://" in front.
@@ -18,4 +18,4 @@ inline constexpr char kCopyright[] = "Copyright (c) 2015 Tallimark Software. All
 inline constexpr char kRightsNotice[] =
     "This program may be copied and given away freely, but not sold.";
 
-}  // namespace productinfo
+}  // namespace common

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QStringList>
 
-namespace helpforms {
+namespace common {
 
 inline QFont FormFont(int pixelSize, bool bold = false)
 {
@@ -29,4 +29,4 @@ inline void FitHeight(QLabel *label)
         label->resize(label->width(), needed);
 }
 
-}  // namespace helpforms
+}  // namespace common

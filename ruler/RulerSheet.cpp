@@ -1,0 +1,310 @@
+#include "ruler/RulerSheet.h"
+
+#include <cmath>
+
+#include "common/ProductInfo.h"
+#include "ruler/CommandText.h"
+#include "units/FormatLength.h"
+#include "units/LengthUnit.h"
+
+namespace ruler {
+
+namespace {
+
+bool Multiple(long position, long period) { return position % period == 0; }
+
+constexpr double kInchStep = 1000.0 / 12.0;       // 83.33333333333333, one inch in 0.001 ft
+constexpr double kSixteenthStep = 1000.0 / 16.0;  // 62.5, 1/16 inch in 0.001 in
+constexpr char kFoldText[] = "TPBCA90;F`Arial,Italic`SS6;`Fold here`";
+
+}  // namespace
+
+// The walk along the ruler. Positions count thousandths of the unit that the
+// numbers are written in (metre, foot, inch; millimetre on a fine metric ruler).
+struct RulerSheet::Graduation {
+    double tickScale = 0.0;     // the engine scale, times 12 or 100 on fine rulers: picks the tick density
+    long position = 0;          // along the ruler
+    long withinMajor = 0;       // position past the last major graduation (feet-and-inches only)
+    int numberSize = 12;        // text size of the numbers; smaller once they crowd
+    double penY = 20.0;         // the pen's sheet Y after the last step
+    bool goOn = true;
+};
+
+RulerSheet::RulerSheet(engine::CommandSink &engine, SheetOptions options, SheetLayout layout)
+    : engine_(engine), options_(options), layout_(layout) {}
+
+void RulerSheet::Run(const char *command) { engine_.Run(command); }
+
+void RulerSheet::Run(const CommandText &command) {
+    if (command.Fits()) engine_.Run(command.c_str());
+}
+
+int RulerSheet::Probe(const char *command) { return engine_.Probe(command); }
+
+void RulerSheet::MoveTo(SheetPoint point) {
+    Run(CommandText("LC").Shortest(point.x).Add(";").Shortest(point.y).Add(";M"));
+}
+
+double RulerSheet::ReadPenY(double last) {
+    double y = last;
+    engine_.ReadNumber("$py", y);
+    return y;
+}
+
+std::string RulerSheet::CommentForEngine(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (char c : utf8)
+        if (c != '`' && c != '\0') out.push_back(c);
+    if (out.size() > kMaxCommentBytes) {
+        std::size_t cut = kMaxCommentBytes;
+        // Back off over continuation bytes so no character is split.
+        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
+        out.resize(cut);
+    }
+    return out;
+}
+
+bool RulerSheet::Draw(double actualMm, double dimensionMm, RulerKind kind, std::string_view comment) {
+    return Draw(ComputeRulerScale(actualMm, dimensionMm, kind), kind, comment);
+}
+
+bool RulerSheet::Draw(const RulerScale &scale, RulerKind kind, std::string_view comment) {
+    if (!ScaleWithinLimit(scale.engineScale)) return false;
+
+    Run(layout_.pageSetUp);
+    Run("SC1;");
+    MoveTo(layout_.rulerStart);
+    if (kind == kFeetInchRuler)
+        DrawFeetInchGraduations(scale.engineScale);
+    else
+        DrawDecimalGraduations(scale.engineScale, kind);
+
+    FoldMark("Y3M", "%TH1%TE3Y10D", "Y-5M");  // past the end
+    MoveTo(layout_.rulerStart);
+    FoldMark("Y-3M", "%TH1%TE3Y-10D", "Y5M");  // before the start
+    MoveTo(layout_.rulerStart);
+    Run("%TE1%TH2TPF`Arial`SS12;``");
+    MoveTo(layout_.caption);
+    SendScaleCaption(scale, kind);
+
+    if (kind == kFeetInchRuler && fineGraduation_) {
+        MoveTo(layout_.fineLabel);
+        Run("TPMLSS6;A90;`16ths`");
+    }
+
+    const std::string text = CommentForEngine(comment);
+    if (!text.empty()) {
+        MoveTo(layout_.comment);
+        Run(CommandText("TPTCSS12;A90;`").Add(text).Add("`"));
+    }
+    Run("%SD");
+    return true;
+}
+
+// A fold mark: a gap, the fold line, and its text beside it. Probing
+// throughout, so a refused one shows nothing and only loses its text.
+void RulerSheet::FoldMark(const char *gap, const char *line, const char *toText) {
+    Probe(gap);
+    if (!Probe(line)) return;
+    Probe(toText);
+    Probe(kFoldText);
+}
+
+void RulerSheet::SendScaleCaption(const RulerScale &scale, RulerKind kind) {
+    auto number = [](CommandText &text, double value) {
+        // Whole numbers without decimals, others with two.
+        text.Fixed(value, value == std::floor(value) ? 0 : 2);
+    };
+
+    CommandText caption("TPTCSS12;A90;`");
+    if (kind == kMetricRuler || options_.wording == settings::CaptionWording::StandardRatio) {
+        double value = scale.engineScale;
+        std::string_view suffix;
+        if (kind != kMetricRuler) {
+            value = scale.engineScale * 0.3048;  // back to the ratio, as a double
+            if (kind == kFeetInchRuler) suffix = " (Imperial)";
+        }
+        caption.Add("Scale 1=");
+        number(caption, value);
+        caption.Add(suffix).Add("`");
+    } else if (kind == kDecimalFeetRuler) {
+        caption.Add("Scale 1\"=");
+        number(caption, scale.captionValue);
+        caption.Add("' (Decimal ft)`");
+    } else {
+        // One foot of the drawing, measured on the sheet in feet, inches and a fraction.
+        LengthUnit imperial{};
+        imperial.SetName("IMPERIAL");
+        char text[64] = {};
+        FormatLength(imperial, 304.8 * (1.0 / scale.ratio), text, sizeof text,
+                     settings::CaptionFraction(options_.wording));
+        caption.Add("Scale ").Add(text).Add("=1'`");
+    }
+    Run(caption);
+}
+
+// The footer's texts must fit their commands with room to spare.
+static_assert(sizeof "TCBPA90;SS12;`" + sizeof common::kProductWebHost + sizeof "Sponsored by:\n" +
+                      sizeof common::kSiblingWebHost + sizeof common::kSiblingDescription <
+                  CommandText::kCapacity);
+static_assert(sizeof "TF`Arial,Italic`CTPA90;SS8;`" + sizeof common::kCopyright < CommandText::kCapacity);
+
+void RulerSheet::DrawFooter() {
+    Run("SC1;");
+    MoveTo(layout_.footer);
+    CommandText footer("TCBPA90;SS12;`");
+    footer.Add(common::kProductWebHost)
+        .Add("\n")
+        .Add("Sponsored by:\n")
+        .Add(common::kSiblingWebHost)
+        .Add("\n")
+        .Add(common::kSiblingDescription)
+        .Add("`");
+    Run(footer);
+    MoveTo(layout_.copyright);
+    Run(CommandText("TF`Arial,Italic`CTPA90;SS8;`").Add(common::kCopyright).Add("`"));
+}
+
+// The major graduation: an 8 mm tick, its number (thinned and, when numbers
+// crowd, offset or made smaller), and the pen back on the ruler's edge.
+void RulerSheet::MajorStep(Graduation &g, long number) {
+    Run("X8D");
+    Run("X2M");
+    bool crowded = false;
+    bool skip = false;
+    if (g.tickScale > 599) {
+        if (Multiple(g.position, 10000))
+            crowded = true;
+        else
+            skip = !Multiple(g.position, 5000);
+    } else if (g.tickScale > 299) {
+        if (Multiple(g.position, 4000))
+            crowded = true;
+        else
+            skip = !Multiple(g.position, 2000);
+    } else if (g.tickScale > 199) {
+        if (Multiple(g.position, 2000)) crowded = true;
+    }
+    if (crowded) {
+        if (options_.largeText) {
+            Run("X5M");
+        } else {
+            g.numberSize = 8;
+            crowded = false;
+        }
+    }
+    if (!skip) Run(CommandText("TF`Arial`PTCSS").Int(g.numberSize).Add(";A90;`").Int(number).Add("`"));
+    Run("X-10M");
+    if (crowded) Run("X-5M");
+    if (g.penY > layout_.lastMajorY) g.goOn = false;
+}
+
+void RulerSheet::StepOn(Graduation &g, const CommandText &scaleCommand, const char *move) {
+    Run(scaleCommand);
+    if (!Probe(move)) g.goOn = false;
+    Run("SC1;");
+    g.penY = ReadPenY(g.penY);
+    if (g.penY > layout_.rulerEndY) g.goOn = false;
+}
+
+void RulerSheet::DecimalMinorStep(const Graduation &g) {
+    if (g.tickScale > 299) {
+        if (Multiple(g.position, 500)) {
+            Run("X3D");
+            Run("X-3M");
+        }
+    } else if (g.tickScale > 199) {
+        if (Multiple(g.position, 200)) {
+            Run("X3D");
+            Run("X-3M");
+        }
+    } else if (Multiple(g.position, 500)) {
+        Run("X5D");
+        Run("X-5M");
+    } else {
+        Run("X3D");
+        Run("X-3M");
+    }
+}
+
+void RulerSheet::DrawDecimalGraduations(double engineScale, RulerKind kind) {
+    Graduation g;
+    g.tickScale = engineScale;
+    fineGraduation_ = false;
+    if (g.tickScale <= 5) {
+        fineGraduation_ = true;
+        g.tickScale *= kind != kMetricRuler ? 12 : 100;
+    }
+    // Numbers in millimetres on a fine metric ruler, else metres, feet or inches.
+    const long factor = (fineGraduation_ && kind == kMetricRuler) ? 10 : 1;
+    const CommandText scaleCommand = CommandText("SC1=").Fixed(g.tickScale, 6).Add(";");
+
+    for (int step = 0; g.goOn && step < kMaxGraduationSteps; ++step) {
+        if (Multiple(g.position, 1000))
+            MajorStep(g, (g.position / 1000) * factor);
+        else
+            DecimalMinorStep(g);
+        g.position += 100;
+        StepOn(g, scaleCommand, "Y100M");
+    }
+}
+
+void RulerSheet::FeetInchMinorStep(const Graduation &g) {
+    const long r = g.withinMajor;
+    const bool half = Multiple(g.position, 500);
+    const bool evenInch = r == 167 || r == 333 || r == 667 || r == 833;
+    const bool eighth = r == 125 || r == 250 || r == 375 || r == 625 || r == 750 || r == 875;
+    if (g.tickScale > 299) {
+        if (half) {
+            Run("X3D");
+            Run("X-3M");
+        }
+    } else if (g.tickScale > 199) {
+        if (evenInch) {
+            Run("X3.5D");
+            Run("X-3.5M");
+        } else if (half) {
+            Run("X5D");
+            Run("X-5M");
+        }
+    } else if (half) {
+        Run("X5D");
+        Run("X-5M");
+    } else if (evenInch || (fineGraduation_ && eighth)) {
+        Run("X3.5D");
+        Run("X-3.5M");
+    } else {
+        Run("X2.5D");
+        Run("X-2.5M");
+    }
+}
+
+void RulerSheet::DrawFeetInchGraduations(double engineScale) {
+    Graduation g;
+    g.tickScale = engineScale;
+    fineGraduation_ = false;
+    if (g.tickScale <= 5) {
+        g.tickScale *= 12;
+        fineGraduation_ = true;
+    }
+    // Steps of an inch (or a sixteenth) summed as doubles and rounded, so
+    // thirds of a foot land on whole thousandths.
+    const double step = fineGraduation_ ? kSixteenthStep : kInchStep;
+    const char *move = fineGraduation_ ? "Y62.5M" : "Y83.33333333333333333333M";
+    const CommandText scaleCommand = CommandText("SC1=").Fixed(g.tickScale, 6).Add(";");
+
+    double travelled = 0.0;
+    for (int n = 0; g.goOn && n < kMaxGraduationSteps; ++n) {
+        if (Multiple(g.position, 1000))
+            MajorStep(g, g.position / 1000);
+        else
+            FeetInchMinorStep(g);
+        travelled += step;
+        g.position = static_cast<long>(travelled + 0.5);
+        g.withinMajor = g.position % 1000;
+        StepOn(g, scaleCommand, move);
+    }
+}
+
+}  // namespace ruler

@@ -1,0 +1,101 @@
+// One ruler sheet as engine commands: page set-up, graduations, fold marks,
+// scale caption, comment and footer. Plain code with no widget: the entry
+// dialog, the main window, a command-line caller and the tests all drive it
+// the same way, each through its own command sink.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/CommandSink.h"
+#include "ruler/ScaleMath.h"
+#include "settings/CaptionWording.h"
+
+namespace ruler {
+
+class CommandText;
+
+// A point on the sheet in millimetres.
+struct SheetPoint {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// Where things stand on the sheet, in millimetres. The defaults are the A4
+// portrait sheet that every stored ruler was drawn on.
+struct SheetLayout {
+    const char *pageSetUp = "%NWP%PS4%ORP";  // new page, A4, portrait
+    SheetPoint rulerStart{20, 20};           // the ruler runs from here along Y
+    double rulerEndY = 285;                  // no graduation beyond this sheet Y
+    double lastMajorY = 265;                 // a major graduation past this ends the ruler
+    SheetPoint caption{45, 145};
+    SheetPoint comment{55, 145};
+    SheetPoint fineLabel{26, 21};  // "16ths" beside the start of a fine feet-and-inches ruler
+    SheetPoint footer{150, 150};
+    SheetPoint copyright{160, 150};
+};
+
+// The user's options that change a sheet.
+struct SheetOptions {
+    // Numbers that would stand too close: offset beside the tick (true) or
+    // written smaller (false).
+    bool largeText = true;
+    settings::CaptionWording wording = settings::kDefaultCaptionWording;
+};
+
+// The text shown instead of a sheet whose scale is beyond the limit.
+inline constexpr char kScaleTooLargeText[] = "Maximum Scale is 1:2500";
+
+class RulerSheet {
+public:
+    // The comment as the engine gets it: UTF-8, no backticks, no NULs, at most
+    // kMaxCommentBytes bytes, never cut inside a character.
+    static constexpr std::size_t kMaxCommentBytes = 240;
+    // Steps of one graduation loop before it gives up on an engine whose pen
+    // never reaches the sheet's end. The longest real ruler takes about 8,000.
+    static constexpr int kMaxGraduationSteps = 20000;
+
+    explicit RulerSheet(engine::CommandSink &engine, SheetOptions options = {}, SheetLayout layout = {});
+
+    // The whole sheet but the footer, for two lengths in millimetres (the
+    // measured paper length first) or for their scale. False, and nothing
+    // sent, when the scale is beyond the limit (kScaleTooLargeText).
+    bool Draw(double actualMm, double dimensionMm, RulerKind kind, std::string_view comment);
+    bool Draw(const RulerScale &scale, RulerKind kind, std::string_view comment);
+    void DrawFooter();
+
+    // The graduations alone, from the pen at the ruler start; they leave the
+    // pen one step past the last graduation and the sheet scale back at 1.
+    void DrawDecimalGraduations(double engineScale, RulerKind kind);
+    void DrawFeetInchGraduations(double engineScale);
+
+    // Whether the last graduations were the fine ones (engine scale 5 or less).
+    bool FineGraduation() const { return fineGraduation_; }
+
+    static std::string CommentForEngine(std::string_view utf8);
+
+private:
+    struct Graduation;
+
+    void Run(const char *command);
+    void Run(const CommandText &command);
+    int Probe(const char *command);
+    void MoveTo(SheetPoint point);
+    double ReadPenY(double last);
+
+    void FoldMark(const char *gap, const char *line, const char *toText);
+    void SendScaleCaption(const RulerScale &scale, RulerKind kind);
+    void MajorStep(Graduation &g, long number);
+    void DecimalMinorStep(const Graduation &g);
+    void FeetInchMinorStep(const Graduation &g);
+    // Moves one step along the ruler and reads the pen; clears goOn at the end.
+    void StepOn(Graduation &g, const CommandText &scaleCommand, const char *move);
+
+    engine::CommandSink &engine_;
+    SheetOptions options_;
+    SheetLayout layout_;
+    bool fineGraduation_ = false;
+};
+
+}  // namespace ruler
