@@ -17,6 +17,8 @@
 #include "common/FormFont.h"
 #include "platform/IdleHook.h"
 #include "platform/WheelMessage.h"
+#include "print/Print.h"
+#include "print/PrinterSetupDialog.h"
 #include "settings/Config.h"
 #include "ui_TallimarkMain.h"
 
@@ -124,6 +126,15 @@ void TfrmTallimarkMain::FormShow() {
 void TfrmTallimarkMain::NewRulerClick() {
     if (frmScaleRuleEntry) frmScaleRuleEntry->exec();
 }
+
+TPrinterSetupDialog &TfrmTallimarkMain::PrinterSetup() {
+    if (!PrinterSetupDialog1) PrinterSetupDialog1 = new TPrinterSetupDialog(this);
+    return *PrinterSetupDialog1;
+}
+
+void TfrmTallimarkMain::PrintRulerClick() { tmprint::PrintRuler(PrinterSetup()); }
+
+int TfrmTallimarkMain::SetUpPrinter() { return tmprint::SetUpPrinter(PrinterSetup()); }
 
 void TfrmTallimarkMain::ExitClick() {
     ShutDownEngine();

@@ -18,7 +18,7 @@ public:
 
     std::string VersionText;
 
-    // Printing (print/).
+    // Printing (print/): made on first use, kept for the next print.
     int SetUpPrinter();
     TPrinterSetupDialog *PrinterSetupDialog1 = nullptr;
 
@@ -49,6 +49,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    TPrinterSetupDialog &PrinterSetup();
     void WatchWheels(QWidget *widget);
 
     bool shown_ = false;

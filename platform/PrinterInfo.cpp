@@ -6,18 +6,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace platform {
 namespace {
-
-// Copies text whole into a fixed field, or leaves the field empty: a cut name
-// could name something else.
-template <std::size_t N>
-void CopyWhole(char (&field)[N], const std::string &text) {
-    std::memset(field, 0, N);
-    if (text.size() < N && text.find('\0') == std::string::npos)
-        std::memcpy(field, text.data(), text.size());
-}
 
 std::string Option(const cups_dest_t *dest, const char *name) {
     const char *value = cupsGetOption(name, dest->num_options, dest->options);
@@ -59,18 +51,18 @@ const pwg_media_t *LookUpMedia(const std::string &media) {
     return pwgMediaForLegacy(plain.c_str());
 }
 
-int32_t OrientationFrom(const cups_dest_t *dest) {
+PaperOrientation OrientationFrom(const cups_dest_t *dest) {
     const std::string value = Option(dest, "orientation-requested");
     if (value == "4" || value == "5")
-        return ZLN_DM_LANDSCAPE;
+        return PaperOrientation::Landscape;
     if (value == "3" || value == "6")
-        return ZLN_DM_PORTRAIT;
+        return PaperOrientation::Portrait;
     if (cupsGetOption("landscape", dest->num_options, dest->options))
-        return ZLN_DM_LANDSCAPE;
-    return 0;
+        return PaperOrientation::Landscape;
+    return PaperOrientation::Unknown;
 }
 
-int32_t CopiesFrom(const cups_dest_t *dest) {
+int CopiesFrom(const cups_dest_t *dest) {
     const std::string value = Option(dest, "copies");
     if (value.empty())
         return 1;
@@ -79,24 +71,23 @@ int32_t CopiesFrom(const cups_dest_t *dest) {
     const long copies = std::strtol(value.c_str(), &end, 10);
     if (errno != 0 || end == value.c_str() || *end != '\0' || copies < 1 || copies > 9999)
         return 1;
-    return static_cast<int32_t>(copies);
+    return static_cast<int>(copies);
 }
 
 }  // namespace
 
-bool DevModePaperFromMedia(const std::string &media, ZLNDEVMODE &devmode) {
+bool PaperFromMedia(const std::string &media, Paper &out) {
     const pwg_media_t *m = LookUpMedia(media);
     if (!m || m->width <= 0 || m->length <= 0)
         return false;
     // Prefer the short everyday name ("A4", "Letter") where the system knows one.
-    const char *name = m->ppd ? m->ppd : (m->pwg ? m->pwg : "");
-    CopyWhole(devmode.paperName, name);
-    devmode.paperWidthMm = m->width / 100.0;
-    devmode.paperHeightMm = m->length / 100.0;
+    out.name = m->ppd ? m->ppd : (m->pwg ? m->pwg : "");
+    out.widthMm = m->width / 100.0;
+    out.heightMm = m->length / 100.0;
     return true;
 }
 
-bool ReadPrinterDefaults(const std::string &name, PrinterDefaults &out, std::string *error) {
+bool ReadPrinterFacts(const std::string &name, PrinterFacts &out, std::string *error) {
     if (name.empty() || name.find('\0') != std::string::npos) {
         if (error)
             *error = "No printer name given.";
@@ -114,32 +105,31 @@ bool ReadPrinterDefaults(const std::string &name, PrinterDefaults &out, std::str
         return false;
     }
 
-    PrinterDefaults result;
+    PrinterFacts result;
     result.driver = Option(dest, "printer-make-and-model");
     result.port = WithoutUserInfo(Option(dest, "device-uri"));
-    result.devmode.size = sizeof(ZLNDEVMODE);
 
     // The queue's stored media: a saved default option first, else what the
     // queue itself reports as its default (the driver's default page size).
     bool havePaper = false;
     const std::string media = Option(dest, "media");
     if (!media.empty())
-        havePaper = DevModePaperFromMedia(media, result.devmode);
+        havePaper = PaperFromMedia(media, result.paper);
     if (!havePaper) {
         if (cups_dinfo_t *info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
             cups_size_t size{};
             if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size)) {
-                havePaper = DevModePaperFromMedia(size.media, result.devmode);
+                havePaper = PaperFromMedia(size.media, result.paper);
                 if (!havePaper && size.width > 0 && size.length > 0) {
-                    result.devmode.paperWidthMm = size.width / 100.0;
-                    result.devmode.paperHeightMm = size.length / 100.0;
+                    result.paper.widthMm = size.width / 100.0;
+                    result.paper.heightMm = size.length / 100.0;
                 }
             }
             cupsFreeDestInfo(info);
         }
     }
-    result.devmode.orientation = OrientationFrom(dest);
-    result.devmode.copies = CopiesFrom(dest);
+    result.orientation = OrientationFrom(dest);
+    result.copies = CopiesFrom(dest);
 
     cupsFreeDests(1, dest);
     out = result;

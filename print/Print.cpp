@@ -1,18 +1,17 @@
-// Printing the ruler: the scaling reminder, the printer choice and the hand-over
-// of that printer to the engine, then the engine's print command.
+#include "print/Print.h"
+
 #include <QFileInfo>
 #include <QPrinter>
 #include <QString>
 #include <cstring>
 #include <string>
 
-#include "app/TallimarkMain.h"
 #include "engine/Zln.h"
 #include "platform/AppPath.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
-#include "platform/PrinterInfo.h"
 #include "print/PrintNames.h"
+#include "print/PrinterRecord.h"
 #include "print/PrinterSetupDialog.h"
 #include "settings/Config.h"
 
@@ -44,7 +43,9 @@ void RefuseName(const char *what, const std::string &name, std::size_t limit) {
 
 }  // namespace
 
-void TfrmTallimarkMain::PrintRulerClick() {
+namespace tmprint {
+
+void PrintRuler(TPrinterSetupDialog &dialog) {
     if (!g_config || !g_zln)
         return;
     if (g_config->PrinterWarning) {
@@ -66,7 +67,7 @@ void TfrmTallimarkMain::PrintRulerClick() {
         }
     }
 
-    if (SetUpPrinter() != 0)
+    if (SetUpPrinter(dialog) != 0)
         return;
 
     if (g_zln->ExecImmediate(g_config->PrintCommand) == 0) {
@@ -79,18 +80,16 @@ void TfrmTallimarkMain::PrintRulerClick() {
     }
 }
 
-int TfrmTallimarkMain::SetUpPrinter() {
-    if (!PrinterSetupDialog1)
-        PrinterSetupDialog1 = new TPrinterSetupDialog(this);
-    if (!PrinterSetupDialog1->Execute())
+int SetUpPrinter(TPrinterSetupDialog &dialog) {
+    if (!dialog.Execute())
         return 1;
-    QPrinter *printer = PrinterSetupDialog1->Printer();
+    QPrinter *printer = dialog.Printer();
     if (!printer)
         return 2;
 
-    char device[tmprint::kNameBufferSize] = {};
-    char driver[tmprint::kNameBufferSize] = {};
-    char port[tmprint::kNameBufferSize] = {};
+    char device[kNameBufferSize] = {};
+    char driver[kNameBufferSize] = {};
+    char port[kNameBufferSize] = {};
     ZLNDEVMODE devmode{};
     devmode.size = sizeof(ZLNDEVMODE);
 
@@ -99,31 +98,31 @@ int TfrmTallimarkMain::SetUpPrinter() {
         // "Print to File (PDF)": the engine writes the sheet into that file at
         // true size, on the sheet's own page.
         const std::string path = QFile::encodeName(QFileInfo(outputFile).absoluteFilePath()).toStdString();
-        if (!tmprint::CopyName(path, devmode.outputFile)) {
+        if (!CopyName(path, devmode.outputFile)) {
             RefuseName("file name", path, sizeof(devmode.outputFile) - 1);
             return 1;
         }
-        tmprint::CopyName(kFileDevice, device);
-        tmprint::CopyName(kFileDriver, driver);
-        tmprint::CopyName(kFilePort, port);
+        CopyName(kFileDevice, device);
+        CopyName(kFileDriver, driver);
+        CopyName(kFilePort, port);
     } else {
         const std::string name = printer->printerName().toStdString();
         if (name.empty())
             return 1;
-        if (!tmprint::CopyName(name, device)) {
-            RefuseName("printer name", name, tmprint::kNameBufferSize - 1);
+        if (!CopyName(name, device)) {
+            RefuseName("printer name", name, kNameBufferSize - 1);
             return 1;
         }
         // The queue's own stored defaults, not the dialog's page settings.
-        platform::PrinterDefaults defaults;
-        if (!platform::ReadPrinterDefaults(name, defaults))
+        PrinterDefaults defaults;
+        if (!ReadPrinterDefaults(name, defaults))
             return 1;
-        if (!tmprint::CopyName(defaults.driver, driver)) {
-            RefuseName("printer driver name", defaults.driver, tmprint::kNameBufferSize - 1);
+        if (!CopyName(defaults.driver, driver)) {
+            RefuseName("printer driver name", defaults.driver, kNameBufferSize - 1);
             return 1;
         }
-        if (!tmprint::CopyName(defaults.port, port)) {
-            RefuseName("printer port name", defaults.port, tmprint::kNameBufferSize - 1);
+        if (!CopyName(defaults.port, port)) {
+            RefuseName("printer port name", defaults.port, kNameBufferSize - 1);
             return 1;
         }
         devmode = defaults.devmode;
@@ -134,3 +133,5 @@ int TfrmTallimarkMain::SetUpPrinter() {
     ZLNSETPRINTER(driver, device, port, &devmode);
     return 0;
 }
+
+}  // namespace tmprint

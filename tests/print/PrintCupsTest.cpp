@@ -13,9 +13,8 @@
 
 #include "FakeZepline.h"
 #include "PrintTestSupport.h"
-#include "app/TallimarkMain.h"
 #include "engine/Zln.h"
-#include "platform/PrinterInfo.h"
+#include "print/PrinterRecord.h"
 #include "print/PrinterSetupDialog.h"
 #include "settings/Config.h"
 #include "tests/support/Application.h"
@@ -36,14 +35,14 @@ protected:
     void SetUp() override {
         if (Env("TALLIMARK_TEST_LETTER_QUEUE").empty())
             GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
-        window_ = std::make_unique<TfrmTallimarkMain>();  // makes g_config and g_zln
+        flow_ = std::make_unique<printtest::FlowObjects>();  // makes g_config and g_zln
         g_config->PrinterWarning = false;
         fakezln::Reset();
         boxes_.Install();
         dialog_.Install();
     }
 
-    void TearDown() override { printtest::CloseMainWindow(window_); }
+    void TearDown() override { flow_.reset(); }
 
     const fakezln::Call *SetPrinterCall() const {
         for (const auto &c : fakezln::Calls())
@@ -52,7 +51,7 @@ protected:
         return nullptr;
     }
 
-    std::unique_ptr<TfrmTallimarkMain> window_;
+    std::unique_ptr<printtest::FlowObjects> flow_;
     printtest::Boxes boxes_;
     printtest::PrinterDialog dialog_;
 };
@@ -81,11 +80,11 @@ TEST_P(StoredDefaults, ReachTheEngineWhateverTheDialogShows) {
         p.setPageOrientation(QPageLayout::Portrait);
         p.setCopyCount(7);
     };
-    window_->PrintRulerClick();
+    flow_->PrintRulerClick();
     // The dialog's printer object does hold other settings than the queue.
-    ASSERT_NE(window_->PrinterSetupDialog1, nullptr);
-    EXPECT_EQ(window_->PrinterSetupDialog1->Printer()->pageLayout().pageSize().id(), QPageSize::A5);
-    EXPECT_EQ(window_->PrinterSetupDialog1->Printer()->copyCount(), 7);
+    ASSERT_NE(flow_->PrinterSetupDialog1, nullptr);
+    EXPECT_EQ(flow_->PrinterSetupDialog1->Printer()->pageLayout().pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(flow_->PrinterSetupDialog1->Printer()->copyCount(), 7);
 
     const fakezln::Call *call = SetPrinterCall();
     ASSERT_NE(call, nullptr);
@@ -126,7 +125,7 @@ TEST_F(PrintToQueue, OverlongQueueNameIsRefusedWithAMessage) {
     const std::string queue = Env("TALLIMARK_TEST_LONG_QUEUE");
     ASSERT_GT(queue.size(), 99u);
     dialog_.choices.push_back({DialogChoice::Queue, queue});
-    window_->PrintRulerClick();
+    flow_->PrintRulerClick();
     EXPECT_EQ(SetPrinterCall(), nullptr) << "no cut name may reach the engine";
     EXPECT_TRUE(fakezln::Immediate().empty());
     ASSERT_EQ(boxes_.shown.size(), 1u);
@@ -143,12 +142,12 @@ TEST_F(PrintToQueue, RealDialogPrinterAfterFileGoesToThePrinter) {
     const std::string queue = Env("TALLIMARK_TEST_A3_QUEUE");
     {
         printtest::RealPrintDialogAnswer answer("Print to File (PDF)", "/tmp/tallimark-not-written.pdf");
-        ASSERT_EQ(window_->SetUpPrinter(), 0);
+        ASSERT_EQ(flow_->SetUpPrinter(), 0);
         ASSERT_TRUE(answer.answered);
     }
     {
         printtest::RealPrintDialogAnswer answer(QString::fromStdString(queue), QString());
-        ASSERT_EQ(window_->SetUpPrinter(), 0);
+        ASSERT_EQ(flow_->SetUpPrinter(), 0);
         ASSERT_TRUE(answer.answered) << "the dialog does not list " << queue;
     }
     std::vector<const fakezln::Call *> calls;
@@ -163,13 +162,13 @@ TEST_F(PrintToQueue, RealDialogPrinterAfterFileGoesToThePrinter) {
 }
 
 TEST_F(PrintToQueue, UnknownPrinterIsReportedAsSuch) {
-    platform::PrinterDefaults defaults;
+    tmprint::PrinterDefaults defaults;
     defaults.driver = "untouched";
     std::string error;
-    EXPECT_FALSE(platform::ReadPrinterDefaults("tallimark-no-such-queue", defaults, &error));
+    EXPECT_FALSE(tmprint::ReadPrinterDefaults("tallimark-no-such-queue", defaults, &error));
     EXPECT_EQ(defaults.driver, "untouched");
     EXPECT_NE(error.find("tallimark-no-such-queue"), std::string::npos);
-    EXPECT_TRUE(platform::ReadPrinterDefaults(Env("TALLIMARK_TEST_LETTER_QUEUE"), defaults, &error));
+    EXPECT_TRUE(tmprint::ReadPrinterDefaults(Env("TALLIMARK_TEST_LETTER_QUEUE"), defaults, &error));
 }
 
 }  // namespace

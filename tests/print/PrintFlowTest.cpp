@@ -13,7 +13,6 @@
 
 #include "FakeZepline.h"
 #include "PrintTestSupport.h"
-#include "app/TallimarkMain.h"
 #include "engine/Zln.h"
 #include "platform/AppPath.h"
 #include "platform/IniFile.h"
@@ -50,18 +49,15 @@ protected:
         scratch_ = fs::temp_directory_path() / ("tallimark-print-flow-" + std::to_string(::getpid()));
         fs::create_directories(scratch_);
         fakezln::Reset();
-        // The main window makes the settings object and the engine connection;
-        // the connection is made again with a log to tell reporting from probing.
-        window_ = std::make_unique<TfrmTallimarkMain>();
-        delete g_zln;
-        g_zln = new HOLV::ZLN(0, 0, (scratch_ / "engine.log").c_str());
+        // The connection logs, to tell reporting from probing execution.
+        flow_ = std::make_unique<printtest::FlowObjects>((scratch_ / "engine.log").string());
         fakezln::Reset();
         boxes_.Install();
         dialog_.Install();
     }
 
     void TearDown() override {
-        printtest::CloseMainWindow(window_);
+        flow_.reset();
         fs::remove_all(ini_);
         fs::remove_all(scratch_);
     }
@@ -93,14 +89,14 @@ protected:
 
     fs::path ini_;
     fs::path scratch_;
-    std::unique_ptr<TfrmTallimarkMain> window_;
+    std::unique_ptr<printtest::FlowObjects> flow_;
     printtest::Boxes boxes_;
     printtest::PrinterDialog dialog_;
 };
 
 TEST_F(PrintFlow, ReminderIsTheExactWarningBox) {
     ChoosePdf();
-    window_->PrintRulerClick();
+    flow_->PrintRulerClick();
     ASSERT_FALSE(boxes_.shown.empty());
     const auto &box = boxes_.shown.front();
     EXPECT_EQ(box.title, "Tallimark");
@@ -138,7 +134,7 @@ TEST_P(ReminderFlows, AnswerDecidesLaterReminders) {
         dialog_.choices.push_back({kind, (scratch_ / "ruler.pdf").string()});
 
     for (std::size_t click = 0; click < c.runs.size(); ++click)
-        window_->PrintRulerClick();
+        flow_->PrintRulerClick();
 
     EXPECT_EQ(Reminders(), c.remindersShown);
     EXPECT_EQ(dialog_.runs, static_cast<int>(c.runs.size())) << "the printer dialog follows every click";
@@ -172,7 +168,7 @@ TEST_F(PrintFlow, UnwritableSettingsFileStopsThePrintAndKeepsTheReminder) {
     fs::create_directories(ini_ / "in-the-way");  // a folder where the file must go
     boxes_.reminderAnswers.push_back(MsgResult::No);
     ChoosePdf();
-    window_->PrintRulerClick();
+    flow_->PrintRulerClick();
 
     ASSERT_EQ(boxes_.shown.size(), 2u);
     EXPECT_EQ(boxes_.shown[1].icon, MsgIcon::Error);
@@ -193,7 +189,7 @@ TEST_F(PrintFlow, PdfFileIsHandedToTheEngineAsItsTarget) {
         p.setPageSize(QPageSize(QPageSize::A3));
         p.setCopyCount(4);
     };
-    EXPECT_EQ(window_->SetUpPrinter(), 0);
+    EXPECT_EQ(flow_->SetUpPrinter(), 0);
 
     ASSERT_EQ(fakezln::Count("SETPRINTER"), 1);
     const fakezln::Call *call = nullptr;
@@ -212,14 +208,14 @@ TEST_F(PrintFlow, PdfFileIsHandedToTheEngineAsItsTarget) {
 
 TEST_F(PrintFlow, SetUpPrinterResults) {
     dialog_.choices.push_back({DialogChoice::Cancel, ""});
-    EXPECT_EQ(window_->SetUpPrinter(), 1);
+    EXPECT_EQ(flow_->SetUpPrinter(), 1);
     // A printer the print system does not know cannot be opened: silently no print.
     dialog_.choices.push_back({DialogChoice::Queue, "tallimark-no-such-printer"});
-    EXPECT_EQ(window_->SetUpPrinter(), 1);
+    EXPECT_EQ(flow_->SetUpPrinter(), 1);
     EXPECT_EQ(fakezln::Count("SETPRINTER"), 0);
     EXPECT_TRUE(boxes_.shown.empty());
     ChoosePdf();
-    EXPECT_EQ(window_->SetUpPrinter(), 0);
+    EXPECT_EQ(flow_->SetUpPrinter(), 0);
     EXPECT_EQ(fakezln::Count("SETPRINTER"), 1);
 }
 
@@ -228,7 +224,7 @@ TEST_F(PrintFlow, RejectedPrintShowsEngineErrorThenFailedToPrint) {
     fakezln::FailWhen([](const std::string &cmd, int) { return cmd == ZLN_PRINT_COMMAND; });
     fakezln::SetErrorMessage("The printer did not accept the job");
     ChoosePdf();
-    window_->PrintRulerClick();
+    flow_->PrintRulerClick();
 
     ASSERT_EQ(boxes_.shown.size(), 2u);
     EXPECT_EQ(boxes_.shown[0].buttons, MsgButtons::OkIgnore);  // the engine connection's own dialog
@@ -247,7 +243,7 @@ TEST_F(PrintFlow, AfterIgnoreOnlyFailedToPrintIsShown) {
     g_zln->IgnoreErrors = 1;
     fakezln::FailWhen([](const std::string &cmd, int) { return cmd == ZLN_PRINT_COMMAND; });
     ChoosePdf();
-    window_->PrintRulerClick();
+    flow_->PrintRulerClick();
     ASSERT_EQ(boxes_.shown.size(), 1u);
     EXPECT_EQ(boxes_.shown[0].text, "Failed to print");
 }
@@ -256,7 +252,7 @@ TEST_F(PrintFlow, OverlongFileNameIsRefusedNotCut) {
     g_config->PrinterWarning = false;
     const std::string longName = (scratch_ / (std::string(1100, 'r') + ".pdf")).string();
     dialog_.choices.push_back({DialogChoice::PdfFile, longName});
-    window_->PrintRulerClick();
+    flow_->PrintRulerClick();
     EXPECT_EQ(fakezln::Count("SETPRINTER"), 0);
     EXPECT_EQ(Prints(), 0);
     ASSERT_EQ(boxes_.shown.size(), 1u);
@@ -271,7 +267,7 @@ TEST_F(PrintFlow, RealDialogPrintToFileGivesTheEngineTheFile) {
     g_config->PrinterWarning = false;
     const fs::path file = scratch_ / "from-the-dialog.pdf";
     printtest::RealPrintDialogAnswer answer("Print to File (PDF)", QString::fromStdString(file.string()));
-    EXPECT_EQ(window_->SetUpPrinter(), 0);
+    EXPECT_EQ(flow_->SetUpPrinter(), 0);
     ASSERT_TRUE(answer.answered) << "the print dialog offered no \"Print to File (PDF)\" to choose";
     ASSERT_EQ(fakezln::Count("SETPRINTER"), 1);
     for (const auto &c : fakezln::Calls()) {

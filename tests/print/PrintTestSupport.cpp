@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 
-#include "app/TallimarkMain.h"
 #include "engine/Zln.h"
+#include "print/Print.h"
 #include "print/PrinterSetupDialog.h"
 #include "settings/Config.h"
 
@@ -95,12 +95,21 @@ void UninstallHooks() {
     TPrinterSetupDialog::SetExecuteHook({});
 }
 
-void CloseMainWindow(std::unique_ptr<TfrmTallimarkMain> &window) {
+FlowObjects::FlowObjects(const std::string &logPath) : PrinterSetupDialog1(std::make_unique<TPrinterSetupDialog>()) {
+    new TConfig();  // becomes g_config
+    g_zln = new HOLV::ZLN(0, 0, logPath.c_str());
+}
+
+FlowObjects::~FlowObjects() {
     UninstallHooks();
-    window.reset();
+    PrinterSetupDialog1.reset();
     delete g_zln;
     g_zln = nullptr;
     delete g_config;
 }
+
+void FlowObjects::PrintRulerClick() { tmprint::PrintRuler(*PrinterSetupDialog1); }
+
+int FlowObjects::SetUpPrinter() { return tmprint::SetUpPrinter(*PrinterSetupDialog1); }
 
 }  // namespace printtest

@@ -15,7 +15,7 @@
 #include "platform/MessageBox.h"
 #include "tests/support/Files.h"
 
-class TfrmTallimarkMain;
+class TPrinterSetupDialog;
 
 namespace printtest {
 
@@ -55,9 +55,21 @@ private:
 
 void UninstallHooks();
 
-// Ends what a test's main window made: the hooks, the window, the engine
-// connection and the settings object.
-void CloseMainWindow(std::unique_ptr<TfrmTallimarkMain> &window);
+// What the print flow works on, made without a main window: the settings
+// object, the engine connection (with a log when logPath is given) and the
+// printer dialog. The print members call the flow as the main window does.
+class FlowObjects {
+public:
+    explicit FlowObjects(const std::string &logPath = "");
+    ~FlowObjects();  // the hooks, the dialog, the connection, the settings
+    FlowObjects(const FlowObjects &) = delete;
+    FlowObjects &operator=(const FlowObjects &) = delete;
+
+    void PrintRulerClick();
+    int SetUpPrinter();
+
+    std::unique_ptr<TPrinterSetupDialog> PrinterSetupDialog1;
+};
 
 using testsupport::ReadFile;
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/PrinterInfo.h"
+#include "print/PrinterRecord.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ TEST_P(MediaNames, GiveThePaperSize) {
     const MediaCase &c = GetParam();
     ZLNDEVMODE dm{};
     std::strcpy(dm.paperName, "before");
-    EXPECT_EQ(platform::DevModePaperFromMedia(c.media, dm), c.known);
+    EXPECT_EQ(tmprint::DevModePaperFromMedia(c.media, dm), c.known);
     if (!c.known) {
         EXPECT_STREQ(dm.paperName, "before") << "an unknown name leaves the record as it was";
         EXPECT_EQ(dm.paperWidthMm, 0.0);
@@ -45,11 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MediaCase{"no-such-paper", false, "", 0, 0}));
 
 TEST(PrinterDefaults, UnnamedPrinterIsRefused) {
-    platform::PrinterDefaults out;
+    tmprint::PrinterDefaults out;
     std::string error;
-    EXPECT_FALSE(platform::ReadPrinterDefaults("", out, &error));
+    EXPECT_FALSE(tmprint::ReadPrinterDefaults("", out, &error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(platform::ReadPrinterDefaults(std::string("a\0b", 3), out, &error));
+    EXPECT_FALSE(tmprint::ReadPrinterDefaults(std::string("a\0b", 3), out, &error));
 }
 
 }  // namespace
