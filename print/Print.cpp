@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/Zln.h"
-#include "platform/AppPath.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 #include "print/PrintNames.h"
@@ -55,15 +54,13 @@ void PrintRuler(TPrinterSetupDialog &dialog) {
         box.icon = platform::MsgIcon::Warning;
         box.buttons = platform::MsgButtons::YesNo;
         if (platform::ShowMessage(box) == platform::MsgResult::No) {
-            // The file first: if it cannot be written the reminder stays on and nothing prints.
+            // If the file cannot be written the reminder stays on and nothing prints.
             try {
-                platform::IniFile ini(platform::SettingsFilePath());
-                ini.WriteString("Options", "PrinterWarning", "0");
+                g_config->Save(settings::Option::PrinterWarning, 0);
             } catch (const platform::IniWriteError &error) {
                 platform::ShowStandardError(error);
                 return;
             }
-            g_config->PrinterWarning = false;
         }
     }
 

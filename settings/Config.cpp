@@ -6,8 +6,18 @@
 
 #include "platform/AppPath.h"
 #include "platform/IniFile.h"
+#include "settings/CaptionWording.h"
 
 TConfig *g_config = nullptr;
+
+namespace {
+
+std::string Read(const platform::IniFile &ini, settings::Option option) {
+    const settings::OptionKey &key = settings::KeyOf(option);
+    return ini.ReadString(settings::kSection, key.key, key.defaultText);
+}
+
+}  // namespace
 
 TConfig::TConfig() {
     // There is one settings object: a new one replaces the current one.
@@ -17,14 +27,14 @@ TConfig::TConfig() {
     if (IniFileName.empty()) IniFileName = platform::SettingsFilePath();
     platform::IniFile ini(IniFileName);
 
-    PrinterWarning = ini.ReadString("Options", "PrinterWarning", "1") == "1";
-    LargeText = ini.ReadString("Options", "LargeText", "1") == "1";
+    PrinterWarning = Read(ini, settings::Option::PrinterWarning) == "1";
+    LargeText = Read(ini, settings::Option::LargeText) == "1";
 
-    const std::string imperial = ini.ReadString("Options", "ImperialRulerOutput", "1");
-    ImperialRulerOutput = 1;
-    static const char *const kForms[] = {"0", "1", "2", "3"};
+    // Only the four written forms are known; anything else is the default.
+    const std::string imperial = Read(ini, settings::Option::ImperialRulerOutput);
+    ImperialRulerOutput = static_cast<int32_t>(settings::kDefaultCaptionWording);
     for (int32_t i = 0; i < 4; ++i) {
-        if (imperial == kForms[i]) {
+        if (imperial == std::to_string(i)) {
             ImperialRulerOutput = i;
             break;
         }
@@ -37,4 +47,29 @@ TConfig::TConfig() {
 
 TConfig::~TConfig() {
     if (g_config == this) g_config = nullptr;
+}
+
+void TConfig::Save(settings::Option option, int32_t value, const settings::KeyWriter &write) {
+    platform::IniFile ini(platform::SettingsFilePath());
+    const std::string key = settings::KeyOf(option).key;
+    auto store = [&](const std::string &text) {
+        if (write)
+            write(ini, key, text);
+        else
+            ini.WriteString(settings::kSection, key, text);
+    };
+    switch (option) {
+        case settings::Option::PrinterWarning:
+            store(value ? "1" : "0");
+            PrinterWarning = value != 0;
+            break;
+        case settings::Option::LargeText:
+            store(value ? "1" : "0");
+            LargeText = value != 0;
+            break;
+        case settings::Option::ImperialRulerOutput:
+            ImperialRulerOutput = value;
+            store(std::to_string(value));
+            break;
+    }
 }

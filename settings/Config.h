@@ -2,7 +2,40 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+
+namespace platform {
+class IniFile;
+}
+
+namespace settings {
+
+// The options as the settings file stores them: one section, each key, and
+// the text that a missing key reads as.
+inline constexpr char kSection[] = "Options";
+
+enum class Option { PrinterWarning, LargeText, ImperialRulerOutput };
+
+struct OptionKey {
+    Option option;
+    const char *key;
+    const char *defaultText;
+};
+
+inline constexpr OptionKey kOptionKeys[] = {
+    {Option::PrinterWarning, "PrinterWarning", "1"},
+    {Option::LargeText, "LargeText", "1"},
+    {Option::ImperialRulerOutput, "ImperialRulerOutput", "1"},
+};
+
+constexpr const OptionKey &KeyOf(Option option) { return kOptionKeys[static_cast<int>(option)]; }
+static_assert(KeyOf(Option::ImperialRulerOutput).option == Option::ImperialRulerOutput, "table in enum order");
+
+// Writes one key of the section; the Options dialog's tests put a failing one in.
+using KeyWriter = std::function<void(platform::IniFile &file, const std::string &key, const std::string &value)>;
+
+}  // namespace settings
 
 class TConfig {
 public:
@@ -10,6 +43,12 @@ public:
     ~TConfig();
     TConfig(const TConfig &) = delete;
     TConfig &operator=(const TConfig &) = delete;
+
+    // Saves one option at once, into the settings file and this object
+    // (booleans as 0 and 1). A refused write throws platform::IniWriteError;
+    // the field then keeps its old value, except the caption wording, which
+    // is set before its write.
+    void Save(settings::Option option, int32_t value, const settings::KeyWriter &write = {});
 
     std::string IniFileName;
     char PrintCommand[24] = {};

@@ -1,14 +1,13 @@
 #include "settings/Options.h"
 
-#include "platform/AppPath.h"
+#include "common/FormFont.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
+#include "settings/CaptionWording.h"
 #include "settings/Config.h"
 #include "ui_Options.h"
 
 #include <QButtonGroup>
-#include <QFont>
-#include <QFontInfo>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -62,12 +61,7 @@ TfrmOptions::TfrmOptions(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmOpti
     // Designer fonts are in points; the form's font is given in pixels. Where
     // "MS Sans Serif" is missing, a font of the same metrics narrowed to its
     // width keeps the texts within the places laid out for them.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setPixelSize(14);
-    if (QFontInfo(font).family() != QStringLiteral("MS Sans Serif"))
-        font.setStretch(92);
-    setFont(font);
+    setFont(common::FormFont(14));
     setFixedSize(628, 550);
 
     RgpPrinterWarning.Attach(ui->RgpPrinterWarning, {ui->RgpPrinterWarning_0, ui->RgpPrinterWarning_1});
@@ -75,10 +69,8 @@ TfrmOptions::TfrmOptions(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmOpti
     RgpImperialOutput.Attach(ui->RgpImperialOutput, {ui->RgpImperialOutput_0, ui->RgpImperialOutput_1,
                                                      ui->RgpImperialOutput_2, ui->RgpImperialOutput_3});
     ui->Panel1->raise();
-    // A word-wrapped label grows downwards to show all of its text.
-    const int noteHeight = ui->Label1->heightForWidth(ui->Label1->width());
-    if (noteHeight > ui->Label1->height())
-        ui->Label1->resize(ui->Label1->width(), noteHeight);  // the pictures lie over the right-hand part of their group
+    // The pictures lie over the right-hand part of their group.
+    common::FitHeight(ui->Label1);
 
     connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->BtnOK, &QPushButton::clicked, this, [this] {
@@ -108,39 +100,29 @@ void TfrmOptions::FormShow()
 
     RgpPrinterWarning.SetItemIndex(printerWarning ? 0 : 1);
     RgpLargeText.SetItemIndex(largeText ? 0 : 1);
+    // A wording no item shows selects the first item.
     RgpImperialOutput.SetItemIndex(imperial >= 0 && imperial <= 3 ? imperial : 0);
 }
 
 void TfrmOptions::WriteOption(platform::IniFile &ini, const std::string &key, const std::string &value)
 {
-    ini.WriteString("Options", key, value);
+    ini.WriteString(settings::kSection, key, value);
 }
 
 void TfrmOptions::BtnOKClick()
 {
+    if (!g_config)
+        return;  // the main window makes it before any dialog can open
+    const settings::KeyWriter write = [this](platform::IniFile &ini, const std::string &key,
+                                             const std::string &value) { WriteOption(ini, key, value); };
     try {
-        platform::IniFile ini(platform::SettingsFilePath());
-
         // No selection counts as item 0, the option switched on.
-        const bool printerWarning = RgpPrinterWarning.ItemIndex() != 1;
-        WriteOption(ini, "PrinterWarning", printerWarning ? "1" : "0");
-        if (g_config)
-            g_config->PrinterWarning = printerWarning;
-
-        const bool largeText = RgpLargeText.ItemIndex() != 1;
-        WriteOption(ini, "LargeText", largeText ? "1" : "0");
-        if (g_config)
-            g_config->LargeText = largeText;
-
-        // The value in memory is set before the write, so it stays set when
-        // the write fails. No selection stores the settings file's default, 1,
-        // rather than an index no caption wording knows.
-        int imperial = RgpImperialOutput.ItemIndex();
-        if (imperial < 0 || imperial > 3)
-            imperial = 1;
-        if (g_config)
-            g_config->ImperialRulerOutput = imperial;
-        WriteOption(ini, "ImperialRulerOutput", std::to_string(imperial));
+        g_config->Save(settings::Option::PrinterWarning, RgpPrinterWarning.ItemIndex() != 1, write);
+        g_config->Save(settings::Option::LargeText, RgpLargeText.ItemIndex() != 1, write);
+        // No selection stores the settings file's default rather than an
+        // index no caption wording knows.
+        const auto wording = settings::CaptionWordingFrom(RgpImperialOutput.ItemIndex());
+        g_config->Save(settings::Option::ImperialRulerOutput, static_cast<int32_t>(wording), write);
     } catch (const std::exception &error) {
         // A refused write ends the handler at that step; the dialog still
         // closes with OK.

@@ -8,6 +8,7 @@
 #include <zepline/zepline.h>
 
 #include "platform/AppPath.h"
+#include "platform/IniFile.h"
 #include "settings/Config.h"
 #include "tests/support/Files.h"
 
@@ -106,5 +107,34 @@ TEST_F(ConfigTest, PrintCommandFitsItsField) {
     new TConfig;
     EXPECT_LT(std::strlen(g_config->PrintCommand), sizeof(g_config->PrintCommand));
 }
+
+// Every option saved away from its default is what the next start reads,
+// and the file holds it in its written form under its own key.
+struct SaveCase {
+    settings::Option option;
+    int32_t value;
+    const char *key;
+    const char *text;
+};
+
+class SavesOption : public ConfigTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SavesOption, ForTheNextStart) {
+    const SaveCase &c = GetParam();
+    new TConfig;
+    g_config->Save(c.option, c.value);
+    EXPECT_EQ(platform::IniFile(path).ReadString("Options", c.key, "<missing>"), c.text);
+    new TConfig;
+    const int32_t read[] = {g_config->PrinterWarning, g_config->LargeText, g_config->ImperialRulerOutput};
+    EXPECT_EQ(read[static_cast<int>(c.option)], c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SavesOption,
+                         ::testing::Values(SaveCase{settings::Option::PrinterWarning, 0, "PrinterWarning", "0"},
+                                           SaveCase{settings::Option::LargeText, 0, "LargeText", "0"},
+                                           SaveCase{settings::Option::ImperialRulerOutput, 3,
+                                                    "ImperialRulerOutput", "3"},
+                                           SaveCase{settings::Option::ImperialRulerOutput, 0,
+                                                    "ImperialRulerOutput", "0"}));
 
 }  // namespace
