@@ -1,11 +1,13 @@
 // Program start: the application, its windows in order, the event loop.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QLocale>
 
 #include <exception>
 #include <stdexcept>
 
+#include "app/FirstRulerCheck.h"
 #include "app/Startup.h"
 #include "app/TallimarkMain.h"
 #include "platform/MessageBox.h"
@@ -33,6 +35,8 @@ public:
 }  // namespace
 
 int main(int argc, char **argv) {
+    QElapsedTimer started;
+    started.start();
     TApplication app(argc, argv);
     // Lengths shown to the user follow the locale's decimal separator; the
     // numbers in engine commands are written without it.
@@ -43,7 +47,9 @@ int main(int argc, char **argv) {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/tallimark.svg")));
         TfrmTallimarkMain *main = CreateTallimarkWindows();
         main->show();
-        QApplication::exec();
+        if (firstruler::Requested())
+            firstruler::ExitWhenShown(main, started);
+        return QApplication::exec();
     } catch (const std::exception &e) {
         platform::ShowStandardError(e);
     }
