@@ -43,6 +43,8 @@ int main(int argc, char **argv) {
     SetDecimalSeparator(QLocale().decimalPoint().toStdString());
     try {
         QApplication::setApplicationName(QStringLiteral("Tallimark"));
+        // Lets the desktop match the window to its installed entry and icon.
+        QGuiApplication::setDesktopFileName(QStringLiteral("example.tallimark.Tallimark"));
         InitTallimarkResources();
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/tallimark.svg")));
         TfrmTallimarkMain *main = CreateTallimarkWindows();

@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-liberation2 fontconfig
   poppler-utils mupdf-tools locales
   cups cups-client cups-bsd printer-driver-cups-pdf
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -3,13 +3,13 @@
 # the whole test suite through CTest: unit, GUI (offscreen), print and fuzz tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+. scripts/stages.sh
 
-cmake --preset ci >/dev/null
-cmake --build --preset ci
-ctest --preset ci
+stage "packages" bash scripts/install-deps.sh
+
+stage "ci: configure and build" sh -c 'cmake --preset ci >/dev/null && cmake --build --preset ci'
+stage "ci: tests" ctest --preset ci
 
 # The fuzzers need clang's libFuzzer and the sanitizers: a build of their own.
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
-ctest --preset fuzz
+stage "fuzz: configure and build" sh -c 'cmake --preset fuzz >/dev/null && cmake --build --preset fuzz'
+stage "fuzz: run" ctest --preset fuzz
