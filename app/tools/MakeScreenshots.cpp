@@ -1,0 +1,103 @@
+// Makes the README's and the software-centre entry's screenshots from the
+// real program: the main window with a feet-and-inches ruler, the entry
+// dialog that asked for it, and the printed sheet as a PDF (turned into a
+// picture by scripts/screenshots.sh, which runs this offscreen):
+//
+//   QT_QPA_PLATFORM=offscreen tm_screenshots <folder>
+#include <zepline/zepline.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTest>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/Startup.h"
+#include "app/TallimarkMain.h"
+#include "engine/Zln.h"
+#include "ruler/ScaleRuleEntry.h"
+#include "settings/Config.h"
+
+namespace {
+
+bool Save(const QPixmap &picture, const QString &file) {
+    if (picture.isNull() || !picture.save(file)) {
+        std::fprintf(stderr, "could not make %s\n", qPrintable(file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(file));
+    return true;
+}
+
+// The sheet on the engine's print path, into a PDF file instead of a printer.
+bool PrintToPdf(const QString &file) {
+    ZLNDEVMODE mode{};
+    mode.size = sizeof mode;
+    const QByteArray path = QFile::encodeName(file);
+    if (path.size() >= static_cast<int>(sizeof mode.outputFile))
+        return false;
+    std::memcpy(mode.outputFile, path.constData(), static_cast<std::size_t>(path.size()));
+    if (ZLNSETPRINTER("PDF", "Print to File (PDF)", "FILE:", &mode) == 0 ||
+        g_zln->ExecImmediate(g_config->PrintCommand) == 0) {
+        std::fprintf(stderr, "could not print to %s\n", qPrintable(file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(file));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    QApplication::setApplicationName(QStringLiteral("Tallimark"));
+    InitTallimarkResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/tallimark.svg")));
+
+    TfrmTallimarkMain *main = CreateTallimarkWindows();
+    main->show();
+    if (!QTest::qWaitForWindowExposed(main))
+        return 1;
+
+    // The entry dialog as a user fills it in for a plan drawn in feet and inches.
+    TfrmScaleRuleEntry *entry = frmScaleRuleEntry;
+    entry->show();
+    if (!QTest::qWaitForWindowExposed(entry))
+        return 1;
+    auto *dimension = entry->findChild<QLineEdit *>(QStringLiteral("Edit_Dimension"));
+    auto *actual = entry->findChild<QLineEdit *>(QStringLiteral("Edit_Actual"));
+    auto *comment = entry->findChild<QLineEdit *>(QStringLiteral("Edit_Comment"));
+    if (!dimension || !actual || !comment) {
+        std::fprintf(stderr, "the entry dialog has lost its entries\n");
+        return 1;
+    }
+    dimension->setText(QStringLiteral("12' 6\""));
+    actual->setText(QStringLiteral("3 1/8\""));
+    comment->setText(QStringLiteral("Garage, ground floor"));
+    entry->Edit_DimensionChange(entry);
+    entry->SetImperialItemIndex(0);
+    comment->setFocus();
+    QApplication::processEvents();
+    bool ok = Save(entry->grab(), folder + QStringLiteral("/entry-dialog.png"));
+
+    // Ok: the feet-and-inches ruler in the main window.
+    entry->OkClick(entry);
+    QApplication::processEvents();
+    QTest::qWait(100);
+    ok = Save(main->grab(), folder + QStringLiteral("/main-window.png")) && ok;
+
+    ok = PrintToPdf(folder + QStringLiteral("/printed-sheet.pdf")) && ok;
+    main->ShutDownEngine();
+    return ok ? 0 : 1;
+}
