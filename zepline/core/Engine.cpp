@@ -37,11 +37,11 @@ bool Engine::RunQueue() {
 
 bool Engine::GetVariable(std::string_view name, double &value) const {
     if (name == "$py") {
-        value = pen_.y;
+        value = drawing_.pen.y;
         return true;
     }
     if (name == "$px") {
-        value = pen_.x;
+        value = drawing_.pen.x;
         return true;
     }
     auto it = variables_.find(name);
@@ -106,8 +106,16 @@ bool Engine::SetPrinter(const char *driver, const char *device, const char *port
     return true;
 }
 
+void Engine::ResetDrawing(bool clearVariables) {
+    display_.lines.clear();
+    display_.texts.clear();
+    ++display_.revision;
+    drawing_ = DrawingState{};
+    if (clearVariables) variables_.clear();
+}
+
 void Engine::Reset() {
-    Interpreter(*this).ResetDrawing(/*clearVariables=*/true);
+    ResetDrawing(/*clearVariables=*/true);
     queue_.clear();
 }
 

@@ -48,6 +48,24 @@ struct Pen {
     double x = 0, y = 0;  // sheet mm
 };
 
+// What a drawing reset puts back: the pen, the scale and the line and text
+// styles. The start values are given here and nowhere else.
+struct DrawingState {
+    Pen pen;
+    // SC<a>=<s>;: a sheet mm stand for s drawing units. Kept as the pair so
+    // that a move of n units is n * a / s mm with one rounding (exact when
+    // the division is, e.g. 100 units at SC1=100).
+    double scaleSheet = 1.0;
+    double scaleUnits = 1.0;
+    double scale = 1.0;  // scaleUnits / scaleSheet
+    int thicknessCode = 1;          // %TH1
+    double lineThicknessMm = 0.18;  // its width
+    LineType lineType = LineType::Solid;
+    int colourCode = 1;  // %LC1
+    Colour colour;       // its colour, black
+    TextStyle textStyle;
+};
+
 class Engine {
 public:
     Engine();
@@ -91,35 +109,26 @@ public:
 
     const DisplayList &Display() const { return display_; }
     const ViewOptions &Options() const { return options_; }
-    const Pen &PenPosition() const { return pen_; }
+    const Pen &PenPosition() const { return drawing_.pen; }
     // Drawing units per sheet millimetre (1 = sheet mm).
-    double Scale() const { return scale_; }
-    const TextStyle &CurrentTextStyle() const { return textStyle_; }
+    double Scale() const { return drawing_.scale; }
+    const TextStyle &CurrentTextStyle() const { return drawing_.textStyle; }
 
-    // Everything back to start values (as %RT): drawing, pen, scale, styles,
-    // variables, queue. Macros and printer are kept.
+    // The drawing cleared and the pen, scale and styles at their start
+    // values (%RS+); with clearVariables the variables go too (%RT).
+    void ResetDrawing(bool clearVariables);
+    // Everything back to start values (as %RT) and the queue emptied.
+    // Macros and printer are kept.
     void Reset();
 
 private:
-    friend class Interpreter;
+    // Applies parsed commands to the state below.
     friend class CommandReader;
 
     EngineHost *host_ = nullptr;
     DisplayList display_;
     ViewOptions options_;
-    Pen pen_;
-    // SC<a>=<s>;: a sheet mm stand for s drawing units. Kept as the pair so
-    // that a move of n units is n * a / s mm with one rounding (exact when
-    // the division is, e.g. 100 units at SC1=100).
-    double scaleSheet_ = 1.0;
-    double scaleUnits_ = 1.0;
-    double scale_ = 1.0;  // scaleUnits_ / scaleSheet_
-    double lineThicknessMm_ = 0.18;
-    int thicknessCode_ = 1;
-    LineType lineType_ = LineType::Solid;
-    int colourCode_ = 1;
-    Colour colour_;
-    TextStyle textStyle_;
+    DrawingState drawing_;
     std::map<std::string, double, std::less<>> variables_;
     std::map<std::string, std::string, std::less<>> macros_;
     std::deque<std::string> queue_;

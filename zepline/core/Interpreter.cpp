@@ -27,10 +27,10 @@ constexpr size_t kMaxLines = 2'000'000;
 constexpr size_t kMaxTexts = 100'000;
 constexpr double kMaxTextSizePt = 1000.0;
 
-// Widths of %TH1..%TH5 in mm.
+// Widths of %TH1..%TH5 in mm (%TH1 is the start value in DrawingState).
 constexpr double kThicknessMm[] = {0.18, 0.35, 0.5, 0.7, 1.0};
 
-// %LC0..%LC9.
+// %LC0..%LC9 (%LC1 is the start value in DrawingState).
 constexpr Colour kPalette[] = {
     {0, 0, 0},       {0, 0, 0},     {200, 0, 0},   {0, 140, 0},     {0, 0, 200},
     {200, 0, 200},   {0, 150, 150}, {96, 96, 96},  {160, 160, 160}, {230, 120, 0},
@@ -63,11 +63,15 @@ std::string Shown(std::string_view s, size_t max = 16) {
     return out;
 }
 
+// The settings commands, each of one family that one handler reads.
 struct PercentCommand {
     std::string_view name;
     enum Kind {
-        Print, PageSize, Portrait, Landscape, NewPage, ShowDrawing, ResetAll, ResetDrawing,
-        Thickness, LineTypeCmd, ColourCmd, Aperture, TextMode, LayerEdit, Flag,
+        Print,                                                            // output
+        PageSize, Portrait, Landscape, NewPage, ShowDrawing,             // page
+        ResetAll, ResetDrawing,                                          // reset
+        Thickness, LineTypeCmd, ColourCmd,                               // pen style
+        Aperture, TextMode, LayerEdit, Flag,                             // view options
     } kind;
     bool ViewOptions::*flag = nullptr;
     bool value = false;
@@ -211,8 +215,8 @@ private:
 
     // Drawing units to sheet millimetres.
     double ToMm(double units) const {
-        return e_.scaleSheet_ == 1.0 ? units / e_.scaleUnits_
-                                     : units * e_.scaleSheet_ / e_.scaleUnits_;
+        return e_.drawing_.scaleSheet == 1.0 ? units / e_.drawing_.scaleUnits
+                                     : units * e_.drawing_.scaleSheet / e_.drawing_.scaleUnits;
     }
 
     static bool InBounds(double v) { return std::isfinite(v) && std::fabs(v) <= kCoordinateLimitMm; }
@@ -234,9 +238,9 @@ private:
         l.y1 = y1;
         l.x2 = x2;
         l.y2 = y2;
-        l.thicknessMm = e_.lineThicknessMm_;
-        l.type = e_.lineType_;
-        l.colour = e_.colour_;
+        l.thicknessMm = e_.drawing_.lineThicknessMm;
+        l.type = e_.drawing_.lineType;
+        l.colour = e_.drawing_.colour;
         e_.display_.lines.push_back(l);
         ++e_.display_.revision;
     }
@@ -301,8 +305,8 @@ private:
         char mode;
         if (!Number(n) || !DrawMode(mode)) return false;
         const double d = ToMm(n);
-        const double x = alongX ? e_.pen_.x + d : e_.pen_.x;
-        const double y = alongX ? e_.pen_.y : e_.pen_.y + d;
+        const double x = alongX ? e_.drawing_.pen.x + d : e_.drawing_.pen.x;
+        const double y = alongX ? e_.drawing_.pen.y : e_.drawing_.pen.y + d;
         if (!InBounds(d) || !InBounds(x) || !InBounds(y)) return Fail("Coordinate out of range", start);
         return PenTo(mode, x, y, start);
     }
@@ -328,10 +332,10 @@ private:
     bool PenTo(char mode, double x, double y, size_t start) {
         if (mode == 'D') {
             if (!RoomForLine(start)) return false;
-            AddLine(e_.pen_.x, e_.pen_.y, x, y);
+            AddLine(e_.drawing_.pen.x, e_.drawing_.pen.y, x, y);
         }
-        e_.pen_.x = x;
-        e_.pen_.y = y;
+        e_.drawing_.pen.x = x;
+        e_.drawing_.pen.y = y;
         return true;
     }
 
@@ -354,9 +358,9 @@ private:
         const double scale = s / a;
         if (!std::isfinite(scale) || !(scale > 0))
             return Fail("Scale must be a finite positive number", at);
-        e_.scaleSheet_ = a;
-        e_.scaleUnits_ = s;
-        e_.scale_ = scale;
+        e_.drawing_.scaleSheet = a;
+        e_.drawing_.scaleUnits = s;
+        e_.drawing_.scale = scale;
         return true;
     }
 
@@ -434,7 +438,7 @@ private:
     }
 
     bool Text(size_t start) {
-        TextStyle style = e_.textStyle_;
+        TextStyle style = e_.drawing_.textStyle;
         for (;;) {
             if (AtEnd()) return Fail("Missing text", start);
             const size_t at = p_;
@@ -446,15 +450,15 @@ private:
                 if (!body.empty()) {
                     if (!RoomForText(start)) return false;
                     TextItem item;
-                    item.x = e_.pen_.x;
-                    item.y = e_.pen_.y;
+                    item.x = e_.drawing_.pen.x;
+                    item.y = e_.drawing_.pen.y;
                     item.text = NormaliseText(body);
                     item.style = style;
-                    item.colour = e_.colour_;
+                    item.colour = e_.drawing_.colour;
                     e_.display_.texts.push_back(std::move(item));
                     ++e_.display_.revision;
                 }
-                e_.textStyle_ = std::move(style);
+                e_.drawing_.textStyle = std::move(style);
                 return true;
             }
             case 'F':
@@ -507,74 +511,105 @@ private:
         if (!cmd) return Unknown(start);
         p_ += cmd->name.size();
         switch (cmd->kind) {
-        case PercentCommand::Print: {
-            if (!e_.host_) return Fail("No output available for \"%PRINT\"", start);
-            if (!e_.printer_.set) return Fail("No printer set for \"%PRINT\"", start);
-            std::string message;
-            if (!e_.host_->Print(message)) {
-                if (message.empty()) message = "Printing failed";
-                e_.SetError(message);
-                return false;
-            }
+        case PercentCommand::Print:
+            return PrintCmd(start);
+        case PercentCommand::PageSize:
+        case PercentCommand::Portrait:
+        case PercentCommand::Landscape:
+        case PercentCommand::NewPage:
+        case PercentCommand::ShowDrawing:
+            return PageCmd(*cmd);
+        case PercentCommand::ResetAll:
+        case PercentCommand::ResetDrawing:
+            e_.ResetDrawing(cmd->kind == PercentCommand::ResetAll);
             return true;
+        case PercentCommand::Thickness:
+        case PercentCommand::LineTypeCmd:
+        case PercentCommand::ColourCmd:
+            return PenStyleCmd(*cmd);
+        case PercentCommand::Aperture:
+        case PercentCommand::TextMode:
+        case PercentCommand::LayerEdit:
+        case PercentCommand::Flag:
+            return ViewOptionCmd(*cmd);
         }
+        return Unknown(start);
+    }
+
+    bool PrintCmd(size_t start) {
+        if (!e_.host_) return Fail("No output available for \"%PRINT\"", start);
+        if (!e_.printer_.set) return Fail("No printer set for \"%PRINT\"", start);
+        std::string message;
+        if (!e_.host_->Print(message)) {
+            if (message.empty()) message = "Printing failed";
+            e_.SetError(message);
+            return false;
+        }
+        return true;
+    }
+
+    // %PS<n>, %ORP, %ORL, %NWP, %SD.
+    bool PageCmd(const PercentCommand &cmd) {
+        DisplayList &d = e_.display_;
+        switch (cmd.kind) {
         case PercentCommand::PageSize: {
             int n;
             if (!Digits(n, 0, 5, "Page size")) return false;
-            SetPage(e_.display_, n, e_.display_.page.landscape);
+            SetPage(d, n, d.page.landscape);
             return true;
         }
         case PercentCommand::Portrait:
-            SetPage(e_.display_, e_.display_.page.isoSize, false);
-            return true;
         case PercentCommand::Landscape:
-            SetPage(e_.display_, e_.display_.page.isoSize, true);
+            SetPage(d, d.page.isoSize, cmd.kind == PercentCommand::Landscape);
             return true;
         case PercentCommand::NewPage:
-            e_.display_.lines.clear();
-            e_.display_.texts.clear();
-            ++e_.display_.revision;
+            d.lines.clear();
+            d.texts.clear();
+            ++d.revision;
             return true;
-        case PercentCommand::ShowDrawing:
+        default:  // ShowDrawing
             if (e_.host_) e_.host_->Redraw();
             return true;
-        case PercentCommand::ResetAll:
-            Interpreter(e_).ResetDrawing(true);
-            return true;
-        case PercentCommand::ResetDrawing:
-            Interpreter(e_).ResetDrawing(false);
-            return true;
-        case PercentCommand::Thickness: {
-            int n;
+        }
+    }
+
+    // %TH<n>, %TE<n>, %LC<n>: what the next lines look like.
+    bool PenStyleCmd(const PercentCommand &cmd) {
+        DrawingState &s = e_.drawing_;
+        int n;
+        switch (cmd.kind) {
+        case PercentCommand::Thickness:
             if (!Digits(n, 1, 5, "Line thickness")) return false;
-            e_.thicknessCode_ = n;
-            e_.lineThicknessMm_ = kThicknessMm[n - 1];
+            s.thicknessCode = n;
+            s.lineThicknessMm = kThicknessMm[n - 1];
             return true;
-        }
-        case PercentCommand::LineTypeCmd: {
-            int n;
+        case PercentCommand::LineTypeCmd:
             if (!Digits(n, 1, 5, "Line type")) return false;
-            e_.lineType_ = static_cast<LineType>(n);
+            s.lineType = static_cast<LineType>(n);
             return true;
-        }
-        case PercentCommand::ColourCmd: {
-            int n;
+        default:  // ColourCmd
             if (!Digits(n, 0, 9, "Colour")) return false;
-            e_.colourCode_ = n;
-            e_.colour_ = kPalette[n];
+            s.colourCode = n;
+            s.colour = kPalette[n];
             return true;
         }
+    }
+
+    // %APS, %TM, %LAE and the on/off settings: kept for the view.
+    bool ViewOptionCmd(const PercentCommand &cmd) {
+        ViewOptions &o = e_.options_;
+        switch (cmd.kind) {
         case PercentCommand::Aperture: {
             double v[4];
             for (double &x : v)
                 if (!Argument(x)) return false;
-            for (int i = 0; i < 4; ++i) e_.options_.aperture[i] = v[i];
+            for (int i = 0; i < 4; ++i) o.aperture[i] = v[i];
             return true;
         }
         case PercentCommand::TextMode: {
             double v;
             if (!Argument(v)) return false;
-            e_.options_.textMode = static_cast<int>(std::fmax(-1e6, std::fmin(1e6, v)));
+            o.textMode = static_cast<int>(std::fmax(-1e6, std::fmin(1e6, v)));
             return true;
         }
         case PercentCommand::LayerEdit: {
@@ -582,38 +617,19 @@ private:
             const size_t at = p_;
             if (!Argument(v)) return false;
             if (v < 0 || v > 255 || v != std::floor(v)) return Fail("Layer must be 0 to 255", at);
-            e_.options_.activeLayer = static_cast<int>(v);
+            o.activeLayer = static_cast<int>(v);
             return true;
         }
-        case PercentCommand::Flag:
-            if (cmd->flag) {
-                e_.options_.*(cmd->flag) = cmd->value;
-            } else {
-                e_.options_.layerMode = 'R';  // %LAR: draw on the active layer, relative
-            }
+        default:  // Flag
+            if (cmd.flag)
+                o.*(cmd.flag) = cmd.value;
+            else
+                o.layerMode = 'R';  // %LAR: draw on the active layer, relative
             return true;
         }
-        return Unknown(start);
     }
 };
 
 bool Interpreter::Run(std::string_view text) { return CommandReader(e_, text).All(); }
-
-void Interpreter::ResetDrawing(bool clearVariables) {
-    e_.display_.lines.clear();
-    e_.display_.texts.clear();
-    ++e_.display_.revision;
-    e_.pen_ = {};
-    e_.scaleSheet_ = 1.0;
-    e_.scaleUnits_ = 1.0;
-    e_.scale_ = 1.0;
-    e_.thicknessCode_ = 1;
-    e_.lineThicknessMm_ = kThicknessMm[0];
-    e_.lineType_ = LineType::Solid;
-    e_.colourCode_ = 1;
-    e_.colour_ = kPalette[1];
-    e_.textStyle_ = TextStyle{};
-    if (clearVariables) e_.variables_.clear();
-}
 
 }  // namespace zepline

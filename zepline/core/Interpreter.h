@@ -12,8 +12,6 @@ public:
     explicit Interpreter(Engine &engine) : e_(engine) {}
     // Runs every command of text in order; stops at the first failure.
     bool Run(std::string_view text);
-    // %RS+ (clearVariables false) and %RT (true).
-    void ResetDrawing(bool clearVariables);
 
 private:
     Engine &e_;
