@@ -4,26 +4,29 @@
 
 namespace zepline {
 
-namespace {
-void Grow(Extents &e, double x, double y) {
-    if (e.empty) {
-        e = {false, x, y, x, y};
+void Extents::Add(double x, double y) {
+    if (empty) {
+        *this = {false, x, y, x, y};
         return;
     }
-    e.minX = std::min(e.minX, x);
-    e.minY = std::min(e.minY, y);
-    e.maxX = std::max(e.maxX, x);
-    e.maxY = std::max(e.maxY, y);
+    minX = std::min(minX, x);
+    minY = std::min(minY, y);
+    maxX = std::max(maxX, x);
+    maxY = std::max(maxY, y);
 }
-}  // namespace
 
-Extents DisplayList::ComputeExtents() const {
+Extents DisplayList::LineExtents() const {
     Extents e;
     for (const LineItem &l : lines) {
-        Grow(e, l.x1, l.y1);
-        Grow(e, l.x2, l.y2);
+        e.Add(l.x1, l.y1);
+        e.Add(l.x2, l.y2);
     }
-    for (const TextItem &t : texts) Grow(e, t.x, t.y);
+    return e;
+}
+
+Extents DisplayList::ComputeExtents() const {
+    Extents e = LineExtents();
+    for (const TextItem &t : texts) e.Add(t.x, t.y);
     return e;
 }
 

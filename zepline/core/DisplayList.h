@@ -70,6 +70,8 @@ struct Page {
 struct Extents {
     bool empty = true;
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    // Grows the box to take in (x, y).
+    void Add(double x, double y);
 };
 
 struct DisplayList {
@@ -80,6 +82,8 @@ struct DisplayList {
     // keep a cache and compare this number.
     uint64_t revision = 0;
 
+    // The line ends alone; the view adds the text boxes it measures.
+    Extents LineExtents() const;
     Extents ComputeExtents() const;
     bool Empty() const { return lines.empty() && texts.empty(); }
 };

@@ -419,24 +419,7 @@ void SheetRenderer::PaintTexts(QPainter &painter, const DisplayList &list, const
 
 std::optional<QRectF> SheetRenderer::DrawingExtents(const DisplayList &list) {
     Update(list);
-    bool any = false;
-    double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    auto grow = [&](double x, double y) {
-        if (!any) {
-            minX = maxX = x;
-            minY = maxY = y;
-            any = true;
-            return;
-        }
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
-    };
-    for (const LineItem &l : list.lines) {
-        grow(l.x1, l.y1);
-        grow(l.x2, l.y2);
-    }
+    Extents box = list.LineExtents();
     for (size_t i = 0; i < texts_.size(); ++i) {
         const TextRef &ref = texts_[i];
         const TextItem &item = list.texts[i];
@@ -445,11 +428,11 @@ std::optional<QRectF> SheetRenderer::DrawingExtents(const DisplayList &list) {
         for (QPointF c : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
             // Local y points down the text; on the sheet "up" is (-sin, cos).
             const double u = c.x() * ref.emMm, v = c.y() * ref.emMm;
-            grow(item.x + u * ref.cos + v * ref.sin, item.y + u * ref.sin - v * ref.cos);
+            box.Add(item.x + u * ref.cos + v * ref.sin, item.y + u * ref.sin - v * ref.cos);
         }
     }
-    if (!any) return std::nullopt;
-    return QRectF(QPointF(minX, minY), QPointF(maxX, maxY));
+    if (box.empty) return std::nullopt;
+    return QRectF(QPointF(box.minX, box.minY), QPointF(box.maxX, box.maxY));
 }
 
 }  // namespace zepline::view
