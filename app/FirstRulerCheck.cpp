@@ -14,7 +14,7 @@
 #include "app/TallimarkMain.h"
 #include "engine/Zln.h"
 
-namespace firstruler {
+namespace app::firstruler {
 namespace {
 
 // The first ruler leaves some two thousand dark pixels on the sheet at the
@@ -87,4 +87,4 @@ void ExitWhenShown(TfrmTallimarkMain *main, const QElapsedTimer &since, int time
     poll->start();
 }
 
-}  // namespace firstruler
+}  // namespace app::firstruler

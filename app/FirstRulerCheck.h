@@ -8,7 +8,7 @@
 class QElapsedTimer;
 class TfrmTallimarkMain;
 
-namespace firstruler {
+namespace app::firstruler {
 
 inline constexpr char kVariable[] = "TALLIMARK_EXIT_AFTER_FIRST_RULER";
 
@@ -23,4 +23,4 @@ bool RulerShown(TfrmTallimarkMain *main);
 // clock `since` was started (the program's start) without it.
 void ExitWhenShown(TfrmTallimarkMain *main, const QElapsedTimer &since, int timeoutMs = 60000);
 
-}  // namespace firstruler
+}  // namespace app::firstruler

@@ -132,9 +132,9 @@ TPrinterSetupDialog &TfrmTallimarkMain::PrinterSetup() {
     return *PrinterSetupDialog1;
 }
 
-void TfrmTallimarkMain::PrintRulerClick() { tmprint::PrintRuler(PrinterSetup()); }
+void TfrmTallimarkMain::PrintRulerClick() { print::PrintRuler(PrinterSetup()); }
 
-int TfrmTallimarkMain::SetUpPrinter() { return tmprint::SetUpPrinter(PrinterSetup()); }
+int TfrmTallimarkMain::SetUpPrinter() { return print::SetUpPrinter(PrinterSetup()); }
 
 void TfrmTallimarkMain::ExitClick() {
     ShutDownEngine();

@@ -37,10 +37,10 @@ public:
 int main(int argc, char **argv) {
     QElapsedTimer started;
     started.start();
-    TApplication app(argc, argv);
+    TApplication application(argc, argv);
     // Lengths shown to the user follow the locale's decimal separator; the
     // numbers in engine commands are written without it.
-    SetDecimalSeparator(QLocale().decimalPoint().toStdString());
+    units::SetDecimalSeparator(QLocale().decimalPoint().toStdString());
     try {
         QApplication::setApplicationName(QStringLiteral("Tallimark"));
         // Lets the desktop match the window to its installed entry and icon.
@@ -49,11 +49,14 @@ int main(int argc, char **argv) {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/tallimark.svg")));
         TfrmTallimarkMain *main = CreateTallimarkWindows();
         main->show();
-        if (firstruler::Requested())
-            firstruler::ExitWhenShown(main, started);
+        if (app::firstruler::Requested())
+            app::firstruler::ExitWhenShown(main, started);
         return QApplication::exec();
     } catch (const std::exception &e) {
         platform::ShowStandardError(e);
+    } catch (...) {
+        platform::ShowStandardError(std::runtime_error("Unknown error"));
     }
-    return 0;
+    // Only a start-up that failed gets here: the caller must be able to tell.
+    return 1;
 }

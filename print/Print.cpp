@@ -42,7 +42,7 @@ void RefuseName(const char *what, const std::string &name, std::size_t limit) {
 
 }  // namespace
 
-namespace tmprint {
+namespace print {
 
 void PrintRuler(TPrinterSetupDialog &dialog) {
     if (!g_config || !g_zln)
@@ -131,4 +131,4 @@ int SetUpPrinter(TPrinterSetupDialog &dialog) {
     return 0;
 }
 
-}  // namespace tmprint
+}  // namespace print

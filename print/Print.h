@@ -5,7 +5,7 @@
 
 class TPrinterSetupDialog;
 
-namespace tmprint {
+namespace print {
 
 // The "Print Ruler" button: the reminder if it is on, the printer dialog,
 // and the print command; failures are shown, nothing is returned.
@@ -16,4 +16,4 @@ void PrintRuler(TPrinterSetupDialog &dialog);
 // system could make no printer object.
 int SetUpPrinter(TPrinterSetupDialog &dialog);
 
-}  // namespace tmprint
+}  // namespace print

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-namespace tmprint {
+namespace print {
 
 inline constexpr std::size_t kNameBufferSize = 100;  // at most 99 bytes and the terminating zero
 
@@ -21,4 +21,4 @@ bool CopyName(const std::string &text, char (&buffer)[N]) {
     return true;
 }
 
-}  // namespace tmprint
+}  // namespace print

@@ -2,7 +2,7 @@
 
 #include "print/PrintNames.h"
 
-namespace tmprint {
+namespace print {
 
 namespace {
 
@@ -50,4 +50,4 @@ bool ReadPrinterDefaults(const std::string &name, PrinterDefaults &out, std::str
     return true;
 }
 
-}  // namespace tmprint
+}  // namespace print

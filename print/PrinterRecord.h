@@ -7,7 +7,7 @@
 
 #include "platform/PrinterInfo.h"
 
-namespace tmprint {
+namespace print {
 
 struct PrinterDefaults {
     std::string driver;  // make and model of the queue's driver; may be empty
@@ -26,4 +26,4 @@ bool DevModePaperFromMedia(const std::string &media, ZLNDEVMODE &devmode);
 
 ZLNDEVMODE DevModeFrom(const platform::PrinterFacts &facts);
 
-}  // namespace tmprint
+}  // namespace print

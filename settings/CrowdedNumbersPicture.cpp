@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace crowded {
+namespace settings::crowded {
 
 // The ruler's own rules, one step of 100 drawing units at a time: every
 // 1000 a major tick of 8 mm and perhaps a number 2 mm beyond it; between
@@ -56,7 +56,7 @@ Strip BuildStrip(double s, int lastPosition, bool largeText)
     return strip;
 }
 
-}  // namespace crowded
+}  // namespace settings::crowded
 
 namespace {
 
@@ -85,7 +85,7 @@ void TCrowdedNumbersPicture::SetBitmapSize(const QSize &size)
 
 void TCrowdedNumbersPicture::paintEvent(QPaintEvent *)
 {
-    const crowded::Strip strip = crowded::BuildStrip(kScale, kLastPosition, largeText_);
+    const settings::crowded::Strip strip = settings::crowded::BuildStrip(kScale, kLastPosition, largeText_);
     const QRectF bitmap(QPointF(0, 0), QSizeF(bitmapSize_));
 
     // Measure the numbers at a reference size, then scale the sheet so the

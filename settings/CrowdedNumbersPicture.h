@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace crowded {
+namespace settings::crowded {
 
 struct Tick {
     int position;     // drawing units along the ruler
@@ -32,7 +32,7 @@ struct Strip {
 // number becomes size 8 from the first crowded one on.
 Strip BuildStrip(double s, int lastPosition, bool largeText);
 
-}  // namespace crowded
+}  // namespace settings::crowded
 
 // Draws a strip at its own size (bitmapWidth x bitmapHeight) from the widget's
 // top-left corner; the rest of the widget stays empty.

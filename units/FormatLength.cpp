@@ -14,20 +14,20 @@ bool IsFractionPrecision(int precision) {
 
 // The caller's precision as a picture: optional decimals for precision >= 1,
 // none for 0, negative values and the fraction denominators.
-NumberPicture PictureFor(int precision) {
-    NumberPicture picture;
+units::NumberPicture PictureFor(int precision) {
+    units::NumberPicture picture;
     if (precision >= 1 && !IsFractionPrecision(precision)) picture.decimals = precision;
     return picture;
 }
 
 std::string MetricText(const LengthUnit &unit, double lengthMm, int precision) {
     const double value = unit.Snap(lengthMm) / unit.MmPerUnit;
-    return FormatPicture(PictureFor(precision), value);
+    return units::FormatPicture(PictureFor(precision), value);
 }
 
 std::string DecimalFeetText(const LengthUnit &unit, double lengthMm) {
     const double feet = std::fabs(lengthMm) / (12.0 * unit.MmPerUnit);
-    return FormatPicture(".##", feet) + "'";
+    return units::FormatPicture(".##", feet) + "'";
 }
 
 std::string FractionInchText(const std::string &feetText, double inches, int denominator) {
@@ -40,7 +40,7 @@ std::string FractionInchText(const std::string &feetText, double inches, int den
     if (scaled > denominator - 1) scaled = denominator - 1;
     int n = static_cast<int>(scaled);
 
-    std::string inchText = FormatPicture("0", whole);
+    std::string inchText = units::FormatPicture("0", whole);
     if (text.empty() && inchText == "0" && n >= 1) inchText.clear();
 
     if (n == 0) {
@@ -61,7 +61,7 @@ std::string FractionInchText(const std::string &feetText, double inches, int den
         case 32: format = " [%d/32]\""; break;
         default: break;
         }
-        inchText += FormatInt(format, n);
+        inchText += units::FormatInt(format, n);
     }
     return text + inchText;
 }
@@ -90,12 +90,12 @@ std::string FeetInchText(const LengthUnit &unit, double lengthMm, int precision)
     if (LengthEquals(feet, 0.0) && LengthEquals(inches, 0.0)) sign = 0.0;
 
     // A negative length under one foot keeps its sign on the zero feet.
-    std::string feetText = (sign < 0.0 && feet == 0.0) ? std::string("-0") : FormatPicture(PictureFor(precision), sign * feet);
+    std::string feetText = (sign < 0.0 && feet == 0.0) ? std::string("-0") : units::FormatPicture(PictureFor(precision), sign * feet);
     feetText += "'";
 
     if (IsFractionPrecision(precision)) return FractionInchText(feetText, inches, precision);
 
-    if (inches > 0.0) return feetText + "-" + FormatPicture(PictureFor(precision), inches) + "\"";
+    if (inches > 0.0) return feetText + "-" + units::FormatPicture(PictureFor(precision), inches) + "\"";
     return feetText;
 }
 
@@ -106,7 +106,7 @@ char *FormatLength(const LengthUnit &unit, double lengthMm, char *output, std::s
 
     std::string text;
     if (!std::isfinite(lengthMm)) {
-        text = FormatPicture("0", lengthMm);
+        text = units::FormatPicture("0", lengthMm);
     } else if (unit.Code == kUnitFeet) {
         text = DecimalFeetText(unit, lengthMm);
     } else if (unit.Code == kUnitImperial) {

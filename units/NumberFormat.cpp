@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace units {
+
 namespace {
 
 std::string &SeparatorStore() {
@@ -154,3 +156,5 @@ std::string FormatInt(const char *format, int value) {
     }
     return text;
 }
+
+}  // namespace units

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace units {
+
 // Decimal separator used by FormatPicture; "." until someone sets another.
 const std::string &DecimalSeparator();
 void SetDecimalSeparator(const std::string &separator);
@@ -32,3 +34,5 @@ std::string FormatPicture(const char *pattern, double value);
 
 // Replaces each "%d" of format with value in decimal ("%%" gives "%").
 std::string FormatInt(const char *format, int value);
+
+}  // namespace units

@@ -39,7 +39,7 @@ struct Reader {
     bool tooLarge = false;
 
     double Number(const char *begin, const char *end) {
-        const NumberReading r = ReadNumber(begin, end);
+        const units::NumberReading r = units::ReadNumber(begin, end);
         if (r.tooLarge) tooLarge = true;
         return r.value;
     }

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <system_error>
 
+namespace units {
+
 namespace {
 
 bool IsSpace(char c) {
@@ -100,3 +102,5 @@ NumberReading ReadNumber(const char *text) {
     if (!text) return NumberReading{};
     return ReadNumber(text, text + std::strlen(text));
 }
+
+}  // namespace units

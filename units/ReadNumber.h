@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+namespace units {
+
 struct NumberReading {
     double value = 0.0;      // 0 when the text does not begin with a number
     bool tooLarge = false;   // the number does not fit in a double (value is then 0)
@@ -18,3 +20,5 @@ NumberReading ReadNumber(const char *begin, const char *end);
 
 // The same on a zero-terminated text.
 NumberReading ReadNumber(const char *text);
+
+}  // namespace units

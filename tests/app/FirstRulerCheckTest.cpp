@@ -17,15 +17,15 @@ namespace {
 
 TEST(FirstRulerCheck, SeesTheFirstRulerAndNotAnEmptyPage) {
     std::unique_ptr<TfrmTallimarkMain> main(CreateTallimarkWindows());
-    EXPECT_FALSE(firstruler::RulerShown(main.get())) << "not shown yet";
+    EXPECT_FALSE(app::firstruler::RulerShown(main.get())) << "not shown yet";
     main->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(firstruler::RulerShown(main.get()));
+    EXPECT_TRUE(app::firstruler::RulerShown(main.get()));
 
     ASSERT_NE(g_zln->ExecImmediate("%NWP"), 0);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(firstruler::RulerShown(main.get())) << "an empty page is no ruler";
+    EXPECT_FALSE(app::firstruler::RulerShown(main.get())) << "an empty page is no ruler";
     main->ShutDownEngine();
 }
 
@@ -36,12 +36,12 @@ TEST(FirstRulerCheck, RequestedOnlyByANonEmptyNonZeroValue) {
     };
     for (const Row &row : {Row{nullptr, false}, Row{"", false}, Row{"0", false}, Row{"1", true}, Row{"yes", true}}) {
         if (row.value)
-            qputenv(firstruler::kVariable, row.value);
+            qputenv(app::firstruler::kVariable, row.value);
         else
-            qunsetenv(firstruler::kVariable);
-        EXPECT_EQ(firstruler::Requested(), row.requested) << (row.value ? row.value : "(unset)");
+            qunsetenv(app::firstruler::kVariable);
+        EXPECT_EQ(app::firstruler::Requested(), row.requested) << (row.value ? row.value : "(unset)");
     }
-    qunsetenv(firstruler::kVariable);
+    qunsetenv(app::firstruler::kVariable);
 }
 
 }  // namespace

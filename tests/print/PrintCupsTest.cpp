@@ -162,13 +162,13 @@ TEST_F(PrintToQueue, RealDialogPrinterAfterFileGoesToThePrinter) {
 }
 
 TEST_F(PrintToQueue, UnknownPrinterIsReportedAsSuch) {
-    tmprint::PrinterDefaults defaults;
+    print::PrinterDefaults defaults;
     defaults.driver = "untouched";
     std::string error;
-    EXPECT_FALSE(tmprint::ReadPrinterDefaults("tallimark-no-such-queue", defaults, &error));
+    EXPECT_FALSE(print::ReadPrinterDefaults("tallimark-no-such-queue", defaults, &error));
     EXPECT_EQ(defaults.driver, "untouched");
     EXPECT_NE(error.find("tallimark-no-such-queue"), std::string::npos);
-    EXPECT_TRUE(tmprint::ReadPrinterDefaults(Env("TALLIMARK_TEST_LETTER_QUEUE"), defaults, &error));
+    EXPECT_TRUE(print::ReadPrinterDefaults(Env("TALLIMARK_TEST_LETTER_QUEUE"), defaults, &error));
 }
 
 }  // namespace

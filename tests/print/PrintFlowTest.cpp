@@ -288,9 +288,9 @@ struct NameCase {
 class NameBuffers : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(NameBuffers, FitWholeOrNotAtAll) {
-    char buffer[tmprint::kNameBufferSize];
+    char buffer[print::kNameBufferSize];
     std::memset(buffer, 'x', sizeof buffer);
-    EXPECT_EQ(tmprint::CopyName(GetParam().text, buffer), GetParam().fits);
+    EXPECT_EQ(print::CopyName(GetParam().text, buffer), GetParam().fits);
     if (GetParam().fits) {
         EXPECT_EQ(std::string(buffer), GetParam().text);
     } else {

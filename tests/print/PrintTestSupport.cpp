@@ -108,8 +108,8 @@ FlowObjects::~FlowObjects() {
     delete g_config;
 }
 
-void FlowObjects::PrintRulerClick() { tmprint::PrintRuler(*PrinterSetupDialog1); }
+void FlowObjects::PrintRulerClick() { print::PrintRuler(*PrinterSetupDialog1); }
 
-int FlowObjects::SetUpPrinter() { return tmprint::SetUpPrinter(*PrinterSetupDialog1); }
+int FlowObjects::SetUpPrinter() { return print::SetUpPrinter(*PrinterSetupDialog1); }
 
 }  // namespace printtest

@@ -21,7 +21,7 @@ TEST_P(MediaNames, GiveThePaperSize) {
     const MediaCase &c = GetParam();
     ZLNDEVMODE dm{};
     std::strcpy(dm.paperName, "before");
-    EXPECT_EQ(tmprint::DevModePaperFromMedia(c.media, dm), c.known);
+    EXPECT_EQ(print::DevModePaperFromMedia(c.media, dm), c.known);
     if (!c.known) {
         EXPECT_STREQ(dm.paperName, "before") << "an unknown name leaves the record as it was";
         EXPECT_EQ(dm.paperWidthMm, 0.0);
@@ -45,11 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MediaCase{"no-such-paper", false, "", 0, 0}));
 
 TEST(PrinterDefaults, UnnamedPrinterIsRefused) {
-    tmprint::PrinterDefaults out;
+    print::PrinterDefaults out;
     std::string error;
-    EXPECT_FALSE(tmprint::ReadPrinterDefaults("", out, &error));
+    EXPECT_FALSE(print::ReadPrinterDefaults("", out, &error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(tmprint::ReadPrinterDefaults(std::string("a\0b", 3), out, &error));
+    EXPECT_FALSE(print::ReadPrinterDefaults(std::string("a\0b", 3), out, &error));
 }
 
 }  // namespace

@@ -201,10 +201,10 @@ class RulerCaptionUnderCommaDisplay : public RulerCaption {
 protected:
     void SetUp() override {
         RulerCaption::SetUp();
-        SetDecimalSeparator(",");
+        units::SetDecimalSeparator(",");
     }
     void TearDown() override {
-        SetDecimalSeparator(".");
+        units::SetDecimalSeparator(".");
         RulerCaption::TearDown();
     }
 };

@@ -22,9 +22,9 @@ QApplication &App() { return testsupport::Application("tm_options_strip_test"); 
 
 // Reads ticks and numbers back out of the commands of one graduation run:
 // every step ends with "Y100M"; a step's commands before it say what was drawn.
-crowded::Strip StripFromCommands(const std::vector<std::string> &commands, int lastPosition)
+settings::crowded::Strip StripFromCommands(const std::vector<std::string> &commands, int lastPosition)
 {
-    crowded::Strip strip;
+    settings::crowded::Strip strip;
     int p = 0;
     bool offset = false;
     for (const std::string &c : commands) {
@@ -75,8 +75,8 @@ TEST_P(CrowdedStrip, PictureFollowsTheRulersOwnGraduationsAt1To500)
     TfrmScaleRuleEntry dialog;
     dialog.DrawDecimalGraduations(500.0);
 
-    const crowded::Strip ruler = StripFromCommands(fakezln::Immediate(), 12000);
-    const crowded::Strip picture = crowded::BuildStrip(500.0, 12000, largeText);
+    const settings::crowded::Strip ruler = StripFromCommands(fakezln::Immediate(), 12000);
+    const settings::crowded::Strip picture = settings::crowded::BuildStrip(500.0, 12000, largeText);
 
     // 0 to 12 m: a tick every half metre, a number every 2 m.
     ASSERT_EQ(ruler.ticks.size(), 25u);

@@ -402,9 +402,9 @@ TEST_F(OptionsTest, ControlsStandWhereTheFormPutsThem)
 // ones at every 4 m crowded.
 TEST(CrowdedNumbersStrip, OffsetMovesEverySecondNumberOut)
 {
-    const crowded::Strip strip = crowded::BuildStrip(500.0, 12000, true);
+    const settings::crowded::Strip strip = settings::crowded::BuildStrip(500.0, 12000, true);
     ASSERT_EQ(strip.numbers.size(), 7u);
-    for (const crowded::Number &n : strip.numbers) {
+    for (const settings::crowded::Number &n : strip.numbers) {
         SCOPED_TRACE(n.text);
         EXPECT_EQ(n.position % 2000, 0);
         EXPECT_EQ(n.size, 12);
@@ -415,9 +415,9 @@ TEST(CrowdedNumbersStrip, OffsetMovesEverySecondNumberOut)
 
 TEST(CrowdedNumbersStrip, ReduceWritesEveryNumberSmallInOneRow)
 {
-    const crowded::Strip strip = crowded::BuildStrip(500.0, 12000, false);
+    const settings::crowded::Strip strip = settings::crowded::BuildStrip(500.0, 12000, false);
     std::vector<std::string> texts;
-    for (const crowded::Number &n : strip.numbers) {
+    for (const settings::crowded::Number &n : strip.numbers) {
         texts.push_back(n.text);
         EXPECT_EQ(n.size, 8);
         EXPECT_EQ(n.distance, 10.0);
@@ -427,9 +427,9 @@ TEST(CrowdedNumbersStrip, ReduceWritesEveryNumberSmallInOneRow)
 
 TEST(CrowdedNumbersStrip, TicksEveryHalfMetreWithLongOnesAtWholeMetres)
 {
-    const crowded::Strip strip = crowded::BuildStrip(500.0, 12000, true);
+    const settings::crowded::Strip strip = settings::crowded::BuildStrip(500.0, 12000, true);
     ASSERT_EQ(strip.ticks.size(), 25u);
-    for (const crowded::Tick &t : strip.ticks)
+    for (const settings::crowded::Tick &t : strip.ticks)
         EXPECT_EQ(t.length, t.position % 1000 == 0 ? 8.0 : 3.0) << t.position;
 }
 

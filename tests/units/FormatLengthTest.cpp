@@ -145,11 +145,11 @@ TEST(FormatLengthTest, ReturnsTheOutputBuffer) {
 
 class SeparatorFormatTest : public ::testing::Test {
 protected:
-    void TearDown() override { SetDecimalSeparator("."); }
+    void TearDown() override { units::SetDecimalSeparator("."); }
 };
 
 TEST_F(SeparatorFormatTest, NumbersUseTheCurrentSeparator) {
-    SetDecimalSeparator(",");
+    units::SetDecimalSeparator(",");
     EXPECT_EQ(Format("CM", 1234.4, 1), "123,4");
     EXPECT_EQ(Format("FEET", 457.2, 0), "1,5'");
     EXPECT_EQ(Format("FEET", 152.4, 0), ",5'");
@@ -223,7 +223,7 @@ TEST(BufferBoundsTest, NoBufferIsHarmless) {
 }
 
 TEST_F(SeparatorFormatTest, CutDoesNotSplitAMultiByteSeparator) {
-    SetDecimalSeparator("\xC2\xB7"); // middle dot in UTF-8
+    units::SetDecimalSeparator("\xC2\xB7"); // middle dot in UTF-8
     char out[16];
     std::memset(out, 'x', sizeof out);
     FormatLength(Unit("CM"), 1234.4, out, 5, 1);

@@ -21,7 +21,7 @@ class ReadNumberTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadNumberTest, FollowsTheGrammarOnly) {
     const ReadCase &c = GetParam();
-    const NumberReading r = ReadNumber(c.text);
+    const units::NumberReading r = units::ReadNumber(c.text);
     EXPECT_EQ(r.value, c.value) << '"' << c.text << '"';
     EXPECT_EQ(r.length, c.length) << '"' << c.text << '"';
     EXPECT_EQ(r.tooLarge, c.tooLarge) << '"' << c.text << '"';
@@ -51,16 +51,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadNumberTest, StopsAtTheEndOfTheSpan) {
     const char text[] = "12345";
-    const NumberReading r = ReadNumber(text, text + 2);
+    const units::NumberReading r = units::ReadNumber(text, text + 2);
     EXPECT_EQ(r.value, 12.0);
     EXPECT_EQ(r.length, 2u);
-    EXPECT_EQ(ReadNumber(text, text).length, 0u);
-    EXPECT_EQ(ReadNumber(nullptr).value, 0.0);
+    EXPECT_EQ(units::ReadNumber(text, text).length, 0u);
+    EXPECT_EQ(units::ReadNumber(nullptr).value, 0.0);
 }
 
 TEST(ReadNumberTest, LongMantissaIsCorrectlyRounded) {
     const std::string digits = "0." + std::string(300, '0') + "3048";
-    EXPECT_EQ(ReadNumber(digits.c_str()).value, 0.3048e-300);
+    EXPECT_EQ(units::ReadNumber(digits.c_str()).value, 0.3048e-300);
 }
 
 struct PictureCase {
@@ -73,7 +73,7 @@ class FormatPictureTest : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(FormatPictureTest, RoundsHalfAwayFromZeroOnTheDecimalValue) {
     const PictureCase &c = GetParam();
-    EXPECT_EQ(FormatPicture(c.pattern, c.value), c.text) << c.pattern << " " << c.value;
+    EXPECT_EQ(units::FormatPicture(c.pattern, c.value), c.text) << c.pattern << " " << c.value;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,31 +99,31 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"#.0", 1.5, "2"}, PictureCase{"", 1.5, "2"}));
 
 TEST(FormatPictureTest, HugeValuesAreWrittenInFull) {
-    const std::string text = FormatPicture("0.##", 1e300);
+    const std::string text = units::FormatPicture("0.##", 1e300);
     EXPECT_EQ(text.size(), 301u);
     EXPECT_EQ(text.front(), '1');
     EXPECT_EQ(text.find_first_not_of('0', 1), std::string::npos);
-    EXPECT_EQ(FormatPicture("0", -std::numeric_limits<double>::max()).size(), 310u);
+    EXPECT_EQ(units::FormatPicture("0", -std::numeric_limits<double>::max()).size(), 310u);
 }
 
 TEST(FormatPictureTest, ManyDecimalsKeepOnlyTheNumbersDigits) {
-    NumberPicture picture;
+    units::NumberPicture picture;
     picture.decimals = std::numeric_limits<int>::max();
-    EXPECT_EQ(FormatPicture(picture, 0.1), "0.1");
-    EXPECT_EQ(FormatPicture(picture, 5e-324).size(), 2u + 324u);
+    EXPECT_EQ(units::FormatPicture(picture, 0.1), "0.1");
+    EXPECT_EQ(units::FormatPicture(picture, 5e-324).size(), 2u + 324u);
 }
 
 class SeparatorTest : public ::testing::Test {
 protected:
-    void TearDown() override { SetDecimalSeparator("."); }
+    void TearDown() override { units::SetDecimalSeparator("."); }
 };
 
 TEST_F(SeparatorTest, ComesFromOnePlace) {
-    EXPECT_EQ(DecimalSeparator(), ".");
-    SetDecimalSeparator(",");
-    EXPECT_EQ(FormatPicture("0.##", 1.5), "1,5");
-    EXPECT_EQ(FormatPicture(".##", 0.25), ",25");
-    EXPECT_EQ(FormatPicture("0.##", 2.0), "2");
+    EXPECT_EQ(units::DecimalSeparator(), ".");
+    units::SetDecimalSeparator(",");
+    EXPECT_EQ(units::FormatPicture("0.##", 1.5), "1,5");
+    EXPECT_EQ(units::FormatPicture(".##", 0.25), ",25");
+    EXPECT_EQ(units::FormatPicture("0.##", 2.0), "2");
 }
 
 struct IntCase {
@@ -135,7 +135,7 @@ struct IntCase {
 class FormatIntTest : public ::testing::TestWithParam<IntCase> {};
 
 TEST_P(FormatIntTest, WritesDecimalIntegers) {
-    EXPECT_EQ(FormatInt(GetParam().format, GetParam().value), GetParam().text);
+    EXPECT_EQ(units::FormatInt(GetParam().format, GetParam().value), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, FormatIntTest,
