@@ -13,3 +13,6 @@ stage "ci: tests" ctest --preset ci
 # The fuzzers need clang's libFuzzer and the sanitizers: a build of their own.
 stage "fuzz: configure and build" sh -c 'cmake --preset fuzz >/dev/null && cmake --build --preset fuzz'
 stage "fuzz: run" ctest --preset fuzz
+
+# Last, so that a format slip never hides a build or test result.
+stage "format of the newest commit's files" bash scripts/check-format.sh
