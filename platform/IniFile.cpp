@@ -104,6 +104,14 @@ std::string Join(const Text &text) {
     return out;
 }
 
+// A line added after the last one needs the last one ended first, with a
+// carriage return when the file's lines carry them.
+void EndLastLine(Text &text, bool useCr) {
+    if (useCr && !text.lines.empty() && (text.lines.back().empty() || text.lines.back().back() != '\r'))
+        text.lines.back() += '\r';
+    text.trailingNewline = true;
+}
+
 // Changes or adds one key and leaves every other line as it was.
 std::string Update(const std::string &content, const std::string &section, const std::string &key,
                    const std::string &value) {
@@ -137,19 +145,13 @@ std::string Update(const std::string &content, const std::string &section, const
             if (!Trim(text.lines[i]).empty()) lastContent = i;
         }
         size_t at = lastContent + 1;
-        if (at == text.lines.size()) {
-            if (useCr && !text.lines.empty() && (text.lines.back().empty() || text.lines.back().back() != '\r'))
-                text.lines.back() += '\r';
-            text.trailingNewline = true;
-        }
+        if (at == text.lines.size()) EndLastLine(text, useCr);
         text.lines.insert(text.lines.begin() + static_cast<std::ptrdiff_t>(at), key + "=" + value + cr);
         return Join(text);
     }
-    if (useCr && !text.lines.empty() && (text.lines.back().empty() || text.lines.back().back() != '\r'))
-        text.lines.back() += '\r';
+    EndLastLine(text, useCr);
     text.lines.push_back("[" + section + "]" + cr);
     text.lines.push_back(key + "=" + value + cr);
-    text.trailingNewline = true;
     return Join(text);
 }
 
@@ -173,13 +175,99 @@ bool WriteAllFd(int fd, const std::string &data) {
     return true;
 }
 
+void CheckNames(const std::string &section, const std::string &key) {
+    auto badName = [](const std::string &s, const char *forbidden) {
+        return Trim(s).empty() || s.find_first_of(forbidden) != std::string::npos || Trim(s).size() != s.size();
+    };
+    if (badName(section, "[]\r\n") || badName(key, "=[;#\r\n"))
+        throw std::invalid_argument("Invalid settings section or key name");
+}
+
+// A link is followed: the file it points to changes, the link stays.
+std::string FileBehindLinks(const std::string &path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_symlink(path, ec)) return path;
+    fs::path real = fs::weakly_canonical(path, ec);
+    if (ec) throw IniWriteError(UnableToWrite(path));
+    return real.string();
+}
+
+mode_t CurrentUmask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// Overwrites the file itself: every link to it sees the change, and its
+// owner, group and mode stay, at the price of not being atomic.
+bool WriteInPlace(const std::string &path, const std::string &data) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = WriteAllFd(fd, data) && ::ftruncate(fd, static_cast<off_t>(data.size())) == 0 && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// Gives the new file the old one's owner, group and mode; false when the
+// system does not let this user set the owner or the group.
+bool TakeOver(int fd, const struct stat &old) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) return false;
+    if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
+        // An owner may still hand the file to one of their own groups.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)!::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        if (::fstat(fd, &now) != 0 || now.st_uid != old.st_uid || now.st_gid != old.st_gid) return false;
+    }
+    // After the change of owner, which clears the set-id bits.
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+// Puts data in place of the file at path (old: its status, or null when it
+// does not exist yet). A new copy replaces it in one rename, so a reader sees
+// the old content or the new, never half of it. A file with other names, or
+// one whose owner or group this user cannot give the copy, is written in
+// place instead, so the others who share it keep it.
+bool ReplaceFile(const std::string &path, const std::string &data, const struct stat *old) {
+    namespace fs = std::filesystem;
+    if (old && old->st_nlink > 1) return WriteInPlace(path, data);
+
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code ec;
+    if (!old && !fs::exists(folder, ec)) {
+        fs::create_directories(folder, ec);
+        if (ec) return false;
+    }
+    std::string pattern = (folder / ("." + fs::path(path).filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int fd = ::mkstemp(name.data());
+    if (fd < 0) return false;
+    const std::string temp(name.data());
+    if (old && !TakeOver(fd, *old)) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return WriteInPlace(path, data);
+    }
+    bool ok = old || ::fchmod(fd, 0666 & ~CurrentUmask()) == 0;  // as a plain create would
+    ok = ok && WriteAllFd(fd, data) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-IniFile::IniFile(std::string path) : path_(std::move(path)) {}
+IniFile::IniFile(std::string path, std::string defaults) : path_(std::move(path)), defaults_(std::move(defaults)) {}
 
 std::string IniFile::ReadString(const std::string &section, const std::string &key,
                                 const std::string &defaultValue) const {
-    std::ifstream in(path_, std::ios::binary);
+    std::error_code ec;
+    const bool useDefaults = !defaults_.empty() && !std::filesystem::exists(path_, ec) && !ec;
+    std::ifstream in(useDefaults ? defaults_ : path_, std::ios::binary);
     if (!in) return defaultValue;
     std::string raw;
     bool inSection = false;
@@ -198,25 +286,12 @@ std::string IniFile::ReadString(const std::string &section, const std::string &k
 }
 
 void IniFile::WriteString(const std::string &section, const std::string &key, const std::string &value) {
-    auto badName = [](const std::string &s, const char *forbidden) {
-        return Trim(s).empty() || s.find_first_of(forbidden) != std::string::npos || Trim(s).size() != s.size();
-    };
-    if (badName(section, "[]\r\n") || badName(key, "=[;#\r\n"))
-        throw std::invalid_argument("Invalid settings section or key name");
+    CheckNames(section, key);
     std::string clean;
     for (char c : value)
         if (c != '\r' && c != '\n') clean += c;  // one key, one line
 
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    std::string target = path_;
-    // Replace the file a link points to, not the link.
-    if (fs::is_symlink(target, ec)) {
-        fs::path real = fs::weakly_canonical(target, ec);
-        if (ec) throw IniWriteError(UnableToWrite(path_));
-        target = real.string();
-    }
-
+    const std::string target = FileBehindLinks(path_);
     std::string content;
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
@@ -225,29 +300,13 @@ void IniFile::WriteString(const std::string &section, const std::string &key, co
         if (!S_ISREG(st.st_mode) || ::access(target.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0)
             throw IniWriteError(UnableToWrite(path_));
         if (!ReadAll(target, content)) throw IniWriteError(UnableToWrite(path_));
+    } else if (!defaults_.empty()) {
+        // A first write starts from the defaults' lines; an unreadable
+        // defaults file leaves only the new key.
+        if (!ReadAll(defaults_, content)) content.clear();
     }
-    const std::string updated = Update(content, section, key, clean);
-
-    fs::path folder = fs::path(target).parent_path();
-    if (folder.empty()) folder = ".";
-    if (!fs::exists(folder, ec)) {
-        fs::create_directories(folder, ec);
-        if (ec) throw IniWriteError(UnableToWrite(path_));
-    }
-    std::string pattern = (folder / ("." + fs::path(target).filename().string() + ".XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());
-    if (fd < 0) throw IniWriteError(UnableToWrite(path_));
-    const std::string temp(name.data());
-    bool ok = ::fchmod(fd, exists ? (st.st_mode & 07777) : 0644) == 0;
-    if (ok && exists && ::geteuid() == 0) (void)!::fchown(fd, st.st_uid, st.st_gid);
-    ok = ok && WriteAllFd(fd, updated) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
+    if (!ReplaceFile(target, Update(content, section, key, clean), exists ? &st : nullptr))
         throw IniWriteError(UnableToWrite(path_));
-    }
 }
 
 }  // namespace platform

@@ -16,15 +16,21 @@ public:
 
 class IniFile {
 public:
-    explicit IniFile(std::string path);
+    // While path does not exist, reads come from defaults, and the first
+    // write creates path from all of the defaults' lines; defaults itself is
+    // never written.
+    explicit IniFile(std::string path, std::string defaults = {});
     const std::string &FileName() const { return path_; }
     std::string ReadString(const std::string &section, const std::string &key,
                            const std::string &defaultValue) const;
-    // Straight to the file, through a temporary file and an atomic rename.
+    // Straight to the file: through a temporary file and an atomic rename
+    // that keeps the owner, group and mode; in place where a rename would lose
+    // them or other links to the file. A new file follows the umask.
     void WriteString(const std::string &section, const std::string &key, const std::string &value);
 
 private:
     std::string path_;
+    std::string defaults_;
 };
 
 }  // namespace platform

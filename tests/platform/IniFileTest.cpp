@@ -160,6 +160,87 @@ std::string TryWrite(const std::string &path) {
     return "";
 }
 
+struct Owner {
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+};
+
+Owner OwnerOf(const std::string &path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {0, 0, 0};
+    return {st.st_uid, st.st_gid, st.st_mode & 07777};
+}
+
+// A file several people write keeps who may write it.
+struct KeepCase {
+    const char *name;
+    bool asUnprivileged;  // written by uid/gid 65534 instead of root
+    Owner file;
+};
+
+class IniWriteKeeps : public ::testing::TestWithParam<KeepCase> {};
+
+TEST_P(IniWriteKeeps, OwnerGroupAndMode) {
+    const KeepCase &c = GetParam();
+    TempDir dir;
+    dir.OpenToAll();
+    std::string path = dir.Write("t.INI", "[Options]\nLargeText=1\n");
+    ASSERT_EQ(::chown(path.c_str(), c.file.uid, c.file.gid), 0);
+    ASSERT_EQ(::chmod(path.c_str(), c.file.mode), 0);
+    auto write = [&] { return TryWrite(path); };
+    EXPECT_EQ(c.asUnprivileged ? AsUnprivileged(write) : write(), "");
+    EXPECT_EQ(ReadFile(path), "[Options]\nLargeText=0\n");
+    const Owner after = OwnerOf(path);
+    EXPECT_EQ(after.uid, c.file.uid);
+    EXPECT_EQ(after.gid, c.file.gid);
+    EXPECT_EQ(after.mode, c.file.mode);
+    EXPECT_EQ(dir.Count(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IniWriteKeeps,
+    ::testing::Values(KeepCase{"team_file_of_another_user", true, {4321, 65534, 0664}},
+                      KeepCase{"own_file_in_a_foreign_group", true, {65534, 4321, 0666}},
+                      KeepCase{"own_private_file", true, {65534, 65534, 0600}},
+                      KeepCase{"setgid_team_file", true, {4321, 65534, 02664}},
+                      KeepCase{"root_writes_a_users_file", false, {4321, 4322, 0640}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(IniWriteKeeps, EveryHardLinkSeesTheChange) {
+    TempDir dir;
+    std::string path = dir.Write("t.INI", "[Options]\nLargeText=1\n");
+    std::string other = dir.Path("other.INI");
+    ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+    IniFile(path).WriteString("Options", "LargeText", "0");
+    EXPECT_EQ(ReadFile(other), "[Options]\nLargeText=0\n");
+    EXPECT_EQ(ReadFile(path), "[Options]\nLargeText=0\n");
+    EXPECT_EQ(dir.Count(), 2u);
+}
+
+struct UmaskCase {
+    const char *name;
+    mode_t umask;
+    mode_t mode;
+};
+
+class IniNewFile : public ::testing::TestWithParam<UmaskCase> {};
+
+TEST_P(IniNewFile, FollowsTheUmask) {
+    TempDir dir;
+    std::string path = dir.Path("t.INI");
+    const mode_t old = ::umask(GetParam().umask);
+    IniFile(path).WriteString("Options", "LargeText", "0");
+    ::umask(old);
+    EXPECT_EQ(OwnerOf(path).mode, GetParam().mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, IniNewFile,
+                         ::testing::Values(UmaskCase{"private", 0077, 0600}, UmaskCase{"group", 0002, 0664},
+                                           UmaskCase{"usual", 0022, 0644}, UmaskCase{"group_reads", 0027, 0640}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+
 TEST(IniWriteError, ReadOnlyFileNamedAndUnchanged) {
     TempDir dir;
     dir.OpenToAll();

@@ -1,6 +1,7 @@
 // A scratch folder for file tests, removed afterwards.
 #pragma once
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,7 +59,9 @@ inline std::string AsUnprivileged(const std::function<std::string()> &fn) {
     pid_t pid = ::fork();
     if (pid == 0) {
         ::close(pipefd[0]);
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
+        // Root's supplementary groups go too: the child is an ordinary user.
+        const gid_t nobody = 65534;
+        if (::setgroups(1, &nobody) != 0 || ::setgid(nobody) != 0 || ::setuid(65534) != 0) std::_Exit(2);
         std::string out = fn();
         if (!out.empty() && ::write(pipefd[1], out.data(), out.size()) < 0) std::_Exit(3);
         std::_Exit(0);
