@@ -7,7 +7,9 @@
 
 namespace platform {
 
-std::string ExecutablePath() {
+namespace {
+
+std::string ReadExecutableLink() {
     std::vector<char> buffer(4096);
     for (;;) {
         ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
@@ -18,14 +20,14 @@ std::string ExecutablePath() {
     }
 }
 
-std::string ExecutableDir() {
-    std::string path = ExecutablePath();
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return "./";
-    return path.substr(0, slash + 1);
+const std::string &StartPath() {
+    static const std::string path = ReadExecutableLink();
+    return path;
 }
 
-namespace {
+// Read while the program is loaded: once its file is replaced (a package
+// upgrade, a rebuild) the link names the old file with " (deleted)" added.
+[[maybe_unused]] const bool g_pathTaken = !StartPath().empty();
 
 // The executable's file name with its extension replaced by ".INI" (appended
 // when it has none).
@@ -45,17 +47,33 @@ std::string ConfigHome() {
 
 }  // namespace
 
-std::string SettingsFilePath() { return SettingsFilePathFor(ExecutablePath()); }
+std::string ExecutablePath() { return StartPath(); }
 
-std::string SettingsFilePathFor(const std::string &path) {
+std::string ExecutableDir() {
+    const std::string &path = StartPath();
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return "./";
+    return path.substr(0, slash + 1);
+}
+
+bool FolderWritable(const std::string &folder) { return ::access(folder.c_str(), W_OK) == 0; }
+
+IniFile SettingsFile() { return SettingsFileFor(StartPath()); }
+
+IniFile SettingsFileFor(const std::string &path) {
     const size_t slash = path.rfind('/');
     const std::string dir = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
     const std::string name = IniName(slash == std::string::npos ? path : path.substr(slash + 1));
-    // A system-wide install cannot keep user settings beside the program.
-    if (::access(dir.c_str(), W_OK) == 0) return dir + name;
-    std::string config = ConfigHome();
-    if (config.empty()) return dir + name;
-    return config + "/Tallimark/" + name;
+    if (FolderWritable(dir)) return IniFile(dir + name);
+    // A system-wide install cannot keep user settings beside the program; a
+    // file there holds the administrator's defaults and is never written.
+    const std::string config = ConfigHome();
+    if (config.empty()) return IniFile(dir + name);
+    return IniFile(config + "/Tallimark/" + name, dir + name);
 }
+
+std::string SettingsFilePath() { return SettingsFile().FileName(); }
+
+std::string SettingsFilePathFor(const std::string &path) { return SettingsFileFor(path).FileName(); }
 
 }  // namespace platform

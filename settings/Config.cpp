@@ -24,8 +24,8 @@ TConfig::TConfig() {
     if (g_config && g_config != this) delete g_config;
     g_config = this;
 
-    if (IniFileName.empty()) IniFileName = platform::SettingsFilePath();
-    platform::IniFile ini(IniFileName);
+    const platform::IniFile ini = platform::SettingsFile();
+    if (IniFileName.empty()) IniFileName = ini.FileName();
 
     PrinterWarning = Read(ini, settings::Option::PrinterWarning) == "1";
     LargeText = Read(ini, settings::Option::LargeText) == "1";
@@ -50,7 +50,7 @@ TConfig::~TConfig() {
 }
 
 void TConfig::Save(settings::Option option, int32_t value, const settings::KeyWriter &write) {
-    platform::IniFile ini(platform::SettingsFilePath());
+    platform::IniFile ini = platform::SettingsFile();
     const std::string key = settings::KeyOf(option).key;
     auto store = [&](const std::string &text) {
         if (write)
