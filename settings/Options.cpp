@@ -11,10 +11,80 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
+#include <algorithm>
 #include <exception>
 
 TfrmOptions *frmOptions = nullptr;
+
+namespace {
+
+// Paints an item whose text is a label, a run of blanks and an example with
+// the example in a column shared by all such items: blanks line the examples
+// up only in the font the texts were written for. The text itself stays whole.
+class ExampleColumn : public QObject
+{
+public:
+    ExampleColumn(QObject *parent, const QList<QRadioButton *> &items) : QObject(parent)
+    {
+        for (QRadioButton *item : items) {
+            const QString text = item->text();
+            column_ = std::max(column_, item->fontMetrics().horizontalAdvance(text.left(ExampleAt(text))));
+            item->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto *item = static_cast<QRadioButton *>(watched);
+        const QString text = item->text();
+        const qsizetype at = ExampleAt(text);
+        QStyleOptionButton option;
+        option.initFrom(item);
+        option.text = text.left(at).trimmed();
+        option.state |= item->isChecked() ? QStyle::State_On : QStyle::State_Off;
+        if (item->isDown())
+            option.state |= QStyle::State_Sunken;
+        QStylePainter painter(item);
+        painter.drawControl(QStyle::CE_RadioButton, option);
+        const QRect contents = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
+        painter.drawItemText(contents.adjusted(column_, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, item->palette(),
+                             item->isEnabled(), text.mid(at), QPalette::WindowText);
+        return true;
+    }
+
+private:
+    // Where the example begins: after the last run of two or more blanks.
+    static qsizetype ExampleAt(const QString &text)
+    {
+        const qsizetype gap = text.lastIndexOf(QStringLiteral("  "));
+        if (gap < 0)
+            return text.size();
+        qsizetype at = gap;
+        while (at < text.size() && text[at] == QLatin1Char(' '))
+            ++at;
+        return at;
+    }
+
+    int column_ = 0;
+};
+
+// A picture lying over a group stays below the group's frame line, wherever
+// the style draws that line: the form's place assumes a line higher up.
+void KeepInsideFrame(QWidget *picture, QGroupBox *group, int designedY)
+{
+    group->ensurePolished();
+    const int inside = group->y() + group->contentsRect().top();
+    picture->move(picture->x(), std::max(designedY, inside));
+}
+
+}  // namespace
 
 void TRadioGroup::Attach(QGroupBox *box, const QList<QRadioButton *> &items)
 {
@@ -69,6 +139,10 @@ TfrmOptions::TfrmOptions(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmOpti
     RgpImperialOutput.Attach(ui->RgpImperialOutput, {ui->RgpImperialOutput_0, ui->RgpImperialOutput_1,
                                                      ui->RgpImperialOutput_2, ui->RgpImperialOutput_3});
     ui->Panel1->raise();
+    new ExampleColumn(this, {ui->RgpImperialOutput_0, ui->RgpImperialOutput_1, ui->RgpImperialOutput_2,
+                             ui->RgpImperialOutput_3});
+    // Return confirms wherever the focus is; Escape cancels, as in any dialog.
+    ui->BtnOK->setDefault(true);
     // The pictures lie over the right-hand part of their group.
     common::FitHeight(ui->Label1);
 
@@ -86,6 +160,7 @@ TfrmOptions::~TfrmOptions()
 
 void TfrmOptions::showEvent(QShowEvent *event)
 {
+    KeepInsideFrame(ui->Panel1, ui->RgpLargeText, 158);
     if (!event->spontaneous())
         FormShow();
     QDialog::showEvent(event);

@@ -15,11 +15,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -371,7 +374,7 @@ TEST_F(OptionsTest, ControlsStandWhereTheFormPutsThem)
 {
     const PlaceCase cases[] = {
         {"Panel_Top", 0, 0, 628, 505},        {"RgpPrinterWarning", 20, 30, 168, 99},
-        {"RgpLargeText", 20, 148, 326, 139},  {"Panel1", 226, 158, 110, 119},
+        {"RgpLargeText", 20, 148, 326, 139},
         {"Image1", 10, 0, 100, 60},           {"Image2", 10, 69, 100, 50},
         {"RgpImperialOutput", 20, 305, 326, 169},
         {"Panel_Bot", 0, 505, 628, 45},       {"btnCancel", 28, 7, 92, 31},
@@ -385,6 +388,12 @@ TEST_F(OptionsTest, ControlsStandWhereTheFormPutsThem)
         ASSERT_NE(w, nullptr) << c.object;
         EXPECT_EQ(w->geometry(), QRect(c.x, c.y, c.w, c.h)) << c.object;
     }
+    // The pictures' panel keeps its column and size; it moves down only as far
+    // as the group's frame line needs.
+    auto *pictures = dialog.findChild<QWidget *>(QStringLiteral("Panel1"));
+    EXPECT_EQ(pictures->x(), 226);
+    EXPECT_EQ(pictures->size(), QSize(110, 119));
+    EXPECT_GE(pictures->y(), 158);
     // The note keeps its place and width and grows downwards to show every line.
     auto *note = dialog.findChild<QLabel *>(QStringLiteral("Label1"));
     EXPECT_EQ(note->geometry().topLeft(), QPoint(354, 345));
@@ -431,6 +440,130 @@ TEST(CrowdedNumbersStrip, TicksEveryHalfMetreWithLongOnesAtWholeMetres)
     ASSERT_EQ(strip.ticks.size(), 25u);
     for (const settings::crowded::Tick &t : strip.ticks)
         EXPECT_EQ(t.length, t.position % 1000 == 0 ? 8.0 : 3.0) << t.position;
+}
+
+// ---- keyboard, picture and examples as the user meets them -----------------
+
+struct KeyCase {
+    const char *name;
+    Qt::Key key;
+    int result;
+    const char *printerKey;  // what the file holds afterwards
+};
+
+class OptionsKeys : public OptionsTest, public ::testing::WithParamInterface<KeyCase> {};
+
+// Return confirms and Escape cancels wherever the focus is among the choices.
+TEST_P(OptionsKeys, ConfirmOrCancelFromTheKeyboard)
+{
+    const KeyCase &c = GetParam();
+    for (const char *focus : {"RgpPrinterWarning_1", "RgpImperialOutput_3", "RgpLargeText_0"}) {
+        SCOPED_TRACE(focus);
+        std::remove(path_.c_str());
+        TfrmOptions dialog;
+        QTimer::singleShot(0, &dialog, [&] {
+            dialog.RgpPrinterWarning.SetItemIndex(1);
+            auto *w = dialog.findChild<QWidget *>(QString::fromLatin1(focus));
+            w->setFocus();
+            QTest::keyClick(w, c.key);
+            // A key the dialog ignores must not leave the test waiting.
+            QTimer::singleShot(0, &dialog, [&] { dialog.done(-1); });
+        });
+        EXPECT_EQ(dialog.exec(), c.result);
+        EXPECT_EQ(Key("PrinterWarning"), c.printerKey);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OptionsKeys,
+                         ::testing::Values(KeyCase{"Return", Qt::Key_Return, QDialog::Accepted, "0"},
+                                           KeyCase{"Enter", Qt::Key_Enter, QDialog::Accepted, "0"},
+                                           KeyCase{"Escape", Qt::Key_Escape, QDialog::Rejected, "<missing>"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(OptionsTest, OkIsTheDefaultButton)
+{
+    TfrmOptions dialog;
+    dialog.show();
+    EXPECT_TRUE(dialog.findChild<QPushButton *>(QStringLiteral("BtnOK"))->isDefault());
+    EXPECT_FALSE(dialog.findChild<QPushButton *>(QStringLiteral("btnCancel"))->isDefault());
+}
+
+// The top line of a group's frame as it appears on the screen: the first row
+// below the group's top edge that is drawn across the group's width, looked
+// for left of the pictures.
+int FrameLineY(const QImage &dialog, const QRect &group, int right)
+{
+    const QColor background = dialog.pixelColor(group.left() + 3, group.top() + 1);
+    for (int y = group.top(); y < group.bottom(); ++y) {
+        int drawn = 0, count = 0;
+        for (int x = group.left() + 12; x < right; ++x, ++count)
+            drawn += std::abs(dialog.pixelColor(x, y).lightness() - background.lightness()) > 12;
+        if (count > 0 && drawn * 10 >= count * 9)
+            return y;
+    }
+    return -1;
+}
+
+TEST_F(OptionsTest, PicturesLieInsideTheirGroupsFrame)
+{
+    TfrmOptions dialog;
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QImage shot = dialog.grab().toImage();
+    auto *group = dialog.findChild<QGroupBox *>(QStringLiteral("RgpLargeText"));
+    const QRect groupRect(group->mapTo(&dialog, QPoint(0, 0)), group->size());
+    auto *first = dialog.findChild<TCrowdedNumbersPicture *>(QStringLiteral("Image1"));
+    const int line = FrameLineY(shot, groupRect, first->mapTo(&dialog, QPoint(0, 0)).x() - 4);
+    ASSERT_GT(line, groupRect.top());
+    for (const char *name : {"Image1", "Image2"}) {
+        auto *picture = dialog.findChild<TCrowdedNumbersPicture *>(QString::fromLatin1(name));
+        ASSERT_NE(picture, nullptr) << name;
+        // What the picture paints: its bitmap from its top-left corner.
+        const QRect painted(picture->mapTo(&dialog, QPoint(0, 0)), picture->BitmapSize());
+        EXPECT_GT(painted.top(), line + 1) << name;
+        EXPECT_LT(painted.bottom(), groupRect.bottom() - 2) << name;
+        EXPECT_LT(painted.right(), groupRect.right() - 2) << name;
+    }
+}
+
+// Where the example of an imperial wording item begins on the screen: the end
+// of the widest blank gap in the item's drawn text.
+int ExampleStart(QRadioButton *item)
+{
+    const QImage image = item->grab().toImage();
+    const QColor background = image.pixelColor(image.width() - 1, image.height() - 1);
+    std::vector<bool> ink(static_cast<size_t>(image.width()), false);
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.lightness() - background.lightness()) > 80)
+                ink[static_cast<size_t>(x)] = true;
+        }
+    int bestGap = 0, start = -1, lastInk = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (!ink[static_cast<size_t>(x)])
+            continue;
+        if (lastInk >= 0 && x - lastInk - 1 > bestGap) {
+            bestGap = x - lastInk - 1;
+            start = x;
+        }
+        lastInk = x;
+    }
+    return start;
+}
+
+TEST_F(OptionsTest, ImperialExamplesStartInOneColumn)
+{
+    TfrmOptions dialog;
+    dialog.show();
+    QCoreApplication::processEvents();
+    std::vector<int> starts;
+    for (int i = 0; i < 4; ++i) {
+        QRadioButton *item = dialog.RgpImperialOutput.Item(i);
+        starts.push_back(item->mapTo(&dialog, QPoint(ExampleStart(item), 0)).x());
+    }
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(starts[static_cast<size_t>(i)], starts[0]) << "item " << i;
 }
 
 }  // namespace
