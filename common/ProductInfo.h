@@ -8,7 +8,7 @@ namespace common {
 inline constexpr char kProductName[] = "Tallimark";
 // Web hosts without a scheme: shown as they are, opened with "http://" in front.
 inline constexpr char kProductWebHost[] = "www.tallimark.example";
-inline constexpr char kMakerWebHost[] = "www.tallimark.example";
+inline constexpr char kMakerWebHost[] = "www.tallimarksoftware.example";
 inline constexpr char kSiblingProductName[] = "Tegulor";
 inline constexpr char kSiblingWebHost[] = "www.tegulor.example";
 // One line under the sibling's address on the ruler sheet.

@@ -63,6 +63,11 @@ TAboutBox::TAboutBox(QWidget *parent, const std::string &versionText) : QDialog(
     ui->WebSiteTallimark->setText(QString::fromUtf8(common::kProductWebHost));
     ui->WebSiteTegulor->setText(QString::fromUtf8(common::kSiblingWebHost));
     ui->OKButton->setFocus();
+    // Tab from OK goes through the links in reading order and back to OK.
+    QWidget::setTabOrder(ui->OKButton, ui->EMail);
+    QWidget::setTabOrder(ui->EMail, ui->WebSite);
+    QWidget::setTabOrder(ui->WebSite, ui->WebSiteTallimark);
+    QWidget::setTabOrder(ui->WebSiteTallimark, ui->WebSiteTegulor);
     FlowTexts();
 
     connect(ui->WebSite, &TLinkLabel::clicked, this, &TAboutBox::WebSiteClick);

@@ -301,6 +301,70 @@ TEST_F(AboutTest, EachLinkOpensItsAddressAndAFailureIsReportedWithTheBoxStillOpe
     }
 }
 
+TEST_F(AboutTest, TheTwoWebSitesShowTwoAddresses)
+{
+    TAboutBox box(nullptr, "1.2.150909");
+    box.show();
+    const QString maker = box.findChild<QLabel *>(QStringLiteral("WebSite"))->text();
+    const QString product = box.findChild<QLabel *>(QStringLiteral("WebSiteTallimark"))->text();
+    EXPECT_FALSE(maker.isEmpty());
+    EXPECT_NE(maker, product);
+}
+
+struct KeyLinkCase {
+    const char *name;
+    Qt::Key key;
+};
+
+class AboutKeys : public AboutTest, public ::testing::WithParamInterface<KeyLinkCase> {};
+
+// Tab from OK walks through every link; the key opens the one with the focus
+// and leaves the box open.
+TEST_P(AboutKeys, TabReachesEachLinkAndTheKeyOpensIt)
+{
+    TAboutBox box(nullptr, "1.2.150909");
+    box.show();
+    QApplication::setActiveWindow(&box);
+    auto *ok = box.findChild<QPushButton *>(QStringLiteral("OKButton"));
+    ASSERT_EQ(box.focusWidget(), ok);
+    const std::vector<std::string> expected = {
+        std::string("mailto:") + common::kMakerEmail + "?subject=Tallimark",
+        std::string("http://") + common::kMakerWebHost, std::string("http://") + common::kProductWebHost,
+        std::string("http://") + common::kSiblingWebHost};
+    for (const std::string &address : expected) {
+        QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+        auto *link = qobject_cast<TLinkLabel *>(box.focusWidget());
+        ASSERT_NE(link, nullptr) << "after " << address;
+        opened_.clear();
+        QTest::keyClick(link, GetParam().key);
+        ASSERT_EQ(opened_.size(), 1u) << link->objectName().toStdString();
+        EXPECT_EQ(opened_[0], address);
+        EXPECT_TRUE(box.isVisible());
+    }
+    QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(box.focusWidget(), ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AboutKeys,
+                         ::testing::Values(KeyLinkCase{"Return", Qt::Key_Return}, KeyLinkCase{"Enter", Qt::Key_Enter},
+                                           KeyLinkCase{"Space", Qt::Key_Space}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(AboutTest, ALinkWithTheFocusLooksDifferent)
+{
+    TAboutBox box(nullptr, "1.2.150909");
+    box.show();
+    QApplication::setActiveWindow(&box);
+    for (const char *name : {"EMail", "WebSite", "WebSiteTallimark", "WebSiteTegulor"}) {
+        auto *link = box.findChild<TLinkLabel *>(QString::fromLatin1(name));
+        const QImage before = link->grab().toImage();
+        link->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(link->hasFocus()) << name;
+        EXPECT_NE(link->grab().toImage(), before) << name;
+        box.findChild<QPushButton *>(QStringLiteral("OKButton"))->setFocus();
+    }
+}
+
 TEST_F(AboutTest, EMailLinkWritesToTheSalesAddressWithTheProductAsSubject)
 {
     TAboutBox box(nullptr, "1.2.150909");
