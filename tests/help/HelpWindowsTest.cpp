@@ -117,7 +117,9 @@ TEST(Manual, PanelsAndPicturesStandWhereTheFormPutsThem)
     // The pictures are drawn at their own size from the top-left corner.
     const QPixmap entry = manual.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap();
     const QPixmap toolbar = manual.findChild<QLabel *>(QStringLiteral("Image2"))->pixmap();
-    EXPECT_EQ(entry.size(), QSize(591, 259));
+    // The whole entry dialog, narrowed to the picture's width.
+    EXPECT_EQ(entry.width(), 642);
+    EXPECT_LE(entry.height(), 282);
     EXPECT_EQ(toolbar.size(), QSize(440, 200));
 }
 

@@ -33,6 +33,11 @@ int main(int argc, char **argv)
     bool ok = options.grab().save(folder + QStringLiteral("/options.png"));
     ok = manual.grab().save(folder + QStringLiteral("/manual.png")) && ok;
     ok = about.grab().save(folder + QStringLiteral("/about.png")) && ok;
+    // A link reached with Tab shows its focus.
+    QApplication::setActiveWindow(&about);
+    if (QWidget *link = about.findChild<QWidget *>(QStringLiteral("WebSite")))
+        link->setFocus(Qt::TabFocusReason);
+    ok = about.grab().save(folder + QStringLiteral("/about-link-focus.png")) && ok;
     std::printf("%s\n", ok ? "written" : "failed");
     return ok ? 0 : 1;
 }

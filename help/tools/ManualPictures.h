@@ -1,0 +1,21 @@
+// The Manual's two pictures, made from the program's own windows: the ruler
+// entry dialog filled in with the example, and the drawing engine's toolbar,
+// each with red call-outs.
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+
+// Where the parts of the entry picture lie, in the picture's pixels.
+struct EntryPictureParts {
+    QRectF dialog;    // the whole dialog as shown
+    QRectF okButton;  // its Ok button
+    QRectF example;   // its example drawing
+    QPointF dimensionArrowEnd;  // where the dimension entry's arrow points
+    QPointF readingArrowEnd;    // where the actual length's arrow points
+    double scale = 1;           // picture pixels per dialog pixel
+};
+
+QImage EntryPicture(EntryPictureParts *parts = nullptr);
+QImage ToolbarPicture();
