@@ -16,6 +16,7 @@
 #include "engine/Zln.h"
 #include "common/FormFont.h"
 #include "platform/IdleHook.h"
+#include "platform/MessageBox.h"
 #include "platform/WheelMessage.h"
 #include "print/Print.h"
 #include "print/PrinterSetupDialog.h"
@@ -59,6 +60,7 @@ TfrmTallimarkMain::TfrmTallimarkMain(QWidget *parent) : QMainWindow(parent), ui(
     ui->setupUi(this);
     frmTallimarkMain = this;
     setFont(common::FormFont(14));  // the forms' font, 14 pixels high
+    platform::SetMessageFont(font());
     // The designed client area is 834 x 535 below the menu bar.
     resize(834, 535 + menuBar()->sizeHint().height());
     move(207, 131);  // the designed place on the screen; a window manager may still choose its own
@@ -187,10 +189,17 @@ void TfrmTallimarkMain::ZLNIdleHandler(bool &Done) {
     Done = true;
 }
 
-void TfrmTallimarkMain::wheelEvent(QWheelEvent *event) {
+void TfrmTallimarkMain::wheelEvent(QWheelEvent *event) { ForwardWheel(event); }
+
+bool TfrmTallimarkMain::ForwardWheel(QWheelEvent *event) {
+    // Qt reports a turn made with Alt held on the horizontal axis; it is still
+    // the one wheel, so the turn goes on whichever axis carries it.
+    const QPoint angle = event->angleDelta();
     bool handled = false;
-    FormMouseWheel(event->modifiers(), event->angleDelta().y(), event->globalPosition().toPoint(), handled);
+    FormMouseWheel(event->modifiers(), angle.y() != 0 ? angle.y() : angle.x(), event->globalPosition().toPoint(),
+                   handled);
     event->setAccepted(handled);
+    return handled;
 }
 
 // Every control of the window except the drawing panel passes its wheel turns
@@ -208,12 +217,6 @@ bool TfrmTallimarkMain::eventFilter(QObject *watched, QEvent *event) {
         if (event->type() == QEvent::Resize) ZLNPanelResize();
         return false;
     }
-    if (event->type() == QEvent::Wheel) {
-        auto *wheel = static_cast<QWheelEvent *>(event);
-        bool handled = false;
-        FormMouseWheel(wheel->modifiers(), wheel->angleDelta().y(), wheel->globalPosition().toPoint(), handled);
-        wheel->setAccepted(handled);
-        return handled;
-    }
+    if (event->type() == QEvent::Wheel) return ForwardWheel(static_cast<QWheelEvent *>(event));
     return false;
 }

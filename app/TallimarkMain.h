@@ -51,6 +51,8 @@ protected:
 private:
     TPrinterSetupDialog &PrinterSetup();
     void WatchWheels(QWidget *widget);
+    // Hands a wheel turn to FormMouseWheel; true when it was handled.
+    bool ForwardWheel(QWheelEvent *event);
 
     bool shown_ = false;
     bool engineDown_ = false;

@@ -1,7 +1,10 @@
 #include "platform/MessageBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <optional>
 #include <QString>
 
 #include <cstdio>
@@ -13,6 +16,11 @@ namespace {
 MessageHook &Hook() {
     static MessageHook hook;
     return hook;
+}
+
+std::optional<QFont> &Font() {
+    static std::optional<QFont> font;
+    return font;
 }
 
 QString FromUtf8(const std::string &text) {
@@ -51,6 +59,10 @@ MsgResult ShowMessage(const MessageRequest &request) {
         box.setDefaultButton(QMessageBox::Ok);
         break;
     }
+    if (Font()) box.setFont(*Font());
+    // Plain buttons, as on the forms, even where the desktop's style would
+    // put its coloured icons on them.
+    for (QAbstractButton *button : box.buttons()) button->setIcon(QIcon());
     switch (box.exec()) {
     case QMessageBox::Ok: return MsgResult::Ok;
     case QMessageBox::Yes: return MsgResult::Yes;
@@ -61,6 +73,8 @@ MsgResult ShowMessage(const MessageRequest &request) {
 }
 
 void SetMessageHook(MessageHook hook) { Hook() = std::move(hook); }
+
+void SetMessageFont(const QFont &font) { Font() = font; }
 
 void ShowStandardError(const std::exception &error) {
     std::string title = "Tallimark";

@@ -2,6 +2,8 @@
 // message dialog with OK and Ignore. Texts are UTF-8.
 #pragma once
 
+#include <QFont>
+
 #include <exception>
 #include <functional>
 #include <string>
@@ -26,6 +28,10 @@ MsgResult ShowMessage(const MessageRequest &request);
 // restores the real boxes.
 using MessageHook = std::function<MsgResult(const MessageRequest &)>;
 void SetMessageHook(MessageHook hook);
+
+// The font of every box: the program sets the forms' font once at start-up so
+// that the boxes read like the forms beside them.
+void SetMessageFont(const QFont &font);
 
 // The application's standard error box for an exception that ends a handler.
 void ShowStandardError(const std::exception &error);

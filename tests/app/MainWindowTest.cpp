@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QWheelEvent>
@@ -180,6 +181,7 @@ struct WheelCase {
     const char *target;  // object name of the widget that gets the turn
     Qt::KeyboardModifiers modifiers;
     int delta;
+    bool sideways = false;  // Qt reports Alt+wheel on the horizontal axis
 };
 
 class WheelForward : public MainWindowTest, public ::testing::WithParamInterface<WheelCase> {};
@@ -192,7 +194,8 @@ TEST_P(WheelForward, ReachesTheEngineWithoutKeyState) {
     QWidget *target = std::string(c.target) == "TfrmTallimarkMain" ? main.get() : main->findChild<QWidget *>(c.target);
     ASSERT_NE(target, nullptr);
     const QPoint global = target->mapToGlobal(QPoint(3, 4));
-    QWheelEvent wheel(QPointF(3, 4), QPointF(global), QPoint(), QPoint(0, c.delta), Qt::NoButton, c.modifiers,
+    const QPoint angle = c.sideways ? QPoint(c.delta, 0) : QPoint(0, c.delta);
+    QWheelEvent wheel(QPointF(3, 4), QPointF(global), QPoint(), angle, Qt::NoButton, c.modifiers,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &wheel);
     EXPECT_TRUE(wheel.isAccepted());
@@ -210,8 +213,27 @@ INSTANTIATE_TEST_SUITE_P(
                       WheelCase{"button_ctrl_shift", "NewRuler", Qt::ControlModifier | Qt::ShiftModifier, 240},
                       WheelCase{"exit_button", "Exit", Qt::NoModifier, -360},
                       WheelCase{"picture", "Image1", Qt::AltModifier, 120},
-                      WheelCase{"left_panel", "Panel2", Qt::ControlModifier, 120}),
+                      WheelCase{"left_panel", "Panel2", Qt::ControlModifier, 120},
+                      WheelCase{"alt_left_panel", "Panel2", Qt::AltModifier, 120, true},
+                      WheelCase{"alt_button", "PrintRuler", Qt::AltModifier, -240, true},
+                      WheelCase{"alt_window", "TfrmTallimarkMain", Qt::AltModifier | Qt::ControlModifier, 120, true}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The program's boxes read like its forms.
+TEST_F(MainWindowTest, MessageBoxesTakeTheFormsFont) {
+    platform::SetMessageHook({});
+    QFont seen;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                seen = box->font();
+                box->buttons().front()->click();
+            }
+    });
+    platform::ShowMessage({"Tallimark", "A message", platform::MsgIcon::Error, platform::MsgButtons::Ok});
+    EXPECT_EQ(seen, main->font());
+    EXPECT_EQ(seen.pixelSize(), 14);
+}
 
 TEST_F(MainWindowTest, IdleServiceCallsTheEngine) {
     const int before = fakezln::Count("IDLE");
