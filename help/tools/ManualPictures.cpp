@@ -21,8 +21,7 @@ namespace {
 
 const QColor kRed(0xd0, 0x10, 0x10);
 
-QFont CalloutFont(int pixelSize, bool bold = false)
-{
+QFont CalloutFont(int pixelSize, bool bold = false) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setPixelSize(pixelSize);
@@ -31,8 +30,7 @@ QFont CalloutFont(int pixelSize, bool bold = false)
 }
 
 // A red leader from a note to the thing it explains, ending in an arrowhead.
-void Arrow(QPainter &p, QPointF from, QPointF to)
-{
+void Arrow(QPainter &p, QPointF from, QPointF to) {
     p.save();
     p.setPen(QPen(kRed, 1.5));
     p.setBrush(kRed);
@@ -47,8 +45,7 @@ void Arrow(QPainter &p, QPointF from, QPointF to)
 }
 
 // A note in red, word-wrapped in its box; returns the box.
-QRectF Note(QPainter &p, const QRectF &box, const QString &text, int pixelSize = 12, bool bold = false)
-{
+QRectF Note(QPainter &p, const QRectF &box, const QString &text, int pixelSize = 12, bool bold = false) {
     p.save();
     p.setPen(kRed);
     p.setFont(CalloutFont(pixelSize, bold));
@@ -60,14 +57,12 @@ QRectF Note(QPainter &p, const QRectF &box, const QString &text, int pixelSize =
 
 }  // namespace
 
-QImage EntryPicture(EntryPictureParts *parts)
-{
+QImage EntryPicture(EntryPictureParts *parts) {
     TfrmScaleRuleEntry dialog;
     dialog.show();
     auto child = [&dialog](const char *name) {
         QWidget *w = dialog.findChild<QWidget *>(QString::fromLatin1(name));
-        if (!w)
-            std::fprintf(stderr, "the entry dialog has no %s\n", name);
+        if (!w) std::fprintf(stderr, "the entry dialog has no %s\n", name);
         return w;
     };
     auto *dimensionEdit = qobject_cast<QLineEdit *>(child("Edit_Dimension"));
@@ -76,8 +71,7 @@ QImage EntryPicture(EntryPictureParts *parts)
     QWidget *imperialBox = child("Radio_ImperialScale");
     QWidget *example = child("Image1");
     QWidget *okButton = child("Ok");
-    if (!dimensionEdit || !actualEdit || !commentEdit || !imperialBox || !example || !okButton)
-        return {};
+    if (!dimensionEdit || !actualEdit || !commentEdit || !imperialBox || !example || !okButton) return {};
     dimensionEdit->setText(QStringLiteral("6000"));
     actualEdit->setText(QStringLiteral("42.5"));
     commentEdit->setText(QStringLiteral("Ground floor plan"));
@@ -139,8 +133,7 @@ QImage EntryPicture(EntryPictureParts *parts)
     return out;
 }
 
-QImage ToolbarPicture()
-{
+QImage ToolbarPicture() {
     QWidget host;
     host.resize(330, 90);
     host.show();
@@ -150,8 +143,7 @@ QImage ToolbarPicture()
     ZLNEXECIMMEDIATE("%SD");
     QApplication::processEvents();
     auto *toolbar = host.findChild<QToolBar *>(QStringLiteral("zeplineToolBar"));
-    if (!toolbar)
-        return {};
+    if (!toolbar) return {};
     const QPixmap window = host.grab(QRect(0, 0, host.width(), toolbar->height() + 26));
 
     QImage out(440, 200, QImage::Format_RGB32);
@@ -187,8 +179,7 @@ QImage ToolbarPicture()
     // Below: the view commands.
     const QRectF crossNote = Note(p, QRectF(6, 150, 120, 44), QStringLiteral("Restore the crosshair"));
     Arrow(p, QPointF(crossNote.center().x() + 20, crossNote.top() - 2), bottom(cross));
-    const QRectF extentsNote =
-        Note(p, QRectF(150, 150, 130, 44), QStringLiteral("Zoom to the extents of the drawing"));
+    const QRectF extentsNote = Note(p, QRectF(150, 150, 130, 44), QStringLiteral("Zoom to the extents of the drawing"));
     Arrow(p, QPointF(extentsNote.center().x(), extentsNote.top() - 2), bottom(extents));
     const QRectF pageNote = Note(p, QRectF(300, 150, 134, 44), QStringLiteral("Zoom to view the entire page"));
     Arrow(p, QPointF(pageNote.left() + 20, pageNote.top() - 2), bottom(page));
@@ -196,4 +187,3 @@ QImage ToolbarPicture()
     ZLNTERMINATE();
     return out;
 }
-

@@ -9,9 +9,9 @@
 
 // Where the parts of the entry picture lie, in the picture's pixels.
 struct EntryPictureParts {
-    QRectF dialog;    // the whole dialog as shown
-    QRectF okButton;  // its Ok button
-    QRectF example;   // its example drawing
+    QRectF dialog;              // the whole dialog as shown
+    QRectF okButton;            // its Ok button
+    QRectF example;             // its example drawing
     QPointF dimensionArrowEnd;  // where the dimension entry's arrow points
     QPointF readingArrowEnd;    // where the actual length's arrow points
     double scale = 1;           // picture pixels per dialog pixel

@@ -15,8 +15,7 @@ namespace {
 
 class QtEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         static int argc = 1;
         static char name[] = "tm_manual_pictures_test";
         static char *argv[] = {name, nullptr};
@@ -35,21 +34,18 @@ bool Dark(const QColor &c) { return c.lightness() < 140 && c.hslSaturation() < 6
 
 // The rightmost column of area with an unbroken run of at least minRun pixels
 // that match; -1 when there is none.
-int RightmostRun(const QImage &image, const QRect &area, int minRun, const std::function<bool(const QColor &)> &match)
-{
+int RightmostRun(const QImage &image, const QRect &area, int minRun, const std::function<bool(const QColor &)> &match) {
     for (int x = area.right(); x >= area.left(); --x) {
         int run = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             run = match(image.pixelColor(x, y)) ? run + 1 : 0;
-            if (run >= minRun)
-                return x;
+            if (run >= minRun) return x;
         }
     }
     return -1;
 }
 
-TEST(ManualEntryPicture, ShowsTheWholeDialogWithItsOkButton)
-{
+TEST(ManualEntryPicture, ShowsTheWholeDialogWithItsOkButton) {
     EntryPictureParts parts;
     const QImage picture = EntryPicture(&parts);
     ASSERT_FALSE(picture.isNull());
@@ -62,8 +58,7 @@ TEST(ManualEntryPicture, ShowsTheWholeDialogWithItsOkButton)
     EXPECT_LE(picture.height(), 282);
 }
 
-TEST(ManualEntryPicture, EntriesPointIntoTheExample)
-{
+TEST(ManualEntryPicture, EntriesPointIntoTheExample) {
     EntryPictureParts parts;
     ASSERT_FALSE(EntryPicture(&parts).isNull());
     EXPECT_TRUE(parts.example.contains(parts.dimensionArrowEnd));
@@ -71,8 +66,7 @@ TEST(ManualEntryPicture, EntriesPointIntoTheExample)
     EXPECT_GT(parts.readingArrowEnd.y(), parts.dimensionArrowEnd.y());
 }
 
-TEST(ManualEntryPicture, TheRulerReadsAtTheDimensionLinesEnd)
-{
+TEST(ManualEntryPicture, TheRulerReadsAtTheDimensionLinesEnd) {
     EntryPictureParts parts;
     const QImage picture = EntryPicture(&parts);
     ASSERT_FALSE(picture.isNull());
