@@ -1,4 +1,4 @@
-// Writes pictures of the Options dialog, the Manual and the About box, as the
+// Writes pictures of the Options dialog, the Manual, the About box and a message box, as the
 // user sees them, into the folder named on the command line (for checking by eye):
 //   tm_help_screens <folder> [program icon file]
 #include "help/About.h"
@@ -6,9 +6,15 @@
 #include "settings/Config.h"
 #include "settings/Options.h"
 
+#include "common/FormFont.h"
+#include "platform/MessageBox.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPixmap>
 
 #include <cstdio>
@@ -38,6 +44,17 @@ int main(int argc, char **argv)
     if (QWidget *link = about.findChild<QWidget *>(QStringLiteral("WebSite")))
         link->setFocus(Qt::TabFocusReason);
     ok = about.grab().save(folder + QStringLiteral("/about-link-focus.png")) && ok;
+    // A message box as the program shows it, in the forms' font.
+    platform::SetMessageFont(common::FormFont(14));
+    QTimer::singleShot(100, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                ok = box->grab().save(folder + QStringLiteral("/message.png")) && ok;
+                box->buttons().front()->click();
+            }
+    });
+    platform::ShowMessage({"Tallimark", "Has your printer been set so that it does not scale the ruler?",
+                           platform::MsgIcon::Warning, platform::MsgButtons::YesNo});
     std::printf("%s\n", ok ? "written" : "failed");
     return ok ? 0 : 1;
 }
