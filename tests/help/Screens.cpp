@@ -19,14 +19,12 @@
 
 #include <cstdio>
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(folder);
     // The program's icon, as the program sets it, when its file is named.
-    if (argc > 2)
-        QApplication::setWindowIcon(QIcon(QString::fromLocal8Bit(argv[2])));
+    if (argc > 2) QApplication::setWindowIcon(QIcon(QString::fromLocal8Bit(argv[2])));
 
     TfrmOptions options;
     options.show();  // loads the defaults: no settings object here
@@ -41,8 +39,7 @@ int main(int argc, char **argv)
     ok = about.grab().save(folder + QStringLiteral("/about.png")) && ok;
     // A link reached with Tab shows its focus.
     QApplication::setActiveWindow(&about);
-    if (QWidget *link = about.findChild<QWidget *>(QStringLiteral("WebSite")))
-        link->setFocus(Qt::TabFocusReason);
+    if (QWidget *link = about.findChild<QWidget *>(QStringLiteral("WebSite"))) link->setFocus(Qt::TabFocusReason);
     ok = about.grab().save(folder + QStringLiteral("/about-link-focus.png")) && ok;
     // A message box as the program shows it, in the forms' font.
     platform::SetMessageFont(common::FormFont(14));
