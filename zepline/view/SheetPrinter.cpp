@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "zepline/view/SheetRenderer.h"
+#include "zepline/view/SheetSvg.h"
 
 namespace zepline::view {
 
@@ -287,8 +288,15 @@ bool PrintSheet(const DisplayList &list, const PrinterSetup &setup, SheetRendere
     }
     if (!EnsureGuiApplication(message)) return false;
     const QPageLayout layout = PaperLayout(list.page, setup);
-    if (setup.hasDevmode && setup.devmode.outputFile[0] != '\0')
+    if (setup.hasDevmode && setup.devmode.outputFile[0] != '\0') {
+        if (setup.devmode.outputFormat != ZLN_OUTPUT_PDF && setup.devmode.outputFormat != ZLN_OUTPUT_SVG) {
+            message = "Unknown output format " + std::to_string(setup.devmode.outputFormat);
+            return false;
+        }
+        if (setup.devmode.outputFormat == ZLN_OUTPUT_SVG)
+            return WriteSvg(list, layout, QString::fromLocal8Bit(setup.devmode.outputFile), renderer, message);
         return WritePdf(list, layout, QString::fromLocal8Bit(setup.devmode.outputFile), renderer, message);
+    }
 
     // A queue that cannot take the job is found before anything is rendered.
     if (!CheckQueue(setup.device, message)) return false;

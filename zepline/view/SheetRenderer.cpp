@@ -51,18 +51,6 @@ std::string LayoutKey(const TextItem &t) {
     return key;
 }
 
-// Dash patterns on paper, in millimetres: dash, gap, ...
-std::vector<double> DashMm(LineType type) {
-    switch (type) {
-    case LineType::Solid: return {};
-    case LineType::Dotted: return {0.3, 1.0};
-    case LineType::Dashed: return {3.0, 1.5};
-    case LineType::DashDot: return {6.0, 1.5, 0.5, 1.5};
-    case LineType::LongDash: return {10.0, 2.5};
-    }
-    return {};
-}
-
 // Cuts the segment to the rectangle when an end lies more than reach outside
 // it (Liang-Barsky); false when nothing of it is inside.
 bool ClipToRect(double &x1, double &y1, double &x2, double &y2, double l, double t, double r, double b,
@@ -112,6 +100,17 @@ void PaintDeskAndPaper(QPainter &painter, const QRect &device, const SheetMappin
     painter.fillRect(QRect(full.left() + off, full.bottom() + 1, full.width(), off).intersected(device), shadow);
     painter.fillRect(QRect(full.right() + 1, full.top() + off, off, full.height()).intersected(device), shadow);
     painter.fillRect(paper, Qt::white);
+}
+
+std::vector<double> DashMm(LineType type) {
+    switch (type) {
+    case LineType::Solid: return {};
+    case LineType::Dotted: return {0.3, 1.0};
+    case LineType::Dashed: return {3.0, 1.5};
+    case LineType::DashDot: return {6.0, 1.5, 0.5, 1.5};
+    case LineType::LongDash: return {10.0, 2.5};
+    }
+    return {};
 }
 
 QPen LinePen(const LineItem &line, double pxPerMm, RenderTarget target) {
@@ -259,6 +258,7 @@ std::shared_ptr<SheetRenderer::TextLayout> SheetRenderer::LayoutText(const TextI
         if (item.style.hjust == HJust::Right) off = -widths[i];
         layout->lineOffsetEm.push_back(off);
         layout->baselineEm.push_back(top + ascent + static_cast<double>(i) * spacing);
+        layout->widthEm.push_back(widths[i]);
         if (i == 0) {
             minX = off;
             maxX = off + widths[i];
@@ -415,6 +415,24 @@ void SheetRenderer::PaintTexts(QPainter &painter, const DisplayList &list, const
         for (const QGlyphRun &g : layout.device) painter.drawGlyphRun(QPointF(0, 0), g);
     }
     painter.setTransform(base);
+}
+
+std::vector<SheetRenderer::PlacedLine> SheetRenderer::PlacedLines(const DisplayList &list, size_t index) {
+    Update(list);
+    std::vector<PlacedLine> placed;
+    if (index >= texts_.size()) return placed;
+    const TextLayout &layout = *texts_[index].layout;
+    if (layout.lines.empty()) return placed;
+    // Split exactly as LayoutText did, so line i here is line i there.
+    const std::string &text = list.texts[index].text;
+    QString all = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    all.remove(QLatin1Char('\r'));
+    const QStringList lines = all.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size() && static_cast<size_t>(i) < layout.lineOffsetEm.size(); ++i) {
+        const auto li = static_cast<size_t>(i);
+        placed.push_back({lines[i], layout.lineOffsetEm[li], layout.baselineEm[li], layout.widthEm[li]});
+    }
+    return placed;
 }
 
 std::optional<QRectF> SheetRenderer::DrawingExtents(const DisplayList &list) {

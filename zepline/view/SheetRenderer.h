@@ -62,6 +62,15 @@ public:
     // Everything drawn, text bodies included, in sheet mm; nothing drawn: empty.
     std::optional<QRectF> DrawingExtents(const DisplayList &list);
 
+    // A text as painted, for writers that keep texts as text (SVG): each
+    // line's characters, the start of its baseline in ems about the anchor
+    // (x along the text, y down across it) and its advance width in ems.
+    struct PlacedLine {
+        QString text;
+        double xEm = 0, baselineEm = 0, widthEm = 0;
+    };
+    std::vector<PlacedLine> PlacedLines(const DisplayList &list, size_t index);
+
     // Drops every text layout, as if every text were new (benchmarks).
     void ForgetLayouts() {
         layoutCache_.clear();
@@ -87,6 +96,7 @@ private:
         std::vector<std::vector<RunRef>> lines;
         std::vector<double> lineOffsetEm;  // x of each line's start after justification
         std::vector<double> baselineEm;    // y of each line's baseline, y down from the anchor
+        std::vector<double> widthEm;       // advance width of each line
         QRectF boxEm;                      // the text box about the anchor, y down
         // Glyph runs at one device em size, rebuilt when the size changes.
         double cachedEmPx = -1;
@@ -133,6 +143,10 @@ private:
 // Each pixel is filled once: at full-screen sizes filling is a good part of
 // a repaint.
 void PaintDeskAndPaper(QPainter &painter, const QRect &device, const SheetMapping &map, const Page &page);
+
+// Dash pattern of a line type on paper, in millimetres: dash, gap, ...;
+// empty for solid lines.
+std::vector<double> DashMm(LineType type);
 
 // Pen width and dash pattern of a line style for a given mapping.
 QPen LinePen(const LineItem &line, double pxPerMm, RenderTarget target);

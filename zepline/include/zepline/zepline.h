@@ -25,6 +25,8 @@ typedef uintptr_t ZLNHWND;
  * name. The engine copies the record; the caller may free it at once. */
 enum { ZLN_DM_NAME_SIZE = 64, ZLN_DM_PATH_SIZE = 1024 };
 enum { ZLN_DM_PORTRAIT = 1, ZLN_DM_LANDSCAPE = 2 };
+/* What an outputFile is written as. */
+enum { ZLN_OUTPUT_PDF = 0, ZLN_OUTPUT_SVG = 1 };
 
 typedef struct ZLNDEVMODE {
     uint32_t size;                       /* sizeof(ZLNDEVMODE): guards against foreign records */
@@ -33,7 +35,8 @@ typedef struct ZLNDEVMODE {
     double paperHeightMm;
     int32_t orientation;                 /* ZLN_DM_PORTRAIT or ZLN_DM_LANDSCAPE; 0 = from the sheet */
     int32_t copies;                      /* 0 or 1 = one copy */
-    char outputFile[ZLN_DM_PATH_SIZE];   /* non-empty: write a PDF file there instead of printing */
+    char outputFile[ZLN_DM_PATH_SIZE];   /* non-empty: write a file there instead of printing */
+    int32_t outputFormat;                /* ZLN_OUTPUT_PDF (0) or ZLN_OUTPUT_SVG: what outputFile becomes */
 } ZLNDEVMODE;
 
 /* Creates the engine's drawing window as a child of parent (0: no window). */
