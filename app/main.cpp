@@ -1,6 +1,7 @@
 // Program start: the application, its windows in order, the event loop.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHashFunctions>
 #include <QIcon>
 #include <QLocale>
 
@@ -10,6 +11,7 @@
 #include "app/FirstRulerCheck.h"
 #include "app/Startup.h"
 #include "app/TallimarkMain.h"
+#include "cli/Run.h"
 #include "platform/MessageBox.h"
 #include "units/NumberFormat.h"
 
@@ -35,6 +37,12 @@ public:
 }  // namespace
 
 int main(int argc, char **argv) {
+    // Qt's PDF writer lists a file's fonts in hash order: with the usual
+    // random seed the same ruler gives different bytes in every run.
+    QHashSeed::setDeterministicGlobalSeed();
+    // Decided before any application object exists: the command line makes
+    // no widget application and needs no display.
+    if (cli::WantsCommandLine(argc, argv)) return cli::Main(argc, argv);
     QElapsedTimer started;
     started.start();
     TApplication application(argc, argv);

@@ -84,51 +84,74 @@ int SetUpPrinter(TPrinterSetupDialog &dialog) {
     if (!printer)
         return 2;
 
+    const QString outputFile = printer->outputFileName();
+    HandOver handed;
+    if (!outputFile.isEmpty()) {
+        // "Print to File (PDF)": the engine writes the sheet into that file at
+        // true size, on the sheet's own page.
+        handed = HandFileToEngine(QFile::encodeName(QFileInfo(outputFile).absoluteFilePath()).toStdString(),
+                                  ZLN_OUTPUT_PDF);
+    } else {
+        const std::string name = printer->printerName().toStdString();
+        if (name.empty())
+            return 1;
+        handed = HandQueueToEngine(name);
+    }
+    if (handed.result == HandOver::NameTooLong)
+        RefuseName(handed.what.c_str(), handed.name, handed.limit);
+    return handed.result == HandOver::Done ? 0 : 1;
+}
+
+namespace {
+
+HandOver TooLong(const char *what, const std::string &name, std::size_t limit) {
+    HandOver h;
+    h.result = HandOver::NameTooLong;
+    h.what = what;
+    h.name = name;
+    h.limit = limit;
+    return h;
+}
+
+}  // namespace
+
+HandOver HandFileToEngine(const std::string &path, int format) {
     char device[kNameBufferSize] = {};
     char driver[kNameBufferSize] = {};
     char port[kNameBufferSize] = {};
     ZLNDEVMODE devmode{};
     devmode.size = sizeof(ZLNDEVMODE);
-
-    const QString outputFile = printer->outputFileName();
-    if (!outputFile.isEmpty()) {
-        // "Print to File (PDF)": the engine writes the sheet into that file at
-        // true size, on the sheet's own page.
-        const std::string path = QFile::encodeName(QFileInfo(outputFile).absoluteFilePath()).toStdString();
-        if (!CopyName(path, devmode.outputFile)) {
-            RefuseName("file name", path, sizeof(devmode.outputFile) - 1);
-            return 1;
-        }
-        CopyName(kFileDevice, device);
-        CopyName(kFileDriver, driver);
-        CopyName(kFilePort, port);
-    } else {
-        const std::string name = printer->printerName().toStdString();
-        if (name.empty())
-            return 1;
-        if (!CopyName(name, device)) {
-            RefuseName("printer name", name, kNameBufferSize - 1);
-            return 1;
-        }
-        // The queue's own stored defaults, not the dialog's page settings.
-        PrinterDefaults defaults;
-        if (!ReadPrinterDefaults(name, defaults))
-            return 1;
-        if (!CopyName(defaults.driver, driver)) {
-            RefuseName("printer driver name", defaults.driver, kNameBufferSize - 1);
-            return 1;
-        }
-        if (!CopyName(defaults.port, port)) {
-            RefuseName("printer port name", defaults.port, kNameBufferSize - 1);
-            return 1;
-        }
-        devmode = defaults.devmode;
-        devmode.size = sizeof(ZLNDEVMODE);
-        devmode.outputFile[0] = '\0';
-    }
-
+    devmode.outputFormat = format;
+    if (!CopyName(path, devmode.outputFile))
+        return TooLong("file name", path, sizeof(devmode.outputFile) - 1);
+    CopyName(kFileDevice, device);
+    CopyName(kFileDriver, driver);
+    CopyName(kFilePort, port);
     ZLNSETPRINTER(driver, device, port, &devmode);
-    return 0;
+    return {};
+}
+
+HandOver HandQueueToEngine(const std::string &queue) {
+    char device[kNameBufferSize] = {};
+    char driver[kNameBufferSize] = {};
+    char port[kNameBufferSize] = {};
+    if (!CopyName(queue, device))
+        return TooLong("printer name", queue, kNameBufferSize - 1);
+    // The queue's own stored defaults, not a dialog's page settings.
+    PrinterDefaults defaults;
+    HandOver unknown;
+    unknown.result = HandOver::Unknown;
+    if (!ReadPrinterDefaults(queue, defaults, &unknown.reason))
+        return unknown;
+    if (!CopyName(defaults.driver, driver))
+        return TooLong("printer driver name", defaults.driver, kNameBufferSize - 1);
+    if (!CopyName(defaults.port, port))
+        return TooLong("printer port name", defaults.port, kNameBufferSize - 1);
+    ZLNDEVMODE devmode = defaults.devmode;
+    devmode.size = sizeof(ZLNDEVMODE);
+    devmode.outputFile[0] = '\0';
+    ZLNSETPRINTER(driver, device, port, &devmode);
+    return {};
 }
 
 }  // namespace print

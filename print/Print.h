@@ -3,9 +3,28 @@
 // the engine connection; the main window's print members only call these.
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 class TPrinterSetupDialog;
 
 namespace print {
+
+// How handing a print target to the engine went.
+struct HandOver {
+    enum Result { Done, NameTooLong, Unknown } result = Done;
+    std::string what;       // NameTooLong: "printer name", "file name", ...
+    std::string name;       // the name that does not fit
+    std::size_t limit = 0;  // bytes it may have
+    std::string reason;     // Unknown: the print system's words, may be empty
+};
+
+// A printer queue with its own stored defaults (paper, orientation, copies)
+// as the engine's print target.
+HandOver HandQueueToEngine(const std::string &queue);
+// A file as the engine's print target, written as format (ZLN_OUTPUT_PDF or
+// ZLN_OUTPUT_SVG) at true size on the sheet's own page; path is absolute.
+HandOver HandFileToEngine(const std::string &path, int format);
 
 // The "Print Ruler" button: the reminder if it is on, the printer dialog,
 // and the print command; failures are shown, nothing is returned.

@@ -134,7 +134,7 @@ export TALLIMARK_TEST_OUTPUT="$OUT"
 export QT_QPA_PLATFORM=offscreen
 
 status=0
-for t in test_print_cups test_print_e2e; do
+for t in test_print_cups test_print_e2e test_cli_print; do
   echo "== $t"
   "$BIN/$t" --gtest_color=no || status=1
 done

@@ -40,8 +40,13 @@ SvgDoc ReadSvg(const std::string &file) {
                 g[attr.name().toString().toStdString()] = attr.value().toString().toStdString();
             groups.push_back(std::move(g));
         } else if (xml.name() == QLatin1String("line")) {
-            SvgLine l{number(a, "x1"), number(a, "y1"), number(a, "x2"), number(a, "y2"),
-                      std::stod("0" + inherited("stroke-width")), inherited("stroke-dasharray"), inherited("stroke")};
+            SvgLine l{number(a, "x1"),
+                      number(a, "y1"),
+                      number(a, "x2"),
+                      number(a, "y2"),
+                      std::stod("0" + inherited("stroke-width")),
+                      inherited("stroke-dasharray"),
+                      inherited("stroke")};
             doc.lines.push_back(l);
         } else if (xml.name() == QLatin1String("text")) {
             SvgText t;

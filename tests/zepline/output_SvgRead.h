@@ -10,7 +10,7 @@ namespace output_test {
 struct SvgLine {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // user units (mm), Y down
     double strokeWidth = 0;
-    std::string dash;   // stroke-dasharray, empty when solid
+    std::string dash;  // stroke-dasharray, empty when solid
     std::string stroke;
 };
 

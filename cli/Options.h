@@ -1,0 +1,58 @@
+// The command line of the windowless mode: what the user asked for, read
+// with GNU conventions (long options, "--opt=value" and "--opt value", unique
+// prefixes, "--" ends the options). Reading only: nothing here touches the
+// engine, the settings or a file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+enum class Action {
+    Draw,          // one ruler into --pdf, --svg or --print
+    Batch,         // --batch FILE
+    ListPrinters,  // --list-printers
+    Help,          // --help
+    Version,       // --version
+};
+
+enum class Output { None, Pdf, Svg, Print };
+
+// The ruler's own choices. Options not given stay empty and come from the
+// settings file, as in the window.
+struct RulerChoices {
+    std::optional<int> imperialItem;   // 0 = feet and inches, 1 = decimal feet
+    std::optional<std::string> paper;  // canonical name: "A4", "Letter", "Legal", "A3"
+    std::optional<bool> largeText;     // crowded numbers: true = offset, false = shrink
+    std::optional<int> wording;        // imperial caption: 0 = 16ths, 1 = 32nds, 2 = 64ths, 3 = ratio
+};
+
+struct Request {
+    Action action = Action::Draw;
+    std::optional<std::string> dimension;
+    std::optional<std::string> actual;
+    std::optional<std::string> comment;
+    RulerChoices choices;
+    Output output = Output::None;
+    std::string target;  // the file or the printer queue
+    std::string batchFile;
+    bool quiet = false;
+    bool force = false;
+};
+
+struct ParseResult {
+    bool ok = false;
+    Request request;
+    std::string error;  // one line, without the program name
+};
+
+// args excludes the program name.
+ParseResult ParseArguments(const std::vector<std::string> &args);
+
+// The --help text, from the same table the reader uses.
+std::string HelpText();
+
+}  // namespace cli

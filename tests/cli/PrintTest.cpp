@@ -1,0 +1,130 @@
+// Printing from the command line through a real print server: run by
+// tests/print/cups_e2e.sh around the private server it starts, with its PDF
+// queues. The program lists the queues, prints a ruler that comes out at true
+// size, and answers a refusing or unknown queue with one line and status 1.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "PdfGeometry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Env(const char *name) {
+    const char *value = std::getenv(name);
+    return value ? value : "";
+}
+
+struct Result {
+    int status = -1;
+    std::string out, err;
+};
+
+// As a shell on a machine with no display runs it.
+Result Tallimark(const QStringList &args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TALLIMARK_EXE), args);
+    Result r;
+    if (!p.waitForFinished(120000)) return r;
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.out = p.readAllStandardOutput().toStdString();
+    r.err = p.readAllStandardError().toStdString();
+    return r;
+}
+
+fs::path NewestPdfSince(const std::string &dirs, fs::file_time_type since) {
+    fs::path best;
+    fs::file_time_type bestTime = since;
+    std::stringstream list(dirs);
+    for (std::string dir; std::getline(list, dir, ':');) {
+        std::error_code ec;
+        if (dir.empty() || !fs::is_directory(dir, ec)) continue;
+        for (const auto &entry : fs::directory_iterator(dir, ec)) {
+            const auto t = entry.last_write_time(ec);
+            if (!ec && entry.path().extension() == ".pdf" && t >= bestTime) {
+                best = entry.path();
+                bestTime = t;
+            }
+        }
+    }
+    return best;
+}
+
+class CommandLinePrint : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (Env("TALLIMARK_TEST_PDF_QUEUE").empty()) GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
+    }
+};
+
+TEST_F(CommandLinePrint, ListsTheQueues) {
+    const Result r = Tallimark({QStringLiteral("--list-printers")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    for (const char *queue : {"TALLIMARK_TEST_PDF_QUEUE", "TALLIMARK_TEST_A3_QUEUE", "TALLIMARK_TEST_REJECT_QUEUE"})
+        EXPECT_NE(r.out.find(Env(queue) + "\n"), std::string::npos) << r.out;
+}
+
+// A 1:100 ruler on the PDF printer: ten metres span 100 mm of paper.
+TEST_F(CommandLinePrint, PrintsAtTrueSize) {
+    const std::string queue = Env("TALLIMARK_TEST_PDF_QUEUE");
+    const auto since = fs::file_time_type::clock::now() - std::chrono::seconds(2);
+    const Result r = Tallimark({"--dimension", "100", "--actual", "1", "--print", QString::fromStdString(queue)});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "tallimark: printed on " + queue + ": metric ruler, scale 1:100\n");
+    EXPECT_EQ(r.err, "");
+
+    fs::path printed;
+    for (int i = 0; i < 600 && printed.empty(); ++i) {
+        printed = NewestPdfSince(Env("TALLIMARK_TEST_PDF_DIRS"), since);
+        if (printed.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_FALSE(printed.empty()) << "no PDF from " << queue << " within 60 s";
+    // cups-pdf may still be writing: wait for the size to settle.
+    for (std::uintmax_t last = 0, size = 1; size != last; std::this_thread::sleep_for(std::chrono::milliseconds(300))) {
+        last = size;
+        size = fs::file_size(printed);
+    }
+    const fs::path kept = fs::path(Env("TALLIMARK_TEST_OUTPUT")) / ("cli-ruler-1-100-" + queue + ".pdf");
+    fs::copy_file(printed, kept, fs::copy_options::overwrite_existing);
+    fs::remove(printed);
+
+    printtest::PdfPage page;
+    std::string error;
+    ASSERT_TRUE(printtest::ReadPdfLines(kept.string(), page, error)) << error;
+    const std::vector<double> major = printtest::TickPositions(page, 8.0);
+    ASSERT_GE(major.size(), 11u);
+    for (std::size_t i = 1; i < major.size(); ++i) EXPECT_NEAR(major[i] - major[i - 1], 10.0, 0.02) << i;
+    EXPECT_NEAR(major.back() - major[major.size() - 11], 100.0, 0.02);
+}
+
+TEST_F(CommandLinePrint, RefusingAndUnknownQueues) {
+    const std::string reject = Env("TALLIMARK_TEST_REJECT_QUEUE");
+    Result r = Tallimark({"--dimension", "100", "--actual", "1", "--print", QString::fromStdString(reject)});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "tallimark: Printer \"" + reject + "\" refused the job: the queue is not accepting jobs\n");
+    EXPECT_EQ(r.out, "");
+
+    r = Tallimark({"--dimension", "100", "--actual", "1", "--print", "tallimark_no_such_queue"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("tallimark: Printer \"tallimark_no_such_queue\" not found", 0), 0u) << r.err;
+    EXPECT_EQ(r.out, "");
+}
+
+}  // namespace

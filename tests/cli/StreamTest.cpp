@@ -1,0 +1,122 @@
+// The command line drives the engine exactly as the window does: the same
+// start-up commands and first ruler as the main window, then for the same
+// entries the same ruler sheet as the entry dialog, command for command,
+// recorded by the stand-in engine.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Startup.h"
+#include "app/TallimarkMain.h"
+#include "cli/Run.h"
+#include "engine/Zln.h"
+#include "platform/MessageBox.h"
+#include "ruler/ScaleRuleEntry.h"
+#include "settings/Config.h"
+#include "tests/fakes/FakeZepline.h"
+#include "ui_ScaleRuleEntry.h"
+
+namespace {
+
+using Commands = std::vector<std::string>;
+
+Commands Slice(const Commands &all, std::size_t from, std::size_t to) {
+    return Commands(all.begin() + static_cast<std::ptrdiff_t>(std::min(from, all.size())),
+                    all.begin() + static_cast<std::ptrdiff_t>(std::min(to, all.size())));
+}
+
+std::size_t Find(const Commands &all, const std::string &command, std::size_t from = 0) {
+    for (std::size_t i = from; i < all.size(); ++i)
+        if (all[i].rfind(command, 0) == 0) return i;
+    return all.size();
+}
+
+struct Entries {
+    const char *name;
+    const char *dimension, *actual, *comment;
+    int imperialItem;  // -1: metric
+    bool largeText;
+    int wording;
+};
+
+class SameStream : public ::testing::TestWithParam<Entries> {
+protected:
+    void SetUp() override {
+        platform::SetMessageHook([](const platform::MessageRequest &) { return platform::MsgResult::Ok; });
+        ASSERT_TRUE(dir_.isValid());
+    }
+    void TearDown() override { platform::SetMessageHook({}); }
+    QTemporaryDir dir_;
+};
+
+TEST_P(SameStream, AsTheWindow) {
+    const Entries &e = GetParam();
+    // The window: its start-up with the first ruler it shows, then the dialog's Ok.
+    fakezln::Reset();
+    TfrmTallimarkMain *main = CreateTallimarkWindows();
+    main->FormShow();
+    const Commands startUp = fakezln::Immediate();
+    const Commands startUpBuffered = fakezln::Buffered();
+    g_config->LargeText = e.largeText;
+    g_config->ImperialRulerOutput = e.wording;
+    TfrmScaleRuleEntry &dialog = *frmScaleRuleEntry;
+    dialog.ui->Edit_Dimension->setText(QString::fromUtf8(e.dimension));
+    dialog.ui->Edit_Actual->setText(QString::fromUtf8(e.actual));
+    dialog.ui->Edit_Comment->setText(QString::fromUtf8(e.comment));
+    if (e.imperialItem >= 0) dialog.SetImperialItemIndex(e.imperialItem);
+    fakezln::Reset();
+    dialog.OkClick(dialog.ui->Ok);
+    const Commands window = fakezln::Immediate();
+    main->ShutDownEngine();
+    delete main;
+    delete g_zln;
+    g_zln = nullptr;
+    delete g_config;
+    g_config = nullptr;
+
+    // The command line, in the same process, with no window at all.
+    fakezln::Reset();
+    static const char *const kWording[] = {"16", "32", "64", "ratio"};
+    std::vector<std::string> args = {
+        "--dimension", e.dimension,         "--actual",  e.actual,
+        "--comment",   e.comment,           "--crowded", e.largeText ? "offset" : "shrink",
+        "--wording",   kWording[e.wording], "--pdf",     dir_.filePath(QStringLiteral("r.pdf")).toStdString()};
+    if (e.imperialItem >= 0) args.insert(args.end(), {"--imperial", e.imperialItem ? "decimal" : "ft-in"});
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::Run(args, out, err), 0) << err.str();
+    const Commands cli = fakezln::Immediate();
+
+    // The start-up sends the first ruler's sheet too: the user's is the second.
+    const std::size_t sheet = Find(cli, "%NWP", Find(cli, "%NWP") + 1);
+    const std::size_t print = Find(cli, "%PRINT", sheet);
+    EXPECT_EQ(Slice(cli, 0, sheet), startUp);
+    EXPECT_EQ(fakezln::Buffered(), startUpBuffered);
+    EXPECT_EQ(Slice(cli, sheet, print), window);
+    EXPECT_EQ(print + 1, cli.size());
+    EXPECT_EQ(fakezln::Count("RUNCHILD"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rulers, SameStream,
+                         ::testing::Values(Entries{"metric", "6000", "42.5", "Site plan", -1, true, 1},
+                                           Entries{"metric_crowded_shrink", "250000", "100", "", -1, false, 1},
+                                           Entries{"metric_fine", "5", "1", "", -1, true, 1},
+                                           Entries{"feet_inches_16ths", "19' 6\"", "1 1/2\"", "House", 0, true, 0},
+                                           Entries{"feet_inches_ratio", "1'", "1/4\"", "", 0, true, 3},
+                                           Entries{"feet_inches_fine", "1'", "3\"", "", 0, true, 2},
+                                           Entries{"decimal_feet", "10'", "1\"", "Plot `with` quotes", 1, false, 1}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
