@@ -48,7 +48,7 @@ void BM_Batch_StandardRulers(benchmark::State &state) {
     state.counters["per_ruler"] = benchmark::Counter(
         static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Batch_StandardRulers)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Batch_StandardRulers)->Unit(benchmark::kMillisecond);
 
 // The engine alone: each ruler is drawn first (untimed), then only the print
 // command writes its PDF.
@@ -85,7 +85,7 @@ void BM_EnginePdf_StandardRulers(benchmark::State &state) {
         benchmark::Counter(static_cast<double>(rulers.size()),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_EnginePdf_StandardRulers)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EnginePdf_StandardRulers)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
