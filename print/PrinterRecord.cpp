@@ -15,9 +15,9 @@ void SetPaper(const platform::Paper &paper, ZLNDEVMODE &devmode) {
 
 int32_t OrientationOf(platform::PaperOrientation orientation) {
     switch (orientation) {
-        case platform::PaperOrientation::Portrait: return ZLN_DM_PORTRAIT;
-        case platform::PaperOrientation::Landscape: return ZLN_DM_LANDSCAPE;
-        default: return 0;  // from the sheet
+    case platform::PaperOrientation::Portrait: return ZLN_DM_PORTRAIT;
+    case platform::PaperOrientation::Landscape: return ZLN_DM_LANDSCAPE;
+    default: return 0;  // from the sheet
     }
 }
 
@@ -34,16 +34,14 @@ ZLNDEVMODE DevModeFrom(const platform::PrinterFacts &facts) {
 
 bool DevModePaperFromMedia(const std::string &media, ZLNDEVMODE &devmode) {
     platform::Paper paper;
-    if (!platform::PaperFromMedia(media, paper))
-        return false;
+    if (!platform::PaperFromMedia(media, paper)) return false;
     SetPaper(paper, devmode);
     return true;
 }
 
 bool ReadPrinterDefaults(const std::string &name, PrinterDefaults &out, std::string *error) {
     platform::PrinterFacts facts;
-    if (!platform::ReadPrinterFacts(name, facts, error))
-        return false;
+    if (!platform::ReadPrinterFacts(name, facts, error)) return false;
     out.driver = facts.driver;
     out.port = facts.port;
     out.devmode = DevModeFrom(facts);

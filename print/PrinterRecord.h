@@ -10,8 +10,8 @@
 namespace print {
 
 struct PrinterDefaults {
-    std::string driver;  // make and model of the queue's driver; may be empty
-    std::string port;    // where the queue sends its jobs
+    std::string driver;    // make and model of the queue's driver; may be empty
+    std::string port;      // where the queue sends its jobs
     ZLNDEVMODE devmode{};  // paper, orientation and copies as stored; outputFile empty
 };
 

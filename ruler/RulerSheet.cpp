@@ -22,11 +22,11 @@ constexpr char kFoldText[] = "TPBCA90;F`Arial,Italic`SS6;`Fold here`";
 // The walk along the ruler. Positions count thousandths of the unit that the
 // numbers are written in (metre, foot, inch; millimetre on a fine metric ruler).
 struct RulerSheet::Graduation {
-    double tickScale = 0.0;     // the engine scale, times 12 or 100 on fine rulers: picks the tick density
-    long position = 0;          // along the ruler
-    long withinMajor = 0;       // position past the last major graduation (feet-and-inches only)
-    int numberSize = 12;        // text size of the numbers; smaller once they crowd
-    double penY = 20.0;         // the pen's sheet Y after the last step
+    double tickScale = 0.0;  // the engine scale, times 12 or 100 on fine rulers: picks the tick density
+    long position = 0;       // along the ruler
+    long withinMajor = 0;    // position past the last major graduation (feet-and-inches only)
+    int numberSize = 12;     // text size of the numbers; smaller once they crowd
+    double penY = 20.0;      // the pen's sheet Y after the last step
     bool goOn = true;
 };
 
@@ -146,8 +146,8 @@ void RulerSheet::SendScaleCaption(const RulerScale &scale, RulerKind kind) {
 
 // The footer's texts must fit their commands with room to spare.
 static_assert(sizeof "TCBPA90;SS12;`" + sizeof common::kProductWebHost + sizeof "Sponsored by:\n" +
-                      sizeof common::kSiblingWebHost + sizeof common::kSiblingDescription <
-                  CommandText::kCapacity);
+                  sizeof common::kSiblingWebHost + sizeof common::kSiblingDescription <
+              CommandText::kCapacity);
 static_assert(sizeof "TF`Arial,Italic`CTPA90;SS8;`" + sizeof common::kCopyright < CommandText::kCapacity);
 
 void RulerSheet::DrawFooter() {

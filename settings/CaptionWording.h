@@ -23,9 +23,9 @@ inline CaptionWording CaptionWordingFrom(int32_t stored) {
 // The denominator of the fraction an imperial caption is written with.
 inline int CaptionFraction(CaptionWording wording) {
     switch (wording) {
-        case CaptionWording::Sixteenths: return 16;
-        case CaptionWording::SixtyFourths: return 64;
-        default: return 32;
+    case CaptionWording::Sixteenths: return 16;
+    case CaptionWording::SixtyFourths: return 64;
+    default: return 32;
     }
 }
 

@@ -68,11 +68,11 @@ TEST_F(PlainSheet, EveryPositionFollowsTheLayout) {
     ASSERT_TRUE(sheet.Draw(1.0, 1.0, ruler::kFeetInchRuler, "c"));
     sheet.DrawFooter();
 
-    for (const char *old : {"%NWP%PS4%ORP", "LC20;20;M", "LC45;145;M", "LC55;145;M", "LC26;21;M", "LC150;150;M",
-                            "LC160;150;M"})
+    for (const char *old :
+         {"%NWP%PS4%ORP", "LC20;20;M", "LC45;145;M", "LC55;145;M", "LC26;21;M", "LC150;150;M", "LC160;150;M"})
         EXPECT_FALSE(Sends(old)) << old;
-    for (const char *moved : {"%NWP%PS3%ORP", "LC30;25.5;M", "LC46;146;M", "LC56;146;M", "LC27;22;M",
-                              "LC151;151;M", "LC161;151;M"})
+    for (const char *moved :
+         {"%NWP%PS3%ORP", "LC30;25.5;M", "LC46;146;M", "LC56;146;M", "LC27;22;M", "LC151;151;M", "LC161;151;M"})
         EXPECT_TRUE(Sends(moved)) << moved;
     // The graduations stop at the layout's end of the ruler, not at 285:
     // sixteenths of an inch at 1:1 are 1.5875 mm apart.
@@ -94,8 +94,7 @@ TEST_P(ShortestNumber, WritesTheFewestDecimals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ShortestNumber,
-                         ::testing::Values(ShortestCase{20, "20"}, ShortestCase{142.5, "142.5"},
-                                           ShortestCase{-3, "-3"}, ShortestCase{0.1, "0.1"},
-                                           ShortestCase{279.4, "279.4"}));
+                         ::testing::Values(ShortestCase{20, "20"}, ShortestCase{142.5, "142.5"}, ShortestCase{-3, "-3"},
+                                           ShortestCase{0.1, "0.1"}, ShortestCase{279.4, "279.4"}));
 
 }  // namespace

@@ -63,15 +63,13 @@ std::string Shown(std::string_view s, size_t max = 16) {
     return out;
 }
 
-// The settings commands, each of one family that one handler reads.
+// The settings commands, each of one family that one handler reads. In
+// order: output; page; reset; pen style; view options.
 struct PercentCommand {
     std::string_view name;
     enum Kind {
-        Print,                                                            // output
-        PageSize, Portrait, Landscape, NewPage, ShowDrawing,             // page
-        ResetAll, ResetDrawing,                                          // reset
-        Thickness, LineTypeCmd, ColourCmd,                               // pen style
-        Aperture, TextMode, LayerEdit, Flag,                             // view options
+        Print, PageSize, Portrait, Landscape, NewPage, ShowDrawing, ResetAll, ResetDrawing,
+        Thickness, LineTypeCmd, ColourCmd, Aperture, TextMode, LayerEdit, Flag
     } kind;
     bool ViewOptions::*flag = nullptr;
     bool value = false;
