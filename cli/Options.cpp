@@ -86,7 +86,7 @@ const Option kOptions[] = {
          r.comment = std::string(v);
          return true;
      }},
-    {"paper", "A4|Letter|Legal|A3", "the paper of the sheet",
+    {"paper", "A4|Letter|Legal|A3", "the paper of the sheet (A4 only so far)",
      [](Request &r, std::string_view v, std::string &e) {
          std::string_view paper;
          if (!Choose("paper", v, kPaper, paper, e)) return false;

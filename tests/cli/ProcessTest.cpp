@@ -99,7 +99,8 @@ TEST_F(CommandLine, MakesAPdfWithNoDisplay) {
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(Read(Path("ruler.pdf")).substr(0, 5), "%PDF-");
 
-    const Result quiet = Run({"--dimension", "6000", "--actual", "42.5", "--pdf", "quiet.pdf", "--quiet"});
+    const Result quiet =
+        Run({"--dimension", "6000", "--actual", "42.5", "--pdf", "quiet.pdf", "--quiet", "--paper", "a4"});
     EXPECT_EQ(quiet.status, 0) << quiet.err;
     EXPECT_EQ(quiet.out, "");
     EXPECT_TRUE(QFileInfo::exists(Path("quiet.pdf")));
@@ -154,6 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--dimension", "6000", "--actual", "42.5", "--imperial", "decimal", "--pdf", "old.pdf"},
                 2,
                 "tallimark: --imperial needs imperial lengths, written with ' or \" (\"6000\", \"42.5\" are metric)\n"},
+        Failure{"paper_not_yet",
+                {"--dimension", "6000", "--actual", "42.5", "--paper", "letter", "--pdf", "old.pdf"},
+                2,
+                "tallimark: paper Letter is not available yet: only A4\n"},
         Failure{"unknown_option",
                 {"--dimension", "6000", "--frobnicate"},
                 2,
