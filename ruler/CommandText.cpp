@@ -11,7 +11,9 @@ CommandText &CommandText::Add(std::string_view text) {
         overflow_ = true;
         return *this;
     }
-    std::memcpy(buffer_ + length_, text.data(), text.size());
+    // An empty view may hold no pointer at all, which memcpy must not get.
+    if (!text.empty())
+        std::memcpy(buffer_ + length_, text.data(), text.size());
     length_ += text.size();
     buffer_[length_] = '\0';
     return *this;

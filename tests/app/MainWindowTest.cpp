@@ -52,6 +52,13 @@ protected:
     }
 };
 
+// The program's one main window keeps its engine connection for the life of
+// the process; a test that makes one window after another ends each one's.
+void DropConnection() {
+    delete g_zln;
+    g_zln = nullptr;
+}
+
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -61,6 +68,7 @@ protected:
     }
     void TearDown() override {
         main.reset();
+        DropConnection();
         platform::SetMessageHook({});
     }
     // A real window in the drawing panel that the connection object takes for
@@ -278,6 +286,7 @@ TEST(MainWindowFirstShow, DrawsTheFirstRulerOnce) {
     EXPECT_EQ(fakezln::Immediate().size(), afterShow);
     main.reset();
     ForgetWindows();
+    DropConnection();
     platform::SetMessageHook({});
 }
 

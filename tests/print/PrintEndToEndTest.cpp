@@ -64,7 +64,13 @@ protected:
         QApplication::processEvents();
     }
 
-    static void TearDownTestSuite() { window_->ShutDownEngine(); }
+    // Each suite starts the program afresh: the last one's engine connection
+    // goes with it (in the program it lives until the process ends).
+    static void TearDownTestSuite() {
+        window_->ShutDownEngine();
+        delete g_zln;
+        g_zln = nullptr;
+    }
 
     void SetUp() override {
         output_ = Env("TALLIMARK_TEST_OUTPUT");

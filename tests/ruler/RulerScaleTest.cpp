@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "ruler/CommandText.h"
 #include "ruler/ScaleMath.h"
@@ -83,6 +84,15 @@ TEST(RulerCommandText, FormatsLikePrintfInTheCLocale) {
         EXPECT_EQ(std::string(t.c_str()), r.text) << r.value;
         EXPECT_EQ(std::string(t.c_str()), std::string(printed)) << r.value;
     }
+}
+
+// An empty suffix (a default string view, with no pointer) adds nothing; the
+// sanitizer build catches a copy from its null pointer.
+TEST(RulerCommandText, EmptyTextAddsNothing) {
+    ruler::CommandText t("Scale 1=");
+    t.Add(std::string_view{}).Add("").Add("`");
+    EXPECT_TRUE(t.Fits());
+    EXPECT_EQ(std::string(t.c_str()), "Scale 1=`");
 }
 
 TEST(RulerCommandText, NeverWritesPastItsBuffer) {
