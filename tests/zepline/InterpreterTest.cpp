@@ -164,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"TooFarAbsolute", "LC1000001;0;M", "Coordinate out of range at column 1", 0},
         ErrorCase{"PageSize", "%PS6", "Page size must be 0 to 5 at column 4", 0},
         ErrorCase{"PageSizeMissing", "%PS", "Malformed number at column 4", 0},
+        ErrorCase{"PageSizeWord", "%PSLEDGER", "Page size must be 0 to 5, LETTER or LEGAL at column 4", 0},
         ErrorCase{"Thickness", "%TH9", "Line thickness must be 1 to 5 at column 4", 0},
         ErrorCase{"LineType", "%TE0", "Line type must be 1 to 5 at column 4", 0},
         ErrorCase{"Layer", "%LAE-1;", "Layer must be 0 to 255 at column 5", 0},
@@ -334,9 +335,12 @@ struct PageCase {
     double w, h;
     int iso;
     bool landscape;
+    zepline::NamedPaper named = zepline::NamedPaper::None;
 };
 
 class Pages : public ::testing::TestWithParam<PageCase> {};
+constexpr zepline::NamedPaper Letter = zepline::NamedPaper::Letter;
+constexpr zepline::NamedPaper Legal = zepline::NamedPaper::Legal;
 
 TEST_P(Pages, SizeAndOrientation) {
     const PageCase &c = GetParam();
@@ -346,6 +350,7 @@ TEST_P(Pages, SizeAndOrientation) {
     EXPECT_EQ(e.Display().page.heightMm, c.h);
     EXPECT_EQ(e.Display().page.isoSize, c.iso);
     EXPECT_EQ(e.Display().page.landscape, c.landscape);
+    EXPECT_EQ(e.Display().page.named, c.named);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Pages,
@@ -357,7 +362,14 @@ INSTANTIATE_TEST_SUITE_P(Table, Pages,
                                            PageCase{"%PS5", 148, 210, 5, false},
                                            PageCase{"%PS4%ORL", 297, 210, 4, true},
                                            PageCase{"%ORL%PS3", 420, 297, 3, true},
-                                           PageCase{"%NWP%PS4%ORP", 210, 297, 4, false}));
+                                           PageCase{"%NWP%PS4%ORP", 210, 297, 4, false},
+                                           PageCase{"%NWP%PSLETTER%ORP", 215.9, 279.4, 4, false, Letter},
+                                           PageCase{"%PSLEGAL;", 215.9, 355.6, 4, false, Legal},
+                                           PageCase{"%PSLETTER%ORL", 279.4, 215.9, 4, true, Letter},
+                                           PageCase{"%ORL%PSLEGAL", 355.6, 215.9, 4, true, Legal},
+                                           // A number after a name is ISO again.
+                                           PageCase{"%PSLEGAL%PS3", 297, 420, 3, false},
+                                           PageCase{"%PSLETTERLC20;20;M", 215.9, 279.4, 4, false, Letter}));
 
 TEST(Pages, NewPageClearsTheDrawingOnly) {
     Engine e;

@@ -91,7 +91,11 @@ INSTANTIATE_TEST_SUITE_P(Pages, TrueSizePages,
                                            PageCase{"A3_portrait", "%PS3%ORP", 842, 1191},
                                            PageCase{"A3_landscape", "%PS3%ORL", 1191, 842},
                                            PageCase{"A5_portrait", "%PS5%ORP", 420, 595},
-                                           PageCase{"A0_landscape", "%PS0%ORL", 3370, 2384}),
+                                           PageCase{"A0_landscape", "%PS0%ORL", 3370, 2384},
+                                           PageCase{"Letter_portrait", "%PSLETTER%ORP", 612, 792},
+                                           PageCase{"Letter_landscape", "%PSLETTER%ORL", 792, 612},
+                                           PageCase{"Legal_portrait", "%PSLEGAL%ORP", 612, 1008},
+                                           PageCase{"Legal_landscape", "%PSLEGAL%ORL", 1008, 612}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // The printer's device mode names the paper: the sheet keeps its corner.

@@ -58,10 +58,14 @@ struct TextItem {
     Colour colour;
 };
 
+// The papers that are not ISO A<n>: the two North American sizes.
+enum class NamedPaper : uint8_t { None, Letter, Legal };
+
 struct Page {
     double widthMm = 210.0;   // after orientation
     double heightMm = 297.0;
-    int isoSize = 4;          // A<n>, 0..5
+    int isoSize = 4;          // A<n>, 0..5; meaningful while named is None
+    NamedPaper named = NamedPaper::None;
     bool landscape = false;
 };
 

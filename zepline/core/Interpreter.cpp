@@ -108,7 +108,7 @@ const PercentCommand kPercentCommands[] = {
     {"LAR", PercentCommand::Flag, nullptr, true},
 };
 
-void SetPage(DisplayList &d, int iso, bool landscape) {
+void SetPage(DisplayList &d, int iso, NamedPaper named, bool landscape) {
     // ISO A0 is 841 x 1189 mm; each next size halves the longer side
     // (rounded down as the standard does).
     double shortSide = 841, longSide = 1189;
@@ -117,7 +117,16 @@ void SetPage(DisplayList &d, int iso, bool landscape) {
         longSide = shortSide;
         shortSide = half;
     }
+    // Letter and Legal are defined in inches: 8.5 x 11 and 8.5 x 14.
+    if (named == NamedPaper::Letter) {
+        shortSide = 215.9;
+        longSide = 279.4;
+    } else if (named == NamedPaper::Legal) {
+        shortSide = 215.9;
+        longSide = 355.6;
+    }
     d.page.isoSize = iso;
+    d.page.named = named;
     d.page.landscape = landscape;
     d.page.widthMm = landscape ? longSide : shortSide;
     d.page.heightMm = landscape ? shortSide : longSide;
@@ -209,6 +218,22 @@ private:
         }
         v = static_cast<int>(n);
         return true;
+    }
+
+    // "LETTER" or "LEGAL" after %PS, with an optional closing ';'.
+    bool NamedPageSize(NamedPaper &named) {
+        static constexpr struct {
+            std::string_view word;
+            NamedPaper paper;
+        } kNames[] = {{"LETTER", NamedPaper::Letter}, {"LEGAL", NamedPaper::Legal}};
+        for (const auto &n : kNames) {
+            if (t_.substr(p_, n.word.size()) != n.word) continue;
+            p_ += n.word.size();
+            if (Peek() == ';') ++p_;
+            named = n.paper;
+            return true;
+        }
+        return false;
     }
 
     // Drawing units to sheet millimetres.
@@ -551,14 +576,21 @@ private:
         DisplayList &d = e_.display_;
         switch (cmd.kind) {
         case PercentCommand::PageSize: {
+            NamedPaper named = NamedPaper::None;
+            if (NamedPageSize(named)) {
+                SetPage(d, d.page.isoSize, named, d.page.landscape);
+                return true;
+            }
             int n;
+            if (!IsDigit(Peek()) && IsUpper(Peek()))
+                return Fail("Page size must be 0 to 5, LETTER or LEGAL", p_);
             if (!Digits(n, 0, 5, "Page size")) return false;
-            SetPage(d, n, d.page.landscape);
+            SetPage(d, n, NamedPaper::None, d.page.landscape);
             return true;
         }
         case PercentCommand::Portrait:
         case PercentCommand::Landscape:
-            SetPage(d, d.page.isoSize, cmd.kind == PercentCommand::Landscape);
+            SetPage(d, d.page.isoSize, d.page.named, cmd.kind == PercentCommand::Landscape);
             return true;
         case PercentCommand::NewPage:
             d.lines.clear();

@@ -44,6 +44,13 @@ QPageSize IsoSize(int n) {
     }
 }
 
+// The sheet's own paper (%PS).
+QPageSize SheetSize(const Page &sheet) {
+    if (sheet.named == NamedPaper::Letter) return QPageSize(QPageSize::Letter);
+    if (sheet.named == NamedPaper::Legal) return QPageSize(QPageSize::Legal);
+    return IsoSize(sheet.isoSize);
+}
+
 // "A4", "Letter", "a3": a paper name as the queue or the user writes it.
 QPageSize NamedSize(const QString &name) {
     for (int id = 0; id <= static_cast<int>(QPageSize::LastPageSize); ++id) {
@@ -219,7 +226,7 @@ bool EnsureGuiApplication(std::string &message) {
 void ReleaseOwnApplication() { g_ownApp.reset(); }
 
 QPageLayout PaperLayout(const Page &sheet, const PrinterSetup &printer) {
-    QPageSize size = IsoSize(sheet.isoSize);
+    QPageSize size = SheetSize(sheet);
     QPageLayout::Orientation orientation = sheet.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     if (printer.hasDevmode) {
         const ZLNDEVMODE &dm = printer.devmode;
