@@ -40,6 +40,11 @@ TConfig::TConfig() {
         }
     }
 
+    const std::string paper = Read(ini, settings::Option::Paper);
+    Paper = settings::FromStored(paper == settings::KeyOf(settings::Option::Paper).defaultText
+                                     ? std::nullopt
+                                     : std::optional<std::string>(paper));
+
     static_assert(sizeof(ZLN_PRINT_COMMAND) <= sizeof(PrintCommand), "print command must fit its field");
     std::strncpy(PrintCommand, ZLN_PRINT_COMMAND, sizeof(PrintCommand) - 1);
     PrintCommand[sizeof(PrintCommand) - 1] = '\0';
@@ -71,5 +76,11 @@ void TConfig::Save(settings::Option option, int32_t value, const settings::KeyWr
             ImperialRulerOutput = value;
             store(std::to_string(value));
             break;
+        case settings::Option::Paper: {
+            const settings::PaperSize paper = settings::PaperFrom(value);
+            store(settings::Facts(paper).key);
+            Paper = paper;
+            break;
+        }
     }
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "settings/Paper.h"
+
 namespace platform {
 class IniFile;
 }
@@ -15,7 +17,7 @@ namespace settings {
 // the text that a missing key reads as.
 inline constexpr char kSection[] = "Options";
 
-enum class Option { PrinterWarning, LargeText, ImperialRulerOutput };
+enum class Option { PrinterWarning, LargeText, ImperialRulerOutput, Paper };
 
 struct OptionKey {
     Option option;
@@ -27,10 +29,13 @@ inline constexpr OptionKey kOptionKeys[] = {
     {Option::PrinterWarning, "PrinterWarning", "1"},
     {Option::LargeText, "LargeText", "1"},
     {Option::ImperialRulerOutput, "ImperialRulerOutput", "1"},
+    // A line never holds a line feed: this tells a missing key, which takes
+    // the paper of the user's locale, from any text written.
+    {Option::Paper, "Paper", "\n"},
 };
 
 constexpr const OptionKey &KeyOf(Option option) { return kOptionKeys[static_cast<int>(option)]; }
-static_assert(KeyOf(Option::ImperialRulerOutput).option == Option::ImperialRulerOutput, "table in enum order");
+static_assert(KeyOf(Option::Paper).option == Option::Paper, "table in enum order");
 
 // Writes one key of the section; the Options dialog's tests put a failing one in.
 using KeyWriter = std::function<void(platform::IniFile &file, const std::string &key, const std::string &value)>;
@@ -55,6 +60,8 @@ public:
     bool PrinterWarning = true;
     bool LargeText = true;
     int32_t ImperialRulerOutput = 1;
+    // The paper new rulers are laid on (Save takes it as its PaperSize number).
+    settings::PaperSize Paper = settings::PaperSize::A4;
 };
 
 extern TConfig *g_config;

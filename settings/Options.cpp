@@ -132,12 +132,13 @@ TfrmOptions::TfrmOptions(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmOpti
     // "MS Sans Serif" is missing, a font of the same metrics narrowed to its
     // width keeps the texts within the places laid out for them.
     setFont(common::FormFont(14));
-    setFixedSize(628, 550);
+    setFixedSize(628, 630);
 
     RgpPrinterWarning.Attach(ui->RgpPrinterWarning, {ui->RgpPrinterWarning_0, ui->RgpPrinterWarning_1});
     RgpLargeText.Attach(ui->RgpLargeText, {ui->RgpLargeText_0, ui->RgpLargeText_1});
     RgpImperialOutput.Attach(ui->RgpImperialOutput, {ui->RgpImperialOutput_0, ui->RgpImperialOutput_1,
                                                      ui->RgpImperialOutput_2, ui->RgpImperialOutput_3});
+    RgpPaper.Attach(ui->RgpPaper, {ui->RgpPaper_0, ui->RgpPaper_1, ui->RgpPaper_2, ui->RgpPaper_3});
     ui->Panel1->raise();
     new ExampleColumn(this, {ui->RgpImperialOutput_0, ui->RgpImperialOutput_1, ui->RgpImperialOutput_2,
                              ui->RgpImperialOutput_3});
@@ -177,6 +178,7 @@ void TfrmOptions::FormShow()
     RgpLargeText.SetItemIndex(largeText ? 0 : 1);
     // A wording no item shows selects the first item.
     RgpImperialOutput.SetItemIndex(imperial >= 0 && imperial <= 3 ? imperial : 0);
+    RgpPaper.SetItemIndex(static_cast<int>(g_config ? g_config->Paper : settings::LocaleDefault()));
 }
 
 void TfrmOptions::WriteOption(platform::IniFile &ini, const std::string &key, const std::string &value)
@@ -198,6 +200,9 @@ void TfrmOptions::BtnOKClick()
         // index no caption wording knows.
         const auto wording = settings::CaptionWordingFrom(RgpImperialOutput.ItemIndex());
         g_config->Save(settings::Option::ImperialRulerOutput, static_cast<int32_t>(wording), write);
+        // No selection keeps the paper held.
+        const int paper = RgpPaper.ItemIndex();
+        g_config->Save(settings::Option::Paper, paper >= 0 ? paper : static_cast<int32_t>(g_config->Paper), write);
     } catch (const std::exception &error) {
         // A refused write ends the handler at that step; the dialog still
         // closes with OK.

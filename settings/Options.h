@@ -1,6 +1,6 @@
-// The Options dialog: printing reminder, crowded numbers and the wording of
-// imperial scale captions, loaded from the settings object when shown and
-// written to the settings file and the settings object on OK.
+// The Options dialog: printing reminder, crowded numbers, the wording of
+// imperial scale captions and the paper, loaded from the settings object when
+// shown and written to the settings file and the settings object on OK.
 #pragma once
 
 #include <QDialog>
@@ -44,6 +44,7 @@ public:
     TRadioGroup RgpPrinterWarning;
     TRadioGroup RgpLargeText;
     TRadioGroup RgpImperialOutput;
+    TRadioGroup RgpPaper;
 
 public slots:
     void FormShow();

@@ -100,6 +100,7 @@ TEST_F(OptionsTest, ConfirmingUnchangedWritesAllThreeKeysIntoMissingOrEmptyFile)
         if (fileExists)
             WriteFile(path_, "");
         SetConfig(false, true, 2);
+        g_config->Paper = settings::PaperSize::Legal;
         TfrmOptions dialog;
         // The modal way the main window opens it.
         QTimer::singleShot(0, &dialog, [&] { Click(dialog, "BtnOK"); });
@@ -107,6 +108,7 @@ TEST_F(OptionsTest, ConfirmingUnchangedWritesAllThreeKeysIntoMissingOrEmptyFile)
         EXPECT_EQ(Key("PrinterWarning"), "0");
         EXPECT_EQ(Key("LargeText"), "1");
         EXPECT_EQ(Key("ImperialRulerOutput"), "2");
+        EXPECT_EQ(Key("Paper"), "Legal");
         EXPECT_TRUE(messages_.empty());
     }
 }
@@ -315,6 +317,68 @@ TEST_F(OptionsTest, AFailedWriteStopsThereAndKeepsTheStepsBeforeIt)
     }
 }
 
+// The paper group: shown from the settings object, stored by OK with the
+// other keys, left alone by Cancel.
+TEST_F(OptionsTest, PaperIsShownAndStoredByOk)
+{
+    using settings::PaperSize;
+    const struct {
+        PaperSize before;
+        int chosen;  // item index, -1 none
+        const char *key;
+        PaperSize after;
+    } cases[] = {
+        {PaperSize::A4, 1, "Letter", PaperSize::Letter}, {PaperSize::Letter, 2, "Legal", PaperSize::Legal},
+        {PaperSize::Legal, 3, "A3", PaperSize::A3},      {PaperSize::A3, 0, "A4", PaperSize::A4},
+        // Nothing selected keeps the paper held.
+        {PaperSize::Legal, -1, "Legal", PaperSize::Legal},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        std::remove(path_.c_str());
+        g_config->Paper = c.before;
+        TfrmOptions dialog;
+        dialog.show();
+        EXPECT_EQ(dialog.RgpPaper.ItemIndex(), static_cast<int>(c.before));
+        dialog.RgpPaper.SetItemIndex(c.chosen);
+        Click(dialog, "BtnOK");
+        EXPECT_EQ(Key("Paper"), c.key);
+        EXPECT_EQ(g_config->Paper, c.after);
+        // The next start reads what was written (the new object replaces the old).
+        config_ = new TConfig;
+        EXPECT_EQ(g_config->Paper, c.after);
+    }
+}
+
+TEST_F(OptionsTest, CancelKeepsThePaper)
+{
+    const std::string before = "[Options]\nPaper=A4\n";
+    WriteFile(path_, before);
+    g_config->Paper = settings::PaperSize::A4;
+    TfrmOptions dialog;
+    dialog.show();
+    dialog.RgpPaper.SetItemIndex(3);
+    Click(dialog, "btnCancel");
+    EXPECT_EQ(ReadFile(path_), before);
+    EXPECT_EQ(g_config->Paper, settings::PaperSize::A4);
+    dialog.show();
+    EXPECT_EQ(dialog.RgpPaper.ItemIndex(), 0);
+}
+
+TEST_F(OptionsTest, AFailedPaperWriteKeepsThePaperInMemory)
+{
+    g_config->Paper = settings::PaperSize::A4;
+    FailingOptions dialog("Paper");
+    dialog.show();
+    dialog.RgpPaper.SetItemIndex(1);
+    dialog.RgpImperialOutput.SetItemIndex(3);
+    Click(dialog, "BtnOK");
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(Key("ImperialRulerOutput"), "3");
+    EXPECT_EQ(Key("Paper"), "<missing>");
+    EXPECT_EQ(g_config->Paper, settings::PaperSize::A4);
+}
+
 struct TextCase {
     const char *object;
     const char *text;
@@ -345,6 +409,11 @@ TEST_F(OptionsTest, CaptionsAndTextsAreExact)
         {"RgpImperialOutput_1", "32nds inch           eg Scale 7/32\" = 1'"},
         {"RgpImperialOutput_2", "64ths inch            eg Scale 13/64\" = 1'"},
         {"RgpImperialOutput_3", "Standard Ratio     eg Scale 1:75"},
+        {"RgpPaper", "Paper"},
+        {"RgpPaper_0", "A4"},
+        {"RgpPaper_1", "Letter"},
+        {"RgpPaper_2", "Legal"},
+        {"RgpPaper_3", "A3"},
         {"Label1",
          "NOTE: Changing the Imperial Ruler Scale Wording only changes the wording of 'Scale' written on the ruler "
          "eg\nScale 3/16\"=1'  or  Scale 7/32\"=1' etc\nThe accuracy of the actual ruler is identical for all options."},
@@ -362,6 +431,7 @@ TEST_F(OptionsTest, CaptionsAndTextsAreExact)
     EXPECT_EQ(dialog.RgpPrinterWarning.Count(), 2);
     EXPECT_EQ(dialog.RgpLargeText.Count(), 2);
     EXPECT_EQ(dialog.RgpImperialOutput.Count(), 4);
+    EXPECT_EQ(dialog.RgpPaper.Count(), 4);
     EXPECT_EQ(dialog.RgpImperialOutput.Item(3)->objectName(), QStringLiteral("RgpImperialOutput_3"));
 }
 
@@ -373,16 +443,17 @@ struct PlaceCase {
 TEST_F(OptionsTest, ControlsStandWhereTheFormPutsThem)
 {
     const PlaceCase cases[] = {
-        {"Panel_Top", 0, 0, 628, 505},        {"RgpPrinterWarning", 20, 30, 168, 99},
+        {"Panel_Top", 0, 0, 628, 585},        {"RgpPrinterWarning", 20, 30, 168, 99},
         {"RgpLargeText", 20, 148, 326, 139},
         {"Image1", 10, 0, 100, 60},           {"Image2", 10, 69, 100, 50},
         {"RgpImperialOutput", 20, 305, 326, 169},
-        {"Panel_Bot", 0, 505, 628, 45},       {"btnCancel", 28, 7, 92, 31},
+        {"RgpPaper", 20, 492, 326, 62},
+        {"Panel_Bot", 0, 585, 628, 45},       {"btnCancel", 28, 7, 92, 31},
         {"Panel_BotRight", 472, 1, 155, 43},  {"BtnOK", 37, 6, 92, 31},
     };
     TfrmOptions dialog;
     dialog.show();
-    EXPECT_EQ(dialog.size(), QSize(628, 550));
+    EXPECT_EQ(dialog.size(), QSize(628, 630));
     for (const PlaceCase &c : cases) {
         auto *w = dialog.findChild<QWidget *>(QString::fromLatin1(c.object));
         ASSERT_NE(w, nullptr) << c.object;
@@ -400,7 +471,7 @@ TEST_F(OptionsTest, ControlsStandWhereTheFormPutsThem)
     EXPECT_EQ(note->width(), 243);
     EXPECT_GE(note->height(), 96);
     EXPECT_GE(note->height(), note->heightForWidth(243));
-    EXPECT_LE(note->geometry().bottom(), 505);
+    EXPECT_LE(note->geometry().bottom(), 585);
     // The pictures lie over their group, not under it.
     auto *picture = dialog.findChild<QWidget *>(QStringLiteral("Image1"));
     const QPoint inGroup = picture->mapTo(&dialog, QPoint(40, 25));
