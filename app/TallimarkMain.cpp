@@ -151,7 +151,12 @@ void TfrmTallimarkMain::ShutDownEngine() {
 }
 
 void TfrmTallimarkMain::Options1Click() {
-    if (frmOptions) frmOptions->exec();
+    if (!frmOptions) return;
+    const settings::PaperSize paper = g_config ? g_config->Paper : settings::PaperSize::A4;
+    frmOptions->exec();
+    // The ruler on screen is laid on the paper it was drawn for; a new paper
+    // would leave it wrong until the next ruler, so it is drawn again now.
+    if (g_config && g_config->Paper != paper && frmScaleRuleEntry) frmScaleRuleEntry->RedrawLastRuler();
 }
 
 void TfrmTallimarkMain::ManualClick() {

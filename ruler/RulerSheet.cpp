@@ -17,7 +17,39 @@ constexpr double kInchStep = 1000.0 / 12.0;       // 83.33333333333333, one inch
 constexpr double kSixteenthStep = 1000.0 / 16.0;  // 62.5, 1/16 inch in 0.001 in
 constexpr char kFoldText[] = "TPBCA90;F`Arial,Italic`SS6;`Fold here`";
 
+// Pen readings beyond a limit by no more than rounding drift are on it.
+bool Beyond(double penY, double limit) { return penY > limit + kPenToleranceMm; }
+
+// Hundredths of a millimetre are plenty for a caption's place.
+double RoundToHundredths(double mm) { return std::round(mm * 100.0) / 100.0; }
+
 }  // namespace
+
+SheetLayout LayoutForPaper(settings::PaperSize paper) {
+    static constexpr struct {
+        settings::PaperSize paper;
+        const char *pageSetUp;
+    } kPageSetUps[] = {
+        {settings::PaperSize::A4, "%NWP%PS4%ORP"},
+        {settings::PaperSize::Letter, "%NWP%PSLETTER%ORP"},
+        {settings::PaperSize::Legal, "%NWP%PSLEGAL%ORP"},
+        {settings::PaperSize::A3, "%NWP%PS3%ORP"},
+    };
+    SheetLayout layout;
+    const SheetLayout a4;
+    constexpr double kA4Height = 297.0;
+    const double height = settings::Facts(paper).heightMm;
+    for (const auto &p : kPageSetUps)
+        if (p.paper == paper) layout.pageSetUp = p.pageSetUp;
+    layout.rulerEndY = height - (kA4Height - a4.rulerEndY);
+    layout.lastMajorY = height - (kA4Height - a4.lastMajorY);
+    auto inProportion = [&](double y) { return RoundToHundredths(y * height / kA4Height); };
+    layout.caption.y = inProportion(a4.caption.y);
+    layout.comment.y = inProportion(a4.comment.y);
+    layout.footer.y = inProportion(a4.footer.y);
+    layout.copyright.y = inProportion(a4.copyright.y);
+    return layout;
+}
 
 // The walk along the ruler. Positions count thousandths of the unit that the
 // numbers are written in (metre, foot, inch; millimetre on a fine metric ruler).
@@ -197,7 +229,7 @@ void RulerSheet::MajorStep(Graduation &g, long number) {
     if (!skip) Run(CommandText("TF`Arial`PTCSS").Int(g.numberSize).Add(";A90;`").Int(number).Add("`"));
     Run("X-10M");
     if (crowded) Run("X-5M");
-    if (g.penY > layout_.lastMajorY) g.goOn = false;
+    if (Beyond(g.penY, layout_.lastMajorY)) g.goOn = false;
 }
 
 void RulerSheet::StepOn(Graduation &g, const CommandText &scaleCommand, const char *move) {
@@ -205,7 +237,7 @@ void RulerSheet::StepOn(Graduation &g, const CommandText &scaleCommand, const ch
     if (!Probe(move)) g.goOn = false;
     Run("SC1;");
     g.penY = ReadPenY(g.penY);
-    if (g.penY > layout_.rulerEndY) g.goOn = false;
+    if (Beyond(g.penY, layout_.rulerEndY)) g.goOn = false;
 }
 
 void RulerSheet::DecimalMinorStep(const Graduation &g) {

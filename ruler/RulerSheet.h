@@ -11,6 +11,7 @@
 #include "engine/CommandSink.h"
 #include "ruler/ScaleMath.h"
 #include "settings/CaptionWording.h"
+#include "settings/Paper.h"
 
 namespace ruler {
 
@@ -35,6 +36,17 @@ struct SheetLayout {
     SheetPoint footer{150, 150};
     SheetPoint copyright{160, 150};
 };
+
+// The sheet laid on a paper. The ruler starts where it does on A4 and runs
+// as far as the paper allows with A4's clearance at the top (no graduation
+// within 12 mm of the top edge, the last major one past 32 mm below it); the
+// places that sit at A4's mid-height move to the paper's in proportion. A4
+// gives the default layout exactly.
+SheetLayout LayoutForPaper(settings::PaperSize paper);
+
+// How far a pen reading may lie beyond a limit and still count as on it: far
+// below any graduation step, far above the drift of thousands of summed moves.
+inline constexpr double kPenToleranceMm = 1e-9;
 
 // The user's options that change a sheet.
 struct SheetOptions {

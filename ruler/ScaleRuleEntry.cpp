@@ -42,7 +42,8 @@ ruler::RulerSheet TfrmScaleRuleEntry::Sheet() {
         options.largeText = g_config->LargeText;
         options.wording = settings::CaptionWordingFrom(g_config->ImperialRulerOutput);
     }
-    return ruler::RulerSheet(Engine(), options);
+    const settings::PaperSize paper = g_config ? g_config->Paper : settings::PaperSize::A4;
+    return ruler::RulerSheet(Engine(), options, ruler::LayoutForPaper(paper));
 }
 
 TfrmScaleRuleEntry::TfrmScaleRuleEntry(QWidget *parent)
@@ -130,14 +131,26 @@ std::string TfrmScaleRuleEntry::CommentForEngine(const QString &comment) {
 
 void TfrmScaleRuleEntry::DrawRuler(double actual, double dimension) {
     ImperialMode = ui->Radio_ImperialScale->isHidden() ? ruler::kMetricRuler : ImperialItemIndex() + 1;
-    ruler::RulerSheet sheet = Sheet();
-    const std::string comment = ui->Edit_Comment->text().toUtf8().toStdString();
-    if (!sheet.Draw(actual, dimension, static_cast<ruler::RulerKind>(ImperialMode), comment)) {
+    const Entries entries{actual, dimension, ImperialMode, ui->Edit_Comment->text().toUtf8().toStdString()};
+    if (!DrawSheet(entries)) {
         platform::ShowMessage({"Tallimark", ruler::kScaleTooLargeText, platform::MsgIcon::Question,
                                platform::MsgButtons::Ok});
         return;
     }
+    last_ = entries;
+}
+
+bool TfrmScaleRuleEntry::DrawSheet(const Entries &entries) {
+    ruler::RulerSheet sheet = Sheet();
+    if (!sheet.Draw(entries.actual, entries.dimension, static_cast<ruler::RulerKind>(entries.kind), entries.comment))
+        return false;
     FineGraduation = sheet.FineGraduation();
+    return true;
+}
+
+void TfrmScaleRuleEntry::RedrawLastRuler() {
+    ImperialMode = last_.kind;
+    if (DrawSheet(last_)) DrawFooter();
 }
 
 void TfrmScaleRuleEntry::DrawFooter() { Sheet().DrawFooter(); }

@@ -33,6 +33,10 @@ public:
     // Both lengths in millimetres, the measured paper length first.
     void DrawRuler(double actual, double dimension);
     void DrawFooter();
+    // The last ruler drawn (the start-up ruler, metric at 1:100, before any
+    // other) once more, with its footer, as the options now are: a change of
+    // paper shows at once.
+    void RedrawLastRuler();
     void DrawDecimalGraduations(double engineScale);
     void DrawFeetInchGraduations(double engineScale);
 
@@ -58,8 +62,19 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // What a ruler was drawn from.
+    struct Entries {
+        double actual = 1.0;  // millimetres on the paper
+        double dimension = 100.0;
+        int32_t kind = 0;  // as ImperialMode
+        std::string comment;  // UTF-8, as typed
+    };
+
     // A sheet over g_zln with the options as they are set now.
     static ruler::RulerSheet Sheet();
+    bool DrawSheet(const Entries &entries);
+
+    Entries last_;
 };
 
 extern TfrmScaleRuleEntry *frmScaleRuleEntry;
