@@ -17,7 +17,9 @@ function(tallimark_add_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   tallimark_warnings(${name})
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
-  set(env "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
+  # The paper of new rulers follows the locale; tests expect A4 unless they
+  # set a paper themselves.
+  set(env "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime" "LC_PAPER=C")
   if(T_GUI)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()

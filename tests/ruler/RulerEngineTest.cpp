@@ -31,6 +31,7 @@ protected:
         StartLog();
         g_config->LargeText = true;
         g_config->ImperialRulerOutput = 1;
+        g_config->Paper = settings::PaperSize::A4;
         dialog->ui->Edit_Comment->clear();
         platform::SetMessageHook([](const platform::MessageRequest &) { return platform::MsgResult::Ok; });
     }
@@ -176,5 +177,77 @@ INSTANTIATE_TEST_SUITE_P(
                       // A tenth of a foot at 1:120 is 0.254 mm of sheet; every fifth is drawn.
                       TrueSizeCase{"DecimalFeet120", 120, 2, 30.48, 190}),
     [](const ::testing::TestParamInfo<TrueSizeCase> &info) { return std::string(info.param.name); });
+
+// The ruler on each paper, printed on the sheet's own page: the page box is
+// the paper's to the point, every graduation stands within a hundredth of a
+// millimetre of its place, and the last major one is where the paper ends it.
+struct PaperPrintCase {
+    const char *name;
+    settings::PaperSize paper;
+    double ratio;
+    int mode;
+    double stepDrawingMm;
+    double widthPt, heightPt;
+    double lastMajorY;
+};
+
+class RulerOnPaper : public RulerEngine, public ::testing::WithParamInterface<PaperPrintCase> {};
+
+TEST_P(RulerOnPaper, PageAndGraduationsAtTrueSize) {
+    const PaperPrintCase &c = GetParam();
+    g_config->Paper = c.paper;
+    Draw(c.ratio, c.mode);
+    g_config->Paper = settings::PaperSize::A4;
+    const auto trace = Print(std::string(c.name) + ".pdf");
+    ASSERT_TRUE(trace.ok) << trace.error;
+    EXPECT_DOUBLE_EQ(trace.widthPt, c.widthPt);
+    EXPECT_DOUBLE_EQ(trace.heightPt, c.heightPt);
+    const std::vector<Tick> ticks = Ticks(trace);
+    ASSERT_FALSE(ticks.empty());
+    double worst = 0;
+    double lastMajor = 0;
+    for (const Tick &t : ticks) {
+        const double k = std::round((t.yMm - 20.0) * c.ratio / c.stepDrawingMm);
+        worst = std::max(worst, std::abs(t.yMm - (20.0 + k * c.stepDrawingMm / c.ratio)));
+        if (std::abs(t.lengthMm - 8.0) < 1e-3) lastMajor = t.yMm;
+    }
+    EXPECT_LT(worst, 0.01);
+    EXPECT_NEAR(lastMajor, c.lastMajorY, 0.01);
+    EXPECT_LE(ticks.back().yMm, c.heightPt * kMmPerPt - 12.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, RulerOnPaper,
+    ::testing::Values(
+        PaperPrintCase{"A4_Metric100", settings::PaperSize::A4, 100, 0, 100.0, 595, 842, 270},
+        PaperPrintCase{"Letter_Metric100", settings::PaperSize::Letter, 100, 0, 100.0, 612, 792, 250},
+        PaperPrintCase{"Legal_Metric100", settings::PaperSize::Legal, 100, 0, 100.0, 612, 1008, 330},
+        PaperPrintCase{"A3_Metric100", settings::PaperSize::A3, 100, 0, 100.0, 842, 1191, 390},
+        PaperPrintCase{"Letter_FeetInch48", settings::PaperSize::Letter, 48, 1, 25.4, 612, 792, 248.6},
+        PaperPrintCase{"Legal_FeetInch48", settings::PaperSize::Legal, 48, 1, 25.4, 612, 1008, 324.8},
+        PaperPrintCase{"A3_FeetInch48", settings::PaperSize::A3, 48, 1, 25.4, 842, 1191, 388.3},
+        PaperPrintCase{"Letter_DecimalFeet120", settings::PaperSize::Letter, 120, 2, 30.48, 612, 792, 248.6}),
+    [](const ::testing::TestParamInfo<PaperPrintCase> &info) { return std::string(info.param.name); });
+
+// The last major graduation of these ratios lies exactly on 265 mm; the pen
+// read back after the moves is a few 1e-12 mm past it, which must not end
+// the ruler one metre early.
+TEST_F(RulerEngine, RulersWhoseLastMajorLiesOn265KeepIt) {
+    const struct {
+        double ratio;
+        long majors;      // metres 0 to the one past 265 mm
+        long lastNumber;  // every fifth metre is numbered
+    } cases[] = {{1200, 296, 295}, {1400, 345, 340}, {2000, 492, 490}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ratio);
+        StartLog();
+        Draw(c.ratio, 0);
+        const std::vector<std::string> lines = LogLines();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "X8D"), c.majors);
+        const std::vector<long> numbers = Numbers();
+        ASSERT_FALSE(numbers.empty());
+        EXPECT_EQ(numbers.back(), c.lastNumber);
+    }
+}
 
 }  // namespace

@@ -27,6 +27,7 @@ protected:
         StartLog();
         g_config->LargeText = true;
         g_config->ImperialRulerOutput = 1;
+        g_config->Paper = settings::PaperSize::A4;
         dialog->ui->Edit_Dimension->clear();
         dialog->ui->Edit_Actual->clear();
         dialog->ui->Edit_Comment->clear();
