@@ -125,7 +125,8 @@ TEST_P(SavesOption, ForTheNextStart) {
     g_config->Save(c.option, c.value);
     EXPECT_EQ(platform::IniFile(path).ReadString("Options", c.key, "<missing>"), c.text);
     new TConfig;
-    const int32_t read[] = {g_config->PrinterWarning, g_config->LargeText, g_config->ImperialRulerOutput};
+    const int32_t read[] = {g_config->PrinterWarning, g_config->LargeText, g_config->ImperialRulerOutput,
+                            static_cast<int32_t>(g_config->Paper)};
     EXPECT_EQ(read[static_cast<int>(c.option)], c.value);
 }
 
@@ -135,6 +136,9 @@ INSTANTIATE_TEST_SUITE_P(Table, SavesOption,
                                            SaveCase{settings::Option::ImperialRulerOutput, 3,
                                                     "ImperialRulerOutput", "3"},
                                            SaveCase{settings::Option::ImperialRulerOutput, 0,
-                                                    "ImperialRulerOutput", "0"}));
+                                                    "ImperialRulerOutput", "0"},
+                                           SaveCase{settings::Option::Paper, 1, "Paper", "Letter"},
+                                           SaveCase{settings::Option::Paper, 2, "Paper", "Legal"},
+                                           SaveCase{settings::Option::Paper, 3, "Paper", "A3"}));
 
 }  // namespace
