@@ -66,7 +66,7 @@ private:
     struct Entries {
         double actual = 1.0;  // millimetres on the paper
         double dimension = 100.0;
-        int32_t kind = 0;  // as ImperialMode
+        int32_t kind = 0;     // as ImperialMode
         std::string comment;  // UTF-8, as typed
     };
 

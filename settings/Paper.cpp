@@ -29,9 +29,7 @@ const PaperFacts &Facts(PaperSize size) {
     return kPapers[0];
 }
 
-PaperSize PaperFrom(int number) {
-    return number >= 0 && number <= 3 ? static_cast<PaperSize>(number) : PaperSize::A4;
-}
+PaperSize PaperFrom(int number) { return number >= 0 && number <= 3 ? static_cast<PaperSize>(number) : PaperSize::A4; }
 
 std::optional<PaperSize> FromKey(std::string_view value) {
     for (const PaperFacts &f : kPapers)

@@ -13,9 +13,9 @@ enum class PaperSize { A4 = 0, Letter = 1, Legal = 2, A3 = 3 };
 
 struct PaperFacts {
     PaperSize size;
-    const char *key;             // the settings file's value, also the choice's caption
-    double widthMm, heightMm;    // portrait
-    const char *pageCommand;     // the engine's page-size command
+    const char *key;           // the settings file's value, also the choice's caption
+    double widthMm, heightMm;  // portrait
+    const char *pageCommand;   // the engine's page-size command
 };
 
 const PaperFacts &Facts(PaperSize size);

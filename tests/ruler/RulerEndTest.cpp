@@ -147,8 +147,7 @@ TEST_P(RulerEnd, EveryQuarterRatioEndsWhereExactPositionsSay) {
         }
         std::ostringstream list;
         for (std::size_t i = 0; i < wrong.size() && i < 10; ++i)
-            list << " 1:" << wrong[i].ratio << " (graduation " << wrong[i].drawn << ", exact " << wrong[i].exact
-                 << ")";
+            list << " 1:" << wrong[i].ratio << " (graduation " << wrong[i].drawn << ", exact " << wrong[i].exact << ")";
         EXPECT_TRUE(wrong.empty()) << limits.paper << ", ruler kind " << kind << ": " << wrong.size() << " of "
                                    << rulers << " rulers end elsewhere:" << list.str();
         EXPECT_GT(rulers, kind == ruler::kMetricRuler ? 9999 : 3000);

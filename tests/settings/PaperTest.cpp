@@ -93,17 +93,16 @@ TEST_P(StoredPaper, ReadsExactValuesAndUnknownAsA4) {
     EXPECT_EQ(g_config->Paper, GetParam().expected) << GetParam().file;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, StoredPaper,
-    ::testing::Values(StoredCase{"[Options]\nPaper=A4\n", PaperSize::A4},
-                      StoredCase{"[Options]\nPaper=Letter\n", PaperSize::Letter},
-                      StoredCase{"[Options]\nPaper=Legal\n", PaperSize::Legal},
-                      StoredCase{"[Options]\nPaper=A3\n", PaperSize::A3},
-                      StoredCase{"[Options]\nPaper=letter\n", PaperSize::A4},
-                      StoredCase{"[Options]\nPaper=A5\n", PaperSize::A4},
-                      StoredCase{"[Options]\nPaper=\n", PaperSize::A4},
-                      StoredCase{"[Options]\nLargeText=0\n", PaperSize::Letter},
-                      StoredCase{"[Other]\nPaper=A3\n", PaperSize::Letter}));
+INSTANTIATE_TEST_SUITE_P(Table, StoredPaper,
+                         ::testing::Values(StoredCase{"[Options]\nPaper=A4\n", PaperSize::A4},
+                                           StoredCase{"[Options]\nPaper=Letter\n", PaperSize::Letter},
+                                           StoredCase{"[Options]\nPaper=Legal\n", PaperSize::Legal},
+                                           StoredCase{"[Options]\nPaper=A3\n", PaperSize::A3},
+                                           StoredCase{"[Options]\nPaper=letter\n", PaperSize::A4},
+                                           StoredCase{"[Options]\nPaper=A5\n", PaperSize::A4},
+                                           StoredCase{"[Options]\nPaper=\n", PaperSize::A4},
+                                           StoredCase{"[Options]\nLargeText=0\n", PaperSize::Letter},
+                                           StoredCase{"[Other]\nPaper=A3\n", PaperSize::Letter}));
 
 struct SizeCase {
     int width, height;
@@ -111,9 +110,8 @@ struct SizeCase {
 };
 
 TEST(PaperFromLocaleSize, OnlyTheTwoNorthAmericanSizesAreNotA4) {
-    const SizeCase cases[] = {{216, 279, PaperSize::Letter}, {216, 356, PaperSize::Legal},
-                              {210, 297, PaperSize::A4},     {297, 420, PaperSize::A4},
-                              {279, 216, PaperSize::A4},     {0, 0, PaperSize::A4}};
+    const SizeCase cases[] = {{216, 279, PaperSize::Letter}, {216, 356, PaperSize::Legal}, {210, 297, PaperSize::A4},
+                              {297, 420, PaperSize::A4},     {279, 216, PaperSize::A4},    {0, 0, PaperSize::A4}};
     for (const SizeCase &c : cases)
         EXPECT_EQ(settings::FromLocaleSize(c.width, c.height), c.expected) << c.width << " x " << c.height;
 }
