@@ -109,16 +109,29 @@ bool ReadPrinterFacts(const std::string &name, PrinterFacts &out, std::string *e
     result.driver = Option(dest, "printer-make-and-model");
     result.port = WithoutUserInfo(Option(dest, "device-uri"));
 
-    // The queue's stored media: a saved default option first, else what the
-    // queue itself reports as its default (the driver's default page size).
+    // The queue's stored media: the user's saved option first, else the
+    // queue's own default (its driver's default page size or the media
+    // default set on it), else the one paper the queue says is loaded. The
+    // client library's media default comes last: where the queue names no
+    // media default of the server's kind it answers with a fallback (Letter)
+    // that is not the queue's paper.
     bool havePaper = false;
     const std::string media = Option(dest, "media");
     if (!media.empty())
         havePaper = PaperFromMedia(media, result.paper);
     if (!havePaper) {
         if (cups_dinfo_t *info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+            if (ipp_attribute_t *own = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media")) {
+                const char *name = ippGetString(own, 0, nullptr);
+                havePaper = name && PaperFromMedia(name, result.paper);
+            }
+            if (!havePaper) {
+                ipp_attribute_t *ready = cupsFindDestReady(CUPS_HTTP_DEFAULT, dest, info, "media");
+                const char *name = ready && ippGetCount(ready) == 1 ? ippGetString(ready, 0, nullptr) : nullptr;
+                havePaper = name && PaperFromMedia(name, result.paper);
+            }
             cups_size_t size{};
-            if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size)) {
+            if (!havePaper && cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size)) {
                 havePaper = PaperFromMedia(size.media, result.paper);
                 if (!havePaper && size.width > 0 && size.length > 0) {
                     result.paper.widthMm = size.width / 100.0;

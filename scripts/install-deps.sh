@@ -14,6 +14,7 @@ PACKAGES=(
   poppler-utils mupdf-tools locales
   cups cups-client cups-bsd printer-driver-cups-pdf
   desktop-file-utils appstream dpkg-dev file
+  cups-filters ghostscript openprinting-ppds
 )
 
 missing=()

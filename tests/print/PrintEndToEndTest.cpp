@@ -27,6 +27,7 @@
 
 #include "PdfGeometry.h"
 #include "PrintTestSupport.h"
+#include "PrintedPage.h"
 #include "app/TallimarkMain.h"
 #include "engine/Zln.h"
 #include "print/PrinterSetupDialog.h"
@@ -330,5 +331,97 @@ INSTANTIATE_TEST_SUITE_P(Printing, RefusedPrint,
                                                    "refused the job: the queue is not accepting jobs", false},
                                            Refusal{"TALLIMARK_TEST_DENIED_QUEUE", "refused the job: ", true},
                                            Refusal{nullptr, "not found", false}));
+
+}  // namespace
+
+namespace {
+
+// The newest job of a queue as the server reports it.
+struct JobInfo {
+    int id = 0;
+    ipp_jstate_t state = IPP_JSTATE_PENDING;
+    std::string title;
+};
+
+JobInfo NewestJob(const std::string &queue) {
+    cups_job_t *jobs = nullptr;
+    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
+    JobInfo newest;
+    for (int i = 0; i < n; ++i)
+        if (jobs[i].id > newest.id)
+            newest = {jobs[i].id, jobs[i].state, jobs[i].title ? jobs[i].title : ""};
+    cupsFreeJobs(n < 0 ? 0 : n, jobs);
+    return newest;
+}
+
+// What the server's PDF filter says it did to the page's size for a job.
+std::string ScalingMode(int job) {
+    const std::string log = printtest::ReadFile(Env("TALLIMARK_TEST_SERVER_LOG"));
+    const std::string tag = "[Job " + std::to_string(job) + "] pdftopdf: Print scaling mode: ";
+    const std::size_t at = log.rfind(tag);
+    if (at == std::string::npos)
+        return "(not in the server's log)";
+    return log.substr(at + tag.size(), log.find('\n', at) - at - tag.size());
+}
+
+// A queue on a real printer driver, set up by cups_e2e.sh as an office might
+// have it, and the paper it should print on.
+struct DriverCase {
+    const char *queue;
+    const char *setUp;  // what about the queue could spoil the ruler
+    double paperWidthMm, paperHeightMm;
+    friend void PrintTo(const DriverCase &c, std::ostream *os) { *os << c.queue; }
+};
+
+class DriverPrint : public PrintEndToEnd, public ::testing::WithParamInterface<DriverCase> {};
+
+// The 1:100 ruler printed through "Print Ruler", then what the driver wrote
+// measured on its own paper: ten metres are 100 mm (a line fitted through
+// every major graduation), graduation 0 stands 20 mm above the paper's
+// bottom edge, the paper is the queue's own, and the page is upright.
+TEST_P(DriverPrint, RulerIsTrueSizeOnTheQueuesPaper) {
+    const DriverCase &c = GetParam();
+    const std::string folder = Env("TALLIMARK_TEST_DRIVER_OUT");
+    if (folder.empty())
+        GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
+    const std::string printed = folder + "/" + c.queue + ".out";
+    const int before = NewestJob(c.queue).id;
+    PrintRuler({DialogChoice::Queue, c.queue});
+
+    JobInfo job = NewestJob(c.queue);
+    for (int i = 0; i < 600 && (job.id == before || job.state < IPP_JSTATE_STOPPED); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        job = NewestJob(c.queue);
+    }
+    ASSERT_NE(job.id, before) << "no job reached " << c.queue;
+    ASSERT_EQ(job.state, IPP_JSTATE_COMPLETED) << "the driver could not print the job: see the server's log";
+    EXPECT_EQ(job.title, "Tallimark");
+    EXPECT_EQ(ScalingMode(job.id).rfind("Do not scale", 0), 0u) << ScalingMode(job.id);
+
+    printtest::PrintedPage page;
+    std::string error;
+    ASSERT_TRUE(printtest::ReadPrintedPage(printed, page, error)) << error;
+    // Major graduations are the only lines crossing 26.5 mm from the left edge.
+    const printtest::RulerFit fit = printtest::FitRuler(printtest::LineCentresMm(page, 25.5, 27.5));
+    std::printf("[ measured ] %s (%s, %s %.0f dpi): paper %.2f x %.2f mm%s, %d majors, 10 m = %.4f mm, "
+                "0 m %.3f mm above the bottom edge, worst residual %.4f mm\n",
+                c.queue, c.setUp, page.format.c_str(), page.dpi, page.PaperWidthMm(), page.PaperHeightMm(),
+                page.landscape ? " turned" : "", fit.majors, fit.spanMm, fit.zeroAboveBottomMm, fit.worstResidualMm);
+    EXPECT_NEAR(page.PaperWidthMm(), c.paperWidthMm, 0.5);
+    EXPECT_NEAR(page.PaperHeightMm(), c.paperHeightMm, 0.5);
+    EXPECT_FALSE(page.landscape);
+    EXPECT_EQ(fit.majors, 26) << "graduations 0 to 25 m";
+    EXPECT_NEAR(fit.spanMm, 100.0, kTolerance);
+    EXPECT_NEAR(fit.zeroAboveBottomMm, 20.0, 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drivers, DriverPrint,
+    ::testing::Values(DriverCase{"tallimark_vendor_a4", "vendor PostScript, A4 from its PPD", 210, 297},
+                      DriverCase{"tallimark_vendor_fit", "vendor PostScript, fit-to-page default", 210, 297},
+                      DriverCase{"tallimark_ps_landscape", "generic PostScript, landscape default", 210, 297},
+                      DriverCase{"tallimark_pcl_fit", "PCL laser raster, fit-to-page default", 210, 297},
+                      DriverCase{"tallimark_pwg_a4", "PWG raster, A4", 210, 297}),
+    [](const auto &info) { return std::string(info.param.queue); });
 
 }  // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Printing through a real print server: starts a private cupsd (its own
 # configuration, spool and socket, so the machine's own print setup is never
-# touched), adds PDF queues with known stored defaults, runs the print-system
-# tests against them, and always stops the daemon it started.
+# touched), adds PDF queues with known stored defaults and queues on real
+# printer drivers that write into files, runs the print-system tests against
+# them, and always stops the daemon it started.
 #
 #   cups_e2e.sh <folder of the test binaries> <folder for the printed files>
 #
@@ -35,12 +36,14 @@ stop_cupsd() {
 trap stop_cupsd EXIT
 trap 'exit 130' INT TERM
 
-mkdir -p "$WORK/etc/ppd" "$WORK/spool/tmp" "$WORK/cache" "$WORK/state" "$WORK/log" "$OUT"
+mkdir -p "$WORK/etc/ppd" "$WORK/spool/tmp" "$WORK/cache" "$WORK/state" "$WORK/log" "$WORK/driver-out" "$OUT"
+chmod 1777 "$WORK/driver-out"  # the server writes there as its own user
 # Everyone on this machine may print to and administer this private server;
 # it listens only on its own socket in the private folder.
 cat >"$WORK/etc/cupsd.conf" <<CONF
 Listen $WORK/cups.sock
-LogLevel warn
+# Debug: the tests read what the filters say they did to the page.
+LogLevel debug
 Browsing No
 WebInterface No
 IdleExitTimeout 0
@@ -60,6 +63,8 @@ IdleExitTimeout 0
 CONF
 cat >"$WORK/etc/cups-files.conf" <<CONF
 SystemGroup root
+# The driver queues print into files that the tests measure.
+FileDevice Yes
 ServerRoot $WORK/etc
 RequestRoot $WORK/spool
 TempDir $WORK/spool/tmp
@@ -121,6 +126,31 @@ add_queue tallimark_legal
 lpoptions -p tallimark_legal -o media=Legal -o landscape >/dev/null
 lpoptions -p tallimark_legal/a4copies -o media=A4 -o copies=3 >/dev/null
 
+# Queues on printer drivers from the system's packages, each printing into
+# its own file: PostScript (the print server's generic driver and a vendor's
+# PPD whose own default paper is A4), the PCL laser driver through the
+# raster filters, and PWG raster. Each is set up as an office might have it.
+VENDOR_PPD="openprinting-ppds:0/ppd/openprinting/Brother/BR5250_2_GPL.ppd"
+/usr/lib/cups/driver/openprinting-ppds cat "$VENDOR_PPD" >"$WORK/vendor.ppd"
+grep -q '^\*DefaultPageSize: A4' "$WORK/vendor.ppd"
+add_driver_queue() {  # name, driver (-m model or -P file), then stored defaults
+  local name=$1 how=$2 driver=$3
+  lpadmin -p "$name" -E -v "file://$WORK/driver-out/$name.out" "$how" "$driver" 2>&1 | grep -v "drivers are deprecated" || true
+  lpstat -p "$name" >/dev/null
+  if [ $# -gt 3 ]; then lpadmin -p "$name" "${@:4}"; fi
+}
+# The paper comes from the driver's own default: no media default is stored.
+add_driver_queue tallimark_vendor_a4 -P "$WORK/vendor.ppd"
+add_driver_queue tallimark_vendor_fit -P "$WORK/vendor.ppd" -o fit-to-page-default=true
+add_driver_queue tallimark_ps_landscape -m drv:///sample.drv/generic.ppd -o PageSize=A4 \
+  -o orientation-requested-default=4
+add_driver_queue tallimark_pcl_fit -m drv:///sample.drv/laserjet.ppd -o PageSize=A4 -o Resolution=600dpi \
+  -o fit-to-page-default=true
+add_driver_queue tallimark_pcl_letter -m drv:///sample.drv/laserjet.ppd -o Resolution=600dpi
+add_driver_queue tallimark_pwg_a4 -m drv:///cupsfilters.drv/pwgrast.ppd -o PageSize=A4
+export TALLIMARK_TEST_DRIVER_OUT="$WORK/driver-out"
+export TALLIMARK_TEST_SERVER_LOG="$WORK/log/error_log"
+
 export TALLIMARK_TEST_LETTER_QUEUE=tallimark_letter
 export TALLIMARK_TEST_LEGAL_QUEUE=tallimark_legal
 export TALLIMARK_TEST_INSTANCE=tallimark_legal/a4copies
@@ -139,7 +169,8 @@ for t in test_print_cups test_print_e2e test_cli_print; do
   "$BIN/$t" --gtest_color=no || status=1
 done
 if [ $status -ne 0 ]; then
-  echo "== print server log"
-  cat "$WORK/log/error_log" 2>/dev/null || true
+  echo "== print server log (errors and warnings, then its end)"
+  grep -E '^(E|W) ' "$WORK/log/error_log" 2>/dev/null || true
+  tail -n 100 "$WORK/log/error_log" 2>/dev/null || true
 fi
 exit $status

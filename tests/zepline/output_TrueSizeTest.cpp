@@ -62,7 +62,7 @@ protected:
 struct PageCase {
     const char *name;
     const char *commands;
-    double widthPt, heightPt;  // Qt's sizes of the ISO pages, in whole points
+    double widthPt, heightPt;  // the ISO paper, exact (mm / 25.4 * 72)
 };
 
 class TrueSizePages : public TrueSize, public ::testing::WithParamInterface<PageCase> {};
@@ -73,8 +73,9 @@ TEST_P(TrueSizePages, LineMeasuresOneToOneFromTheBottomLeftCorner) {
     Run("%TH1%TE1LC20;20;MY100D");
     PdfTrace t = Print(PdfMode(std::string(c.name) + ".pdf"));
     ASSERT_TRUE(t.ok) << t.error;
-    EXPECT_DOUBLE_EQ(t.widthPt, c.widthPt);
-    EXPECT_DOUBLE_EQ(t.heightPt, c.heightPt);
+    // The page box is the paper to a hundredth of a point, not rounded to whole points.
+    EXPECT_NEAR(t.widthPt, c.widthPt, 0.005);
+    EXPECT_NEAR(t.heightPt, c.heightPt, 0.005);
     ASSERT_EQ(t.strokes.size(), 1u);
     ASSERT_EQ(t.strokes[0].points.size(), 2u);
     const TracePoint a = t.strokes[0].points[0], b = t.strokes[0].points[1];
@@ -86,19 +87,21 @@ TEST_P(TrueSizePages, LineMeasuresOneToOneFromTheBottomLeftCorner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, TrueSizePages,
-                         ::testing::Values(PageCase{"A4_portrait", "%PS4%ORP", 595, 842},
-                                           PageCase{"A4_landscape", "%PS4%ORL", 842, 595},
-                                           PageCase{"A3_portrait", "%PS3%ORP", 842, 1191},
-                                           PageCase{"A3_landscape", "%PS3%ORL", 1191, 842},
-                                           PageCase{"A5_portrait", "%PS5%ORP", 420, 595},
-                                           PageCase{"A0_landscape", "%PS0%ORL", 3370, 2384},
+                         ::testing::Values(PageCase{"A4_portrait", "%PS4%ORP", 595.276, 841.890},
+                                           PageCase{"A4_landscape", "%PS4%ORL", 841.890, 595.276},
+                                           PageCase{"A3_portrait", "%PS3%ORP", 841.890, 1190.551},
+                                           PageCase{"A3_landscape", "%PS3%ORL", 1190.551, 841.890},
+                                           PageCase{"A5_portrait", "%PS5%ORP", 419.528, 595.276},
+                                           PageCase{"A0_landscape", "%PS0%ORL", 3370.394, 2383.937},
                                            PageCase{"Letter_portrait", "%PSLETTER%ORP", 612, 792},
                                            PageCase{"Letter_landscape", "%PSLETTER%ORL", 792, 612},
                                            PageCase{"Legal_portrait", "%PSLEGAL%ORP", 612, 1008},
                                            PageCase{"Legal_landscape", "%PSLEGAL%ORL", 1008, 612}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// The printer's device mode names the paper: the sheet keeps its corner.
+// The printer's device mode names the paper: the sheet keeps its corner and
+// its own orientation (the device mode's is the queue's default, and a
+// portrait sheet on a landscape page loses its top).
 struct PaperCase {
     const char *name;
     const char *paperName;
@@ -119,8 +122,8 @@ TEST_P(TrueSizePaper, DeviceModePaperKeepsTheScale) {
     dm.orientation = c.orientation;
     PdfTrace t = Print(dm);
     ASSERT_TRUE(t.ok) << t.error;
-    EXPECT_NEAR(t.widthPt, c.pageWidthPt, 0.5);
-    EXPECT_NEAR(t.heightPt, c.pageHeightPt, 0.5);
+    EXPECT_NEAR(t.widthPt, c.pageWidthPt, 0.005);
+    EXPECT_NEAR(t.heightPt, c.pageHeightPt, 0.005);
     ASSERT_EQ(t.strokes.size(), 1u);
     const TracePoint a = t.strokes[0].points[0], b = t.strokes[0].points[1];
     EXPECT_NEAR(a.x * kMmPerPt, 20.0, kTolMm);
@@ -130,10 +133,12 @@ TEST_P(TrueSizePaper, DeviceModePaperKeepsTheScale) {
 
 INSTANTIATE_TEST_SUITE_P(Papers, TrueSizePaper,
                          ::testing::Values(PaperCase{"Letter", "Letter", 0, 0, 0, 612, 792},
-                                           PaperCase{"Letter_landscape", "Letter", 0, 0, ZLN_DM_LANDSCAPE, 792, 612},
-                                           PaperCase{"A3_by_name", "a3", 0, 0, ZLN_DM_PORTRAIT, 842, 1191},
-                                           PaperCase{"Custom_mm", "", 200, 250, ZLN_DM_PORTRAIT, 566.93, 708.66},
-                                           PaperCase{"Unknown_name_takes_sheet", "Papyrus", 0, 0, 0, 595, 842}),
+                                           PaperCase{"Letter_landscape_default", "Letter", 0, 0, ZLN_DM_LANDSCAPE, 612, 792},
+                                           PaperCase{"A3_by_name", "a3", 0, 0, ZLN_DM_PORTRAIT, 841.890, 1190.551},
+                                           PaperCase{"A4_landscape_default", "", 210, 297, ZLN_DM_LANDSCAPE, 595.276, 841.890},
+                                           PaperCase{"Legal_mm", "", 215.9, 355.6, 0, 612, 1008},
+                                           PaperCase{"Custom_mm", "", 200, 250, ZLN_DM_PORTRAIT, 566.929, 708.661},
+                                           PaperCase{"Unknown_name_takes_sheet", "Papyrus", 0, 0, 0, 595.276, 841.890}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(TrueSize, TwelvePointTextIsTwelvePointsHighInLiberationSans) {

@@ -1,7 +1,6 @@
 #include "zepline/view/SheetPrinter.h"
 
-#include <cups/cups.h>
-
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -12,9 +11,10 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
+#include "zepline/view/PageBox.h"
+#include "zepline/view/PrintQueue.h"
 #include "zepline/view/SheetRenderer.h"
 #include "zepline/view/SheetSvg.h"
 
@@ -80,136 +80,6 @@ void PaintPage(QPainter &painter, const DisplayList &list, const QPageLayout &la
     renderer.Paint(painter, list, map, page, RenderTarget::Paper);
 }
 
-// The print server's own words for its last refusal.
-std::string CupsReason() {
-    const char *text = cupsLastErrorString();
-    if (text && *text) return text;
-    return ippErrorString(cupsLastError());
-}
-
-// The client library reports a queue as missing when it could not ask at all.
-bool ServerAnswers() {
-    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
-    if (!http) return false;
-    httpClose(http);
-    return true;
-}
-
-// "queue" or "queue/instance": jobs go to the queue, the instance only
-// names a set of the user's saved options.
-struct QueueName {
-    std::string queue;
-    std::string instance;
-};
-
-QueueName SplitQueue(const std::string &device) {
-    const std::size_t slash = device.find('/');
-    if (slash == std::string::npos) return {device, {}};
-    return {device.substr(0, slash), device.substr(slash + 1)};
-}
-
-// The queue exists and takes jobs. A queue whose server does not tell
-// whether it takes jobs is tried; the submission answers for it.
-bool CheckQueue(const std::string &device, std::string &message) {
-    const QueueName name = SplitQueue(device);
-    // An empty name would mean the server's default queue: never a silent stand-in.
-    cups_dest_t *dest = name.queue.empty() ? nullptr
-                                           : cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.queue.c_str(),
-                                                              name.instance.empty() ? nullptr : name.instance.c_str());
-    if (!dest) {
-        message = "Printer \"" + device + "\" not found";
-        const ipp_status_t status = cupsLastError();
-        if (name.queue.empty()) return false;
-        if (status > IPP_STATUS_OK_CONFLICTING && status != IPP_STATUS_ERROR_NOT_FOUND)
-            message += ": " + CupsReason();
-        else if (!ServerAnswers())
-            message += std::string(": the print server ") + cupsServer() + " cannot be reached";
-        return false;
-    }
-    const char *accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-    const bool refuses = accepting && std::strcmp(accepting, "false") == 0;
-    cupsFreeDests(1, dest);
-    if (refuses) {
-        message = "Printer \"" + device + "\" refused the job: the queue is not accepting jobs";
-        return false;
-    }
-    return true;
-}
-
-// The job's options, as the page was laid out: paper, orientation, copies.
-class JobOptions {
-public:
-    JobOptions(const QPageLayout &layout, int copies) {
-        Add("media", layout.pageSize().key().toStdString());
-        Add("orientation-requested", layout.orientation() == QPageLayout::Landscape ? "4" : "3");
-        if (copies > 1) Add("copies", std::to_string(copies));
-    }
-    ~JobOptions() { cupsFreeOptions(count_, list_); }
-    JobOptions(const JobOptions &) = delete;
-    JobOptions &operator=(const JobOptions &) = delete;
-
-    int Count() const { return count_; }
-    cups_option_t *List() const { return list_; }
-
-private:
-    void Add(const char *name, const std::string &value) {
-        count_ = cupsAddOption(name, value.c_str(), count_, &list_);
-    }
-    int count_ = 0;
-    cups_option_t *list_ = nullptr;
-};
-
-// Hands the PDF to the queue as one job. Success only when the server gave
-// the job a number and took the whole document; a job it took only in part
-// is cancelled.
-bool SubmitPdf(const std::string &device, const QString &pdf, const QPageLayout &layout, int copies,
-               std::string &message) {
-    static const char kTitle[] = "Tallimark ruler";
-    const std::string queue = SplitQueue(device).queue;
-    const std::string refused = "Printer \"" + device + "\" refused the job: ";
-    QFile file(pdf);
-    if (!file.open(QIODevice::ReadOnly)) {
-        message = "Cannot read the page for printer \"" + device + "\": " + file.errorString().toStdString();
-        return false;
-    }
-    const JobOptions options(layout, copies);
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), kTitle, options.Count(), options.List());
-    if (job == 0) {
-        message = refused + CupsReason();
-        return false;
-    }
-    const bool started = cupsStartDocument(CUPS_HTTP_DEFAULT, queue.c_str(), job, kTitle, CUPS_FORMAT_PDF, 1) ==
-                         HTTP_STATUS_CONTINUE;
-    bool sent = started;
-    std::string reason = started ? std::string() : CupsReason();
-    char buffer[32768];
-    while (sent) {
-        const qint64 n = file.read(buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            sent = false;
-            reason = "cannot read the page: " + file.errorString().toStdString();
-        } else if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, buffer, static_cast<std::size_t>(n)) !=
-                   HTTP_STATUS_CONTINUE) {
-            sent = false;
-            reason = CupsReason();
-        }
-    }
-    // Ends a started request in every case; after a good send its status is the server's verdict.
-    const ipp_status_t finished =
-        started ? cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.c_str()) : IPP_STATUS_ERROR_INTERNAL;
-    if (sent && finished > IPP_STATUS_OK_CONFLICTING) {
-        sent = false;
-        reason = CupsReason();
-    }
-    if (!sent) {
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), job, 0);
-        message = refused + reason;
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool EnsureGuiApplication(std::string &message) {
@@ -227,7 +97,9 @@ void ReleaseOwnApplication() { g_ownApp.reset(); }
 
 QPageLayout PaperLayout(const Page &sheet, const PrinterSetup &printer) {
     QPageSize size = SheetSize(sheet);
-    QPageLayout::Orientation orientation = sheet.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    // Always the sheet's: the device mode's orientation is the queue's
+    // default, and a portrait sheet laid across the paper loses its top.
+    const QPageLayout::Orientation orientation = sheet.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     if (printer.hasDevmode) {
         const ZLNDEVMODE &dm = printer.devmode;
         if (dm.paperWidthMm > 0 && dm.paperHeightMm > 0 && dm.paperWidthMm < 10000 && dm.paperHeightMm < 10000) {
@@ -237,8 +109,6 @@ QPageLayout PaperLayout(const Page &sheet, const PrinterSetup &printer) {
             QPageSize named = NamedSize(QString::fromLocal8Bit(dm.paperName).trimmed());
             if (named.isValid()) size = named;
         }
-        if (dm.orientation == ZLN_DM_PORTRAIT) orientation = QPageLayout::Portrait;
-        if (dm.orientation == ZLN_DM_LANDSCAPE) orientation = QPageLayout::Landscape;
     }
     return QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Point, QMarginsF(0, 0, 0, 0));
 }
@@ -246,45 +116,61 @@ QPageLayout PaperLayout(const Page &sheet, const PrinterSetup &printer) {
 bool WritePdf(const DisplayList &list, const QPageLayout &layout, const QString &fileName,
               SheetRenderer &renderer, std::string &message) {
     if (!EnsureGuiApplication(message)) return false;
-    // Written beside the target and renamed when complete: the file named
-    // is either the whole PDF or untouched.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        message = "Cannot write \"" + fileName.toStdString() + "\": " + file.errorString().toStdString();
-        return false;
-    }
+    const std::string name = fileName.toStdString();
+    // Made in memory (one page is small) so that its page box can be set
+    // exactly before anything is written.
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Zepline"));
         writer.setResolution(kPdfDpi);
         if (!writer.setPageLayout(layout)) {
-            message = "Cannot set the page for \"" + fileName.toStdString() + "\"";
-            file.cancelWriting();
+            message = "Cannot set the page for \"" + name + "\"";
             return false;
         }
         QPainter painter;
         if (!painter.begin(&writer)) {
-            message = "Cannot start the PDF file \"" + fileName.toStdString() + "\"";
-            file.cancelWriting();
+            message = "Cannot start the PDF file \"" + name + "\"";
             return false;
         }
         PaintPage(painter, list, writer.pageLayout(), writer.resolution(), renderer);
         if (!painter.end()) {
-            message = "Cannot finish the PDF file \"" + fileName.toStdString() + "\"";
-            file.cancelWriting();
+            message = "Cannot finish the PDF file \"" + name + "\"";
             return false;
         }
     }
-    if (!file.commit()) {
-        message = "Cannot write \"" + fileName.toStdString() + "\": " + file.errorString().toStdString();
+    if (!SetMediaBox(pdf, ExactPaperPoints(layout))) {
+        message = "Cannot set the exact paper size in the PDF file \"" + name + "\"";
+        return false;
+    }
+    // Written beside the target and renamed when complete: the file named
+    // is either the whole PDF or untouched.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
+        message = "Cannot write \"" + name + "\": " + file.errorString().toStdString();
         return false;
     }
     QFileInfo written(fileName);
     if (!written.exists() || written.size() == 0) {
-        message = "The PDF file \"" + fileName.toStdString() + "\" is empty";
+        message = "The PDF file \"" + name + "\" is empty";
         return false;
     }
     return true;
+}
+
+JobSettings JobFor(const QPageLayout &layout, const PrinterSetup &setup) {
+    JobSettings job;
+    // The program's name as its users know it; a windowless caller without
+    // one still gets a title the queue can show.
+    job.title = QGuiApplication::applicationDisplayName().toStdString();
+    if (job.title.empty()) job.title = "Drawing";
+    const QSizeF mm = layout.pageSize().size(QPageSize::Millimeter);
+    job.media = MediaName(std::min(mm.width(), mm.height()), std::max(mm.width(), mm.height()));
+    job.landscape = layout.orientation() == QPageLayout::Landscape;
+    job.copies = setup.hasDevmode ? std::clamp(setup.devmode.copies, 1, 999) : 1;
+    return job;
 }
 
 bool PrintSheet(const DisplayList &list, const PrinterSetup &setup, SheetRenderer &renderer,
@@ -318,8 +204,7 @@ bool PrintSheet(const DisplayList &list, const PrinterSetup &setup, SheetRendere
     }
     const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
     if (!WritePdf(list, layout, pdf, renderer, message)) return false;
-    const int copies = setup.hasDevmode ? std::clamp(setup.devmode.copies, 1, 999) : 1;
-    return SubmitPdf(setup.device, pdf, layout, copies, message);
+    return SubmitPdf(setup.device, pdf, JobFor(layout, setup), message);
 }
 
 }  // namespace zepline::view

@@ -7,13 +7,14 @@
 
 #include "zepline/core/DisplayList.h"
 #include "zepline/core/Engine.h"
+#include "zepline/view/PrintQueue.h"
 
 namespace zepline::view {
 
 class SheetRenderer;
 
 // The paper: the printer's device mode where it names one, else the sheet's
-// size and orientation. Margins are always zero.
+// size. The orientation is always the sheet's; margins are always zero.
 QPageLayout PaperLayout(const Page &sheet, const PrinterSetup &printer);
 
 // Paints the sheet one to one: a sheet millimetre is a paper millimetre, the
@@ -22,6 +23,9 @@ QPageLayout PaperLayout(const Page &sheet, const PrinterSetup &printer);
 // named by the device name. On failure returns false with a one-line message.
 bool PrintSheet(const DisplayList &list, const PrinterSetup &printer, SheetRenderer &renderer,
                 std::string &message);
+
+// What the print job asks for when the page has this layout.
+JobSettings JobFor(const QPageLayout &layout, const PrinterSetup &printer);
 
 // The same into any PDF file, on the sheet's own page (benchmarks, tests).
 bool WritePdf(const DisplayList &list, const QPageLayout &layout, const QString &fileName,
