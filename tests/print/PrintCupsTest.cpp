@@ -108,7 +108,7 @@ TEST_P(StoredDefaults, ReachTheEngineWhateverTheDialogShows) {
 INSTANTIATE_TEST_SUITE_P(
     Printing, StoredDefaults,
     ::testing::Values(
-        // lpadmin -o media-default=na_letter_8.5x11in -o orientation-requested-default=4 -o copies-default=2
+        // lpadmin -o PageSize=Letter -o orientation-requested-default=4 -o copies-default=2
         QueueCase{"LetterLandscapeTwoCopies", "TALLIMARK_TEST_LETTER_QUEUE", "Letter", 215.9, 279.4,
                   ZLN_DM_LANDSCAPE, 2},
         // lpoptions -p q -o media=Legal -o landscape: the user's saved defaults
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         // lpoptions -p q/a4copies -o media=A4 -o copies=3: a saved instance of
         // that queue, made after it and so keeping its landscape
         QueueCase{"UserSavedInstance", "TALLIMARK_TEST_INSTANCE", "A4", 210, 297, ZLN_DM_LANDSCAPE, 3},
-        // lpadmin -o media-default=iso_a3_297x420mm
+        // lpadmin -o PageSize=A3: the driver's default page size
         QueueCase{"A3", "TALLIMARK_TEST_A3_QUEUE", "A3", 297.0, 420.0, 0, 1}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -99,8 +99,11 @@ add_queue() {
   if [ $# -gt 1 ]; then lpadmin -p "$1" "${@:2}"; fi
 }
 add_queue tallimark_pdf
-add_queue tallimark_letter -o media-default=na_letter_8.5x11in -o orientation-requested-default=4 -o copies-default=2
-add_queue tallimark_a3 -o media-default=iso_a3_297x420mm
+# Paper defaults as the driver's own page size: a media-default stored on any
+# queue would change how the client library answers for every other queue
+# of the server, hiding a driver queue whose A4 comes from its PPD alone.
+add_queue tallimark_letter -o PageSize=Letter -o orientation-requested-default=4 -o copies-default=2
+add_queue tallimark_a3 -o PageSize=A3
 add_queue tallimark_reject
 cupsreject -r "closed for the test" tallimark_reject
 # Open and taking jobs, but not from the user who runs the tests: the server refuses the job itself.
