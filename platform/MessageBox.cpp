@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <optional>
 #include <QString>
 
@@ -38,6 +40,20 @@ QMessageBox::Icon ToQt(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A Yes/No box has no answer for Escape: Qt would take it as No. The key is
+// swallowed so that the box stays open until Yes or No is chosen.
+class SwallowEscape : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 MsgResult ShowMessage(const MessageRequest &request) {
@@ -53,7 +69,16 @@ MsgResult ShowMessage(const MessageRequest &request) {
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     switch (request.buttons) {
     case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::YesNo: {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        // Closing the window (where the window manager offers it) is neither
+        // answer: it goes to a hidden button and reads as Cancel.
+        QPushButton *closed = box.addButton(QMessageBox::Cancel);
+        closed->hide();
+        box.setEscapeButton(closed);
+        box.installEventFilter(new SwallowEscape(&box));
+        break;
+    }
     case MsgButtons::OkIgnore:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Ignore);
         box.setDefaultButton(QMessageBox::Ok);

@@ -22,6 +22,8 @@ struct MessageRequest {
 };
 
 // Shows the box modally (application-modal and on top) and returns the answer.
+// A Yes/No box ignores Escape and answers Cancel when its window is closed:
+// dismissing it is never taken for No.
 MsgResult ShowMessage(const MessageRequest &request);
 
 // Tests answer boxes through a hook instead of showing them; an empty hook
