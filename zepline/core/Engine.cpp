@@ -1,11 +1,16 @@
 #include "zepline/core/Engine.h"
 
+#include <climits>
 #include <cstring>
 
 #include "zepline/core/EngineHost.h"
 #include "zepline/core/Interpreter.h"
 
 namespace zepline {
+
+#ifdef PATH_MAX
+static_assert(ZLN_DM_PATH_SIZE >= PATH_MAX, "a device mode must hold the longest path the system allows");
+#endif
 
 Engine::Engine() { Reset(); }
 Engine::~Engine() = default;

@@ -23,7 +23,10 @@ typedef uintptr_t ZLNHWND;
 
 /* Printer device mode: what the engine needs to know of a printer besides its
  * name. The engine copies the record; the caller may free it at once. */
-enum { ZLN_DM_NAME_SIZE = 64, ZLN_DM_PATH_SIZE = 1024 };
+/* A file name takes the longest path the system allows (PATH_MAX, 4096 on
+ * Linux), its terminating zero included. A fixed number, so that every
+ * caller agrees on the record's size whatever it includes first. */
+enum { ZLN_DM_NAME_SIZE = 64, ZLN_DM_PATH_SIZE = 4096 };
 enum { ZLN_DM_PORTRAIT = 1, ZLN_DM_LANDSCAPE = 2 };
 /* What an outputFile is written as. */
 enum { ZLN_OUTPUT_PDF = 0, ZLN_OUTPUT_SVG = 1 };
