@@ -74,6 +74,30 @@ int CopiesFrom(const cups_dest_t *dest) {
     return static_cast<int>(copies);
 }
 
+// The printable area of the paper on this printer, as its driver states it
+// (a PPD's ImageableArea, or the margins an IPP printer reports).
+PaperMargins MarginsOf(cups_dest_t *dest, const Paper &paper) {
+    PaperMargins margins;
+    const int width = static_cast<int>(paper.widthMm * 100 + 0.5);
+    const int length = static_cast<int>(paper.heightMm * 100 + 0.5);
+    const pwg_media_t *media = width > 0 && length > 0 ? pwgMediaForSize(width, length) : nullptr;
+    if (!media || !media->pwg)
+        return margins;
+    cups_dinfo_t *info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
+    if (!info)
+        return margins;
+    cups_size_t size{};
+    if (cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, media->pwg, CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
+        margins.known = true;
+        margins.top = size.top / 100.0;
+        margins.bottom = size.bottom / 100.0;
+        margins.left = size.left / 100.0;
+        margins.right = size.right / 100.0;
+    }
+    cupsFreeDestInfo(info);
+    return margins;
+}
+
 }  // namespace
 
 bool PaperFromMedia(const std::string &media, Paper &out) {
@@ -143,6 +167,7 @@ bool ReadPrinterFacts(const std::string &name, PrinterFacts &out, std::string *e
     }
     result.orientation = OrientationFrom(dest);
     result.copies = CopiesFrom(dest);
+    result.margins = MarginsOf(dest, result.paper);
 
     cupsFreeDests(1, dest);
     out = result;

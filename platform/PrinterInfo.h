@@ -17,12 +17,19 @@ struct Paper {
 
 enum class PaperOrientation { Unknown, Portrait, Landscape };
 
+// The edges of a paper that a printer cannot print on, in millimetres.
+struct PaperMargins {
+    bool known = false;  // false: the print system did not say
+    double top = 0, bottom = 0, left = 0, right = 0;
+};
+
 struct PrinterFacts {
     std::string driver;  // make and model of the queue's driver; may be empty
     std::string port;    // where the queue sends its jobs (device address, no user or password)
     Paper paper;         // sizes 0 when the queue names none
     PaperOrientation orientation = PaperOrientation::Unknown;
     int copies = 1;
+    PaperMargins margins;  // of that paper on this printer (its printable area)
 };
 
 // Opens the printer queue named name and reads its stored defaults into out.

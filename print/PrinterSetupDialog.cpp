@@ -9,6 +9,32 @@ TPrinterSetupDialog::ExecuteHook &Hook() {
     static TPrinterSetupDialog::ExecuteHook hook;
     return hook;
 }
+
+// The system's print dialog with only the choices the program applies: the
+// printer (or a PDF file) and the number of copies. The sheet sets its own
+// paper, orientation and margins, and prints one black page at true size, so
+// the printer's properties, page ranges, collation, page order, colour and
+// two-sided printing are hidden rather than offered and ignored.
+class SheetPrintDialog : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void setVisible(bool visible) override {
+        QPrintDialog::setVisible(visible);
+        // The dialog shows its parts again as it lays itself out: hide them after.
+        if (visible)
+            HideUnused();
+    }
+
+private:
+    void HideUnused() {
+        for (const char *name : {"properties", "gbPrintRange", "pageSetLabel", "pageSetCombo", "collate", "reverse",
+                                 "outputIcon", "colorMode", "duplex"}) {
+            if (QWidget *part = findChild<QWidget *>(QLatin1String(name)))
+                part->hide();
+        }
+    }
+};
 }  // namespace
 
 TPrinterSetupDialog::TPrinterSetupDialog(QWidget *parent)
@@ -25,6 +51,7 @@ bool TPrinterSetupDialog::Execute() {
         return false;
     if (Hook())
         return Hook()(*printer_);
-    QPrintDialog dialog(printer_.get(), parentWidget_);
+    SheetPrintDialog dialog(printer_.get(), parentWidget_);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
     return dialog.exec() == QDialog::Accepted;
 }
