@@ -21,4 +21,11 @@ struct SheetMarks {
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
 };
 
+// The marks of the sheet the engine shows now: set by whoever draws it, read
+// before it is printed. One sheet per program, as there is one engine.
+inline SheetMarks &ShownSheetMarks() {
+    static SheetMarks marks;
+    return marks;
+}
+
 }  // namespace engine

@@ -9,7 +9,9 @@
 #include "engine/Zln.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
+#include "engine/SheetMarks.h"
 #include "print/PrintNames.h"
+#include "print/PrintableArea.h"
 #include "print/PrinterRecord.h"
 #include "print/PrinterSetupDialog.h"
 #include "settings/Config.h"
@@ -29,16 +31,33 @@ const char *const kFileDevice = "Print to File (PDF)";
 const char *const kFileDriver = "PDF";
 const char *const kFilePort = "FILE:";
 
-void RefuseName(const char *what, const std::string &name, std::size_t limit) {
+void RefuseName(const std::string &what, const std::string &name, std::size_t limit) {
     platform::MessageRequest box;
     box.title = "Tallimark Print Error";
-    box.text = std::string("The ") + what + " \"" + name + "\" is too long to hand to the drawing engine (" +
-               std::to_string(name.size()) + " bytes; at most " + std::to_string(limit) +
-               " are possible).\nPlease choose another printer.";
+    box.text = "The " + what + " \"" + name + "\" is too long to hand to the drawing engine (" +
+               std::to_string(name.size()) + " bytes; at most " + std::to_string(limit) + " are possible).\n" +
+               (what == "file name" ? "Please choose a shorter file name." : "Please choose another printer.");
     box.icon = platform::MsgIcon::Error;
     box.buttons = platform::MsgButtons::Ok;
     platform::ShowMessage(box);
 }
+
+// Asks before a print that the printer's edges would cut; true to print.
+bool PrintableOrAccepted(const print::PaperOnPrinter &paper) {
+    const std::string question = print::ClippingQuestion(engine::ShownSheetMarks(), paper);
+    if (question.empty())
+        return true;
+    platform::MessageRequest box;
+    box.title = "Tallimark Print Error";
+    box.text = question;
+    box.icon = platform::MsgIcon::Warning;
+    box.buttons = platform::MsgButtons::YesNo;
+    return platform::ShowMessage(box) == platform::MsgResult::Yes;
+}
+
+// The paper of the job handed to the engine last, when it goes to a queue.
+bool g_jobToQueue = false;
+print::PaperOnPrinter g_jobPaper;
 
 }  // namespace
 
@@ -53,7 +72,11 @@ void PrintRuler(TPrinterSetupDialog &dialog) {
         box.text = kReminderText;
         box.icon = platform::MsgIcon::Warning;
         box.buttons = platform::MsgButtons::YesNo;
-        if (platform::ShowMessage(box) == platform::MsgResult::No) {
+        const platform::MsgResult answer = platform::ShowMessage(box);
+        // A box closed without an answer cancels the print: nothing written, nothing printed.
+        if (answer != platform::MsgResult::Yes && answer != platform::MsgResult::No)
+            return;
+        if (answer == platform::MsgResult::No) {
             // If the file cannot be written the reminder stays on and nothing prints.
             try {
                 g_config->Save(settings::Option::PrinterWarning, 0);
@@ -65,6 +88,9 @@ void PrintRuler(TPrinterSetupDialog &dialog) {
     }
 
     if (SetUpPrinter(dialog) != 0)
+        return;
+    // No, or the box closed: not printed, and nothing said about it.
+    if (g_jobToQueue && !PrintableOrAccepted(g_jobPaper))
         return;
 
     if (g_zln->ExecImmediate(g_config->PrintCommand) == 0) {
@@ -78,6 +104,7 @@ void PrintRuler(TPrinterSetupDialog &dialog) {
 }
 
 int SetUpPrinter(TPrinterSetupDialog &dialog) {
+    g_jobToQueue = false;
     if (!dialog.Execute())
         return 1;
     QPrinter *printer = dialog.Printer();
@@ -95,10 +122,11 @@ int SetUpPrinter(TPrinterSetupDialog &dialog) {
         const std::string name = printer->printerName().toStdString();
         if (name.empty())
             return 1;
-        handed = HandQueueToEngine(name);
+        // Copies asked for in the dialog; left at one, the queue's own default stands.
+        handed = HandQueueToEngine(name, printer->copyCount() > 1 ? printer->copyCount() : 0);
     }
     if (handed.result == HandOver::NameTooLong)
-        RefuseName(handed.what.c_str(), handed.name, handed.limit);
+        RefuseName(handed.what, handed.name, handed.limit);
     return handed.result == HandOver::Done ? 0 : 1;
 }
 
@@ -131,7 +159,7 @@ HandOver HandFileToEngine(const std::string &path, int format) {
     return {};
 }
 
-HandOver HandQueueToEngine(const std::string &queue) {
+HandOver HandQueueToEngine(const std::string &queue, int copies) {
     char device[kNameBufferSize] = {};
     char driver[kNameBufferSize] = {};
     char port[kNameBufferSize] = {};
@@ -150,7 +178,14 @@ HandOver HandQueueToEngine(const std::string &queue) {
     ZLNDEVMODE devmode = defaults.devmode;
     devmode.size = sizeof(ZLNDEVMODE);
     devmode.outputFile[0] = '\0';
+    if (copies > 0)
+        devmode.copies = copies;
     ZLNSETPRINTER(driver, device, port, &devmode);
+    // The engine prints on the queue's paper, or on the sheet's A4 when the queue names none.
+    g_jobPaper = devmode.paperWidthMm > 0 && devmode.paperHeightMm > 0
+                     ? PaperOnPrinter{devmode.paperName, devmode.paperWidthMm, devmode.paperHeightMm, defaults.margins}
+                     : PaperOnPrinter{"A4", 210, 297, {}};
+    g_jobToQueue = true;
     return {};
 }
 

@@ -20,8 +20,8 @@ struct HandOver {
 };
 
 // A printer queue with its own stored defaults (paper, orientation, copies)
-// as the engine's print target.
-HandOver HandQueueToEngine(const std::string &queue);
+// as the engine's print target; copies above 0 replace the stored number.
+HandOver HandQueueToEngine(const std::string &queue, int copies = 0);
 // A file as the engine's print target, written as format (ZLN_OUTPUT_PDF or
 // ZLN_OUTPUT_SVG) at true size on the sheet's own page; path is absolute.
 HandOver HandFileToEngine(const std::string &path, int format);

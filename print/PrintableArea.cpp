@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace tmprint {
+namespace print {
 namespace {
 
 // Below this a drawing touches the edge only by rounding.
@@ -100,4 +100,4 @@ std::string ClippingQuestion(const engine::SheetMarks &sheet, const PaperOnPrint
     return why + ": " + JoinWithAnd(lost) + " will be missing. Print anyway?";
 }
 
-}  // namespace tmprint
+}  // namespace print

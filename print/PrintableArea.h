@@ -7,7 +7,7 @@
 #include "engine/SheetMarks.h"
 #include "platform/PrinterInfo.h"
 
-namespace tmprint {
+namespace print {
 
 struct PaperOnPrinter {
     std::string name;              // "A4", "Letter"; empty for a paper without a name
@@ -21,4 +21,4 @@ struct PaperOnPrinter {
 // 3 graduations and the upper fold mark will be missing. Print anyway?"
 std::string ClippingQuestion(const engine::SheetMarks &sheet, const PaperOnPrinter &paper);
 
-}  // namespace tmprint
+}  // namespace print

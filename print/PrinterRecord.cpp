@@ -45,6 +45,7 @@ bool ReadPrinterDefaults(const std::string &name, PrinterDefaults &out, std::str
     out.driver = facts.driver;
     out.port = facts.port;
     out.devmode = DevModeFrom(facts);
+    out.margins = facts.margins;
     return true;
 }
 

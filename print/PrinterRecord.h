@@ -13,6 +13,7 @@ struct PrinterDefaults {
     std::string driver;    // make and model of the queue's driver; may be empty
     std::string port;      // where the queue sends its jobs
     ZLNDEVMODE devmode{};  // paper, orientation and copies as stored; outputFile empty
+    platform::PaperMargins margins;  // what the printer cannot print of that paper
 };
 
 // The stored defaults of the printer queue named name, as the engine takes

@@ -65,7 +65,12 @@ struct RulerSheet::Graduation {
 RulerSheet::RulerSheet(engine::CommandSink &engine, SheetOptions options, SheetLayout layout)
     : engine_(engine), options_(options), layout_(layout) {}
 
-void RulerSheet::Run(const char *command) { engine_.Run(command); }
+void RulerSheet::Run(const char *command) {
+    // A tick drawn out from the ruler's edge ("X3D", "X5D", "X8D") is a graduation.
+    if (inGraduations_ && command[0] == 'X' && command[1] >= '1' && command[1] <= '9' && command[2] == 'D')
+        marks_.graduations.push_back(graduationY_);
+    engine_.Run(command);
+}
 
 void RulerSheet::Run(const CommandText &command) {
     if (command.Fits()) engine_.Run(command.c_str());
@@ -107,14 +112,35 @@ bool RulerSheet::Draw(const RulerScale &scale, RulerKind kind, std::string_view 
     Run(layout_.pageSetUp);
     Run("SC1;");
     MoveTo(layout_.rulerStart);
+    marks_ = {};
     if (kind == kFeetInchRuler)
         DrawFeetInchGraduations(scale.engineScale);
     else
         DrawDecimalGraduations(scale.engineScale, kind);
+    const double endY = graduationY_;
 
-    FoldMark("Y3M", "%TH1%TE3Y10D", "Y-5M");  // past the end
+    // Each fold mark's line, 3 mm off the ruler's end, 10 mm long; its label lies within.
+    if (FoldMark("Y3M", "%TH1%TE3Y10D", "Y-5M")) {  // past the end
+        marks_.hasUpperFold = true;
+        marks_.upperFold = {endY + 3, endY + 13};
+    }
     MoveTo(layout_.rulerStart);
-    FoldMark("Y-3M", "%TH1%TE3Y-10D", "Y5M");  // before the start
+    if (FoldMark("Y-3M", "%TH1%TE3Y-10D", "Y5M")) {  // before the start
+        marks_.hasLowerFold = true;
+        marks_.lowerFold = {layout_.rulerStart.y - 13, layout_.rulerStart.y - 3};
+    }
+    marks_.drawn = true;
+    marks_.rulerX = layout_.rulerStart.x;
+    // Across: the fold labels just left of the ruler's line, the ticks and
+    // numbers right of it. Along: the fold marks and graduations.
+    marks_.minX = layout_.rulerStart.x - 2.5;
+    marks_.maxX = layout_.rulerStart.x + 20;
+    marks_.minY = marks_.hasLowerFold ? marks_.lowerFold.low : layout_.rulerStart.y;
+    marks_.maxY = marks_.hasUpperFold ? marks_.upperFold.high : endY;
+    for (double y : marks_.graduations) {
+        if (y < marks_.minY) marks_.minY = y;
+        if (y > marks_.maxY) marks_.maxY = y;
+    }
     MoveTo(layout_.rulerStart);
     Run("%TE1%TH2TPF`Arial`SS12;``");
     MoveTo(layout_.caption);
@@ -136,11 +162,12 @@ bool RulerSheet::Draw(const RulerScale &scale, RulerKind kind, std::string_view 
 
 // A fold mark: a gap, the fold line, and its text beside it. Probing
 // throughout, so a refused one shows nothing and only loses its text.
-void RulerSheet::FoldMark(const char *gap, const char *line, const char *toText) {
+bool RulerSheet::FoldMark(const char *gap, const char *line, const char *toText) {
     Probe(gap);
-    if (!Probe(line)) return;
+    if (!Probe(line)) return false;
     Probe(toText);
     Probe(kFoldText);
+    return true;
 }
 
 void RulerSheet::SendScaleCaption(const RulerScale &scale, RulerKind kind) {
@@ -237,6 +264,7 @@ void RulerSheet::StepOn(Graduation &g, const CommandText &scaleCommand, const ch
     if (!Probe(move)) g.goOn = false;
     Run("SC1;");
     g.penY = ReadPenY(g.penY);
+    graduationY_ = g.penY;
     if (Beyond(g.penY, layout_.rulerEndY)) g.goOn = false;
 }
 
@@ -272,6 +300,8 @@ void RulerSheet::DrawDecimalGraduations(double engineScale, RulerKind kind) {
     const long factor = (fineGraduation_ && kind == kMetricRuler) ? 10 : 1;
     const CommandText scaleCommand = CommandText("SC1=").Fixed(g.tickScale, 6).Add(";");
 
+    g.penY = graduationY_ = layout_.rulerStart.y;
+    inGraduations_ = true;
     for (int step = 0; g.goOn && step < kMaxGraduationSteps; ++step) {
         if (Multiple(g.position, 1000))
             MajorStep(g, (g.position / 1000) * factor);
@@ -280,6 +310,7 @@ void RulerSheet::DrawDecimalGraduations(double engineScale, RulerKind kind) {
         g.position += 100;
         StepOn(g, scaleCommand, "Y100M");
     }
+    inGraduations_ = false;
 }
 
 void RulerSheet::FeetInchMinorStep(const Graduation &g) {
@@ -327,6 +358,8 @@ void RulerSheet::DrawFeetInchGraduations(double engineScale) {
     const CommandText scaleCommand = CommandText("SC1=").Fixed(g.tickScale, 6).Add(";");
 
     double travelled = 0.0;
+    g.penY = graduationY_ = layout_.rulerStart.y;
+    inGraduations_ = true;
     for (int n = 0; g.goOn && n < kMaxGraduationSteps; ++n) {
         if (Multiple(g.position, 1000))
             MajorStep(g, g.position / 1000);
@@ -337,6 +370,7 @@ void RulerSheet::DrawFeetInchGraduations(double engineScale) {
         g.withinMajor = g.position % 1000;
         StepOn(g, scaleCommand, move);
     }
+    inGraduations_ = false;
 }
 
 }  // namespace ruler

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/CommandSink.h"
+#include "engine/SheetMarks.h"
 #include "ruler/ScaleMath.h"
 #include "settings/CaptionWording.h"
 #include "settings/Paper.h"
@@ -85,6 +86,10 @@ public:
     // Whether the last graduations were the fine ones (engine scale 5 or less).
     bool FineGraduation() const { return fineGraduation_; }
 
+    // Where the last Draw put its graduations and fold marks: what a
+    // printer's unprintable edges could cut off.
+    const engine::SheetMarks &Marks() const { return marks_; }
+
     static std::string CommentForEngine(std::string_view utf8);
 
 private:
@@ -96,7 +101,7 @@ private:
     void MoveTo(SheetPoint point);
     double ReadPenY(double last);
 
-    void FoldMark(const char *gap, const char *line, const char *toText);
+    bool FoldMark(const char *gap, const char *line, const char *toText);
     void SendScaleCaption(const RulerScale &scale, RulerKind kind);
     void MajorStep(Graduation &g, long number);
     void DecimalMinorStep(const Graduation &g);
@@ -108,6 +113,9 @@ private:
     SheetOptions options_;
     SheetLayout layout_;
     bool fineGraduation_ = false;
+    engine::SheetMarks marks_;
+    double graduationY_ = 0.0;   // the pen's sheet Y at the graduation being drawn
+    bool inGraduations_ = false;
 };
 
 }  // namespace ruler

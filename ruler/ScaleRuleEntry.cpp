@@ -145,6 +145,7 @@ bool TfrmScaleRuleEntry::DrawSheet(const Entries &entries) {
     if (!sheet.Draw(entries.actual, entries.dimension, static_cast<ruler::RulerKind>(entries.kind), entries.comment))
         return false;
     FineGraduation = sheet.FineGraduation();
+    engine::ShownSheetMarks() = sheet.Marks();
     return true;
 }
 

@@ -62,7 +62,8 @@ struct QueueCase {
     const char *paperName;
     double widthMm, heightMm;
     int orientation;
-    int copies;
+    int copies;            // the queue's stored default
+    int dialogCopies = 1;  // what the user sets in the dialog: more than one wins
     friend void PrintTo(const QueueCase &c, std::ostream *os) { *os << c.name; }
 };
 
@@ -75,16 +76,17 @@ TEST_P(StoredDefaults, ReachTheEngineWhateverTheDialogShows) {
     dialog_.choices.push_back({DialogChoice::Queue, queue});
     // The user changes the page in the dialog: that is the dialog's device
     // mode, not the printer's stored default, and must not reach the engine.
-    dialog_.alsoSet = [](QPrinter &p) {
+    // The number of copies asked for there is applied.
+    dialog_.alsoSet = [&c](QPrinter &p) {
         p.setPageSize(QPageSize(QPageSize::A5));
         p.setPageOrientation(QPageLayout::Portrait);
-        p.setCopyCount(7);
+        p.setCopyCount(c.dialogCopies);
     };
     flow_->PrintRulerClick();
     // The dialog's printer object does hold other settings than the queue.
     ASSERT_NE(flow_->PrinterSetupDialog1, nullptr);
     EXPECT_EQ(flow_->PrinterSetupDialog1->Printer()->pageLayout().pageSize().id(), QPageSize::A5);
-    EXPECT_EQ(flow_->PrinterSetupDialog1->Printer()->copyCount(), 7);
+    EXPECT_EQ(flow_->PrinterSetupDialog1->Printer()->copyCount(), c.dialogCopies);
 
     const fakezln::Call *call = SetPrinterCall();
     ASSERT_NE(call, nullptr);
@@ -97,7 +99,7 @@ TEST_P(StoredDefaults, ReachTheEngineWhateverTheDialogShows) {
     EXPECT_NEAR(call->devmode.paperWidthMm, c.widthMm, 0.01);
     EXPECT_NEAR(call->devmode.paperHeightMm, c.heightMm, 0.01);
     EXPECT_EQ(call->devmode.orientation, c.orientation);
-    EXPECT_EQ(call->devmode.copies, c.copies);
+    EXPECT_EQ(call->devmode.copies, c.dialogCopies > 1 ? c.dialogCopies : c.copies);
     EXPECT_STREQ(call->devmode.outputFile, "");
     // The print command follows the hand-over.
     ASSERT_FALSE(fakezln::Immediate().empty());
@@ -113,12 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
                   ZLN_DM_LANDSCAPE, 2},
         // lpoptions -p q -o media=Legal -o landscape: the user's saved defaults
         QueueCase{"UserSavedLegalLandscape", "TALLIMARK_TEST_LEGAL_QUEUE", "Legal", 215.9, 355.6,
-                  ZLN_DM_LANDSCAPE, 1},
+                  ZLN_DM_LANDSCAPE, 1, 7},
         // lpoptions -p q/a4copies -o media=A4 -o copies=3: a saved instance of
         // that queue, made after it and so keeping its landscape
-        QueueCase{"UserSavedInstance", "TALLIMARK_TEST_INSTANCE", "A4", 210, 297, ZLN_DM_LANDSCAPE, 3},
+        QueueCase{"UserSavedInstance", "TALLIMARK_TEST_INSTANCE", "A4", 210, 297, ZLN_DM_LANDSCAPE, 3, 5},
         // lpadmin -o PageSize=A3: the driver's default page size
-        QueueCase{"A3", "TALLIMARK_TEST_A3_QUEUE", "A3", 297.0, 420.0, 0, 1}),
+        QueueCase{"A3", "TALLIMARK_TEST_A3_QUEUE", "A3", 297.0, 420.0, 0, 1, 4}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PrintToQueue, OverlongQueueNameIsRefusedWithAMessage) {

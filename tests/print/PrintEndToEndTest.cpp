@@ -379,15 +379,9 @@ class DriverPrint : public PrintEndToEnd, public ::testing::WithParamInterface<D
 // measured on its own paper: ten metres are 100 mm (a line fitted through
 // every major graduation), graduation 0 stands 20 mm above the paper's
 // bottom edge, the paper is the queue's own, and the page is upright.
-TEST_P(DriverPrint, RulerIsTrueSizeOnTheQueuesPaper) {
-    const DriverCase &c = GetParam();
-    const std::string folder = Env("TALLIMARK_TEST_DRIVER_OUT");
-    if (folder.empty())
-        GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
-    const std::string printed = folder + "/" + c.queue + ".out";
-    const int before = NewestJob(c.queue).id;
-    PrintRuler({DialogChoice::Queue, c.queue});
-
+// Waits (bounded) for the queue's job after before to end, reads what the
+// driver wrote and measures the ruler's major graduations on it.
+void MeasureJob(const DriverCase &c, int before, printtest::PrintedPage &page, printtest::RulerFit &fit) {
     JobInfo job = NewestJob(c.queue);
     for (int i = 0; i < 600 && (job.id == before || job.state < IPP_JSTATE_STOPPED); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -398,11 +392,11 @@ TEST_P(DriverPrint, RulerIsTrueSizeOnTheQueuesPaper) {
     EXPECT_EQ(job.title, "Tallimark");
     EXPECT_EQ(ScalingMode(job.id).rfind("Do not scale", 0), 0u) << ScalingMode(job.id);
 
-    printtest::PrintedPage page;
     std::string error;
+    const std::string printed = Env("TALLIMARK_TEST_DRIVER_OUT") + "/" + c.queue + ".out";
     ASSERT_TRUE(printtest::ReadPrintedPage(printed, page, error)) << error;
     // Major graduations are the only lines crossing 26.5 mm from the left edge.
-    const printtest::RulerFit fit = printtest::FitRuler(printtest::LineCentresMm(page, 25.5, 27.5));
+    fit = printtest::FitRuler(printtest::LineCentresMm(page, 25.5, 27.5));
     std::printf("[ measured ] %s (%s, %s %.0f dpi): paper %.2f x %.2f mm%s, %d majors, 10 m = %.4f mm, "
                 "0 m %.3f mm above the bottom edge, worst residual %.4f mm\n",
                 c.queue, c.setUp, page.format.c_str(), page.dpi, page.PaperWidthMm(), page.PaperHeightMm(),
@@ -410,9 +404,20 @@ TEST_P(DriverPrint, RulerIsTrueSizeOnTheQueuesPaper) {
     EXPECT_NEAR(page.PaperWidthMm(), c.paperWidthMm, 0.5);
     EXPECT_NEAR(page.PaperHeightMm(), c.paperHeightMm, 0.5);
     EXPECT_FALSE(page.landscape);
-    EXPECT_EQ(fit.majors, 26) << "graduations 0 to 25 m";
     EXPECT_NEAR(fit.spanMm, 100.0, kTolerance);
     EXPECT_NEAR(fit.zeroAboveBottomMm, 20.0, 0.1);
+}
+
+TEST_P(DriverPrint, RulerIsTrueSizeOnTheQueuesPaper) {
+    const DriverCase &c = GetParam();
+    if (Env("TALLIMARK_TEST_DRIVER_OUT").empty())
+        GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
+    const int before = NewestJob(c.queue).id;
+    PrintRuler({DialogChoice::Queue, c.queue});
+    printtest::PrintedPage page;
+    printtest::RulerFit fit;
+    MeasureJob(c, before, page, fit);
+    EXPECT_EQ(fit.majors, 26) << "graduations 0 to 25 m";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -423,5 +428,43 @@ INSTANTIATE_TEST_SUITE_P(
                       DriverCase{"tallimark_pcl_fit", "PCL laser raster, fit-to-page default", 210, 297},
                       DriverCase{"tallimark_pwg_a4", "PWG raster, A4", 210, 297}),
     [](const auto &info) { return std::string(info.param.queue); });
+
+// The PCL laser driver cannot print half an inch at the top and bottom of
+// Letter paper, and Letter is shorter than the sheet: before printing, the
+// user is asked, naming what will be lost. No prints nothing and says
+// nothing; Yes prints what the printer can, still at true size.
+class MarginPrint : public PrintEndToEnd, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MarginPrint, AsksFirstAndPrintsOnlyOnYes) {
+    const bool yes = GetParam();
+    if (Env("TALLIMARK_TEST_DRIVER_OUT").empty())
+        GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
+    const DriverCase c{"tallimark_pcl_letter", "PCL laser raster, Letter, half-inch margins", 215.9, 279.4};
+    const int before = NewestJob(c.queue).id;
+    g_config->PrinterWarning = false;
+    boxes_.reminderAnswers.push_back(yes ? platform::MsgResult::Yes : platform::MsgResult::No);
+    dialog_.choices.push_back({DialogChoice::Queue, c.queue});
+    window_->PrintRulerClick();
+    ASSERT_EQ(boxes_.shown.size(), 1u) << "one question, and no failure reported";
+    const platform::MessageRequest &box = boxes_.shown[0];
+    EXPECT_EQ(box.title, "Tallimark Print Error");
+    EXPECT_EQ(box.buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(box.text,
+              "The printer cannot print the top 12.7 mm and the bottom 12.7 mm of the Letter page, and the page is "
+              "too short for the sheet: the ruler's last 4 graduations, the lower fold mark and the upper fold mark "
+              "will be missing. Print anyway?");
+    if (!yes) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(NewestJob(c.queue).id, before) << "a job was sent after No";
+        return;
+    }
+    printtest::PrintedPage page;
+    printtest::RulerFit fit;
+    MeasureJob(c, before, page, fit);
+    EXPECT_EQ(fit.majors, 25) << "graduations 0 to 24 m: 25 m at 270 mm lies in the top margin";
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, MarginPrint, ::testing::Bool(),
+                         [](const auto &info) { return std::string(info.param ? "Yes" : "No"); });
 
 }  // namespace

@@ -164,6 +164,21 @@ INSTANTIATE_TEST_SUITE_P(
                      {DialogChoice::Cancel, DialogChoice::Cancel}, 2, 0, true, "<none>"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Closing the reminder's window is no answer: the print is cancelled, nothing
+// is written, and the reminder comes again on the next click.
+TEST_F(PrintFlow, ClosingTheReminderCancelsThePrintAndKeepsIt) {
+    boxes_.reminderAnswers = {MsgResult::Cancel, MsgResult::Yes};
+    dialog_.choices.push_back({DialogChoice::PdfFile, (scratch_ / "ruler.pdf").string()});
+    flow_->PrintRulerClick();
+    EXPECT_EQ(dialog_.runs, 0) << "the print went on after the reminder was closed";
+    EXPECT_EQ(Prints(), 0);
+    EXPECT_EQ(StoredWarning(), "<none>");
+    EXPECT_TRUE(g_config->PrinterWarning);
+    flow_->PrintRulerClick();
+    EXPECT_EQ(Reminders(), 2);
+    EXPECT_EQ(Prints(), 1);
+}
+
 TEST_F(PrintFlow, UnwritableSettingsFileStopsThePrintAndKeepsTheReminder) {
     fs::create_directories(ini_ / "in-the-way");  // a folder where the file must go
     boxes_.reminderAnswers.push_back(MsgResult::No);
@@ -248,17 +263,48 @@ TEST_F(PrintFlow, AfterIgnoreOnlyFailedToPrintIsShown) {
     EXPECT_EQ(boxes_.shown[0].text, "Failed to print");
 }
 
-TEST_F(PrintFlow, OverlongFileNameIsRefusedNotCut) {
+// PDF file names up to the longest path the system allows reach the engine
+// whole; a longer one is refused, asking for a shorter file name.
+struct FileNameCase {
+    const char *name;
+    std::size_t pathBytes;  // the whole absolute path
+    bool fits;
+    friend void PrintTo(const FileNameCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class FileNames : public PrintFlow, public ::testing::WithParamInterface<FileNameCase> {};
+
+TEST_P(FileNames, FitWholeOrAreRefusedAsFileNames) {
     g_config->PrinterWarning = false;
-    const std::string longName = (scratch_ / (std::string(1100, 'r') + ".pdf")).string();
-    dialog_.choices.push_back({DialogChoice::PdfFile, longName});
+    const std::string folder = scratch_.string() + "/";
+    const std::string path = folder + std::string(GetParam().pathBytes - folder.size() - 4, 'r') + ".pdf";
+    ASSERT_EQ(path.size(), GetParam().pathBytes);
+    dialog_.choices.push_back({DialogChoice::PdfFile, path});
     flow_->PrintRulerClick();
+    if (GetParam().fits) {
+        EXPECT_TRUE(boxes_.shown.empty());
+        ASSERT_EQ(fakezln::Count("SETPRINTER"), 1);
+        for (const auto &c : fakezln::Calls()) {
+            if (c.func == "SETPRINTER") {
+                EXPECT_EQ(std::string(c.devmode.outputFile), path);
+            }
+        }
+        return;
+    }
     EXPECT_EQ(fakezln::Count("SETPRINTER"), 0);
     EXPECT_EQ(Prints(), 0);
     ASSERT_EQ(boxes_.shown.size(), 1u);
     EXPECT_EQ(boxes_.shown[0].title, "Tallimark Print Error");
     EXPECT_NE(boxes_.shown[0].text.find("too long"), std::string::npos);
+    const std::string ask = "Please choose a shorter file name.";
+    EXPECT_EQ(boxes_.shown[0].text.substr(boxes_.shown[0].text.size() - ask.size()), ask) << boxes_.shown[0].text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Printing, FileNames,
+                         ::testing::Values(FileNameCase{"Long", 1100, true},
+                                           FileNameCase{"LongestPath", ZLN_DM_PATH_SIZE - 1, true},
+                                           FileNameCase{"OneByteTooLong", ZLN_DM_PATH_SIZE, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // The system's own print dialog: "Print to File (PDF)" chosen in it, with a
 // file name typed, makes that file the engine's target.

@@ -33,7 +33,7 @@ platform::PaperMargins Margins(double top, double bottom, double left, double ri
 
 struct ClipCase {
     const char *name;
-    tmprint::PaperOnPrinter paper;
+    print::PaperOnPrinter paper;
     const char *question;  // "" for none
     friend void PrintTo(const ClipCase &c, std::ostream *os) { *os << c.name; }
 };
@@ -41,7 +41,7 @@ struct ClipCase {
 class Clipping : public ::testing::TestWithParam<ClipCase> {};
 
 TEST_P(Clipping, AsksOnlyWhenSomethingDrawnIsLost) {
-    EXPECT_EQ(tmprint::ClippingQuestion(MetricSheet(), GetParam().paper), GetParam().question);
+    EXPECT_EQ(print::ClippingQuestion(MetricSheet(), GetParam().paper), GetParam().question);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Clipping, NothingDrawnAsksNothing) {
-    EXPECT_EQ(tmprint::ClippingQuestion(engine::SheetMarks{}, {"Letter", 215.9, 279.4, Margins(12.7, 12.7, 0, 0)}),
+    EXPECT_EQ(print::ClippingQuestion(engine::SheetMarks{}, {"Letter", 215.9, 279.4, Margins(12.7, 12.7, 0, 0)}),
               "");
 }
 
