@@ -200,8 +200,8 @@ TEST_P(RulerOnPaper, PageAndGraduationsAtTrueSize) {
     g_config->Paper = settings::PaperSize::A4;
     const auto trace = Print(std::string(c.name) + ".pdf");
     ASSERT_TRUE(trace.ok) << trace.error;
-    EXPECT_DOUBLE_EQ(trace.widthPt, c.widthPt);
-    EXPECT_DOUBLE_EQ(trace.heightPt, c.heightPt);
+    EXPECT_NEAR(trace.widthPt, c.widthPt, 0.005);  // the exact paper, to a hundredth of a point
+    EXPECT_NEAR(trace.heightPt, c.heightPt, 0.005);
     const std::vector<Tick> ticks = Ticks(trace);
     ASSERT_FALSE(ticks.empty());
     double worst = 0;
@@ -219,13 +219,13 @@ TEST_P(RulerOnPaper, PageAndGraduationsAtTrueSize) {
 INSTANTIATE_TEST_SUITE_P(
     Papers, RulerOnPaper,
     ::testing::Values(
-        PaperPrintCase{"A4_Metric100", settings::PaperSize::A4, 100, 0, 100.0, 595, 842, 270},
+        PaperPrintCase{"A4_Metric100", settings::PaperSize::A4, 100, 0, 100.0, 595.276, 841.890, 270},
         PaperPrintCase{"Letter_Metric100", settings::PaperSize::Letter, 100, 0, 100.0, 612, 792, 250},
         PaperPrintCase{"Legal_Metric100", settings::PaperSize::Legal, 100, 0, 100.0, 612, 1008, 330},
-        PaperPrintCase{"A3_Metric100", settings::PaperSize::A3, 100, 0, 100.0, 842, 1191, 390},
+        PaperPrintCase{"A3_Metric100", settings::PaperSize::A3, 100, 0, 100.0, 841.890, 1190.551, 390},
         PaperPrintCase{"Letter_FeetInch48", settings::PaperSize::Letter, 48, 1, 25.4, 612, 792, 248.6},
         PaperPrintCase{"Legal_FeetInch48", settings::PaperSize::Legal, 48, 1, 25.4, 612, 1008, 324.8},
-        PaperPrintCase{"A3_FeetInch48", settings::PaperSize::A3, 48, 1, 25.4, 842, 1191, 388.3},
+        PaperPrintCase{"A3_FeetInch48", settings::PaperSize::A3, 48, 1, 25.4, 841.890, 1190.551, 388.3},
         PaperPrintCase{"Letter_DecimalFeet120", settings::PaperSize::Letter, 120, 2, 30.48, 612, 792, 248.6}),
     [](const ::testing::TestParamInfo<PaperPrintCase> &info) { return std::string(info.param.name); });
 
