@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTransform>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -74,10 +75,21 @@ SheetMapping PaperMapping(const QPageLayout &layout, int dpi) {
 }
 
 void PaintPage(QPainter &painter, const DisplayList &list, const QPageLayout &layout, int dpi,
-               SheetRenderer &renderer) {
+               SheetRenderer &renderer, const PaperAdjust &adjust) {
     const SheetMapping map = PaperMapping(layout, dpi);
     const QRectF page(0, 0, layout.fullRectPoints().width() * dpi / 72.0, map.originY);
+    if (!adjust.IsIdentity()) {
+        // About the paper's bottom-left corner (device y grows downwards):
+        // the whole page, pens and letters included, as the printer's own
+        // stretch will take it back.
+        painter.setTransform(QTransform(adjust.scaleX, 0, 0, adjust.scaleY, 0, map.originY * (1.0 - adjust.scaleY)));
+    }
     renderer.Paint(painter, list, map, page, RenderTarget::Paper);
+    if (adjust.note) {
+        // A renderer of its own: the sheet's keeps its layouts for the sheet.
+        SheetRenderer noteRenderer;
+        noteRenderer.Paint(painter, *adjust.note, map, page, RenderTarget::Paper);
+    }
 }
 
 // The print server's own words for its last refusal.
@@ -243,8 +255,20 @@ QPageLayout PaperLayout(const Page &sheet, const PrinterSetup &printer) {
     return QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Point, QMarginsF(0, 0, 0, 0));
 }
 
+PaperAdjust PrinterAdjust(const PrinterSetup &printer, const QPageLayout &layout) {
+    PaperAdjust adjust;
+    if (!printer.hasDevmode) return adjust;
+    const double along = printer.devmode.correctAlong > 0 ? printer.devmode.correctAlong : 1.0;
+    const double across = printer.devmode.correctAcross > 0 ? printer.devmode.correctAcross : 1.0;
+    const QSizeF paper = layout.fullRectPoints().size();
+    const bool longSideAcrossX = paper.width() > paper.height();
+    adjust.scaleX = longSideAcrossX ? along : across;
+    adjust.scaleY = longSideAcrossX ? across : along;
+    return adjust;
+}
+
 bool WritePdf(const DisplayList &list, const QPageLayout &layout, const QString &fileName,
-              SheetRenderer &renderer, std::string &message) {
+              SheetRenderer &renderer, std::string &message, const PaperAdjust &adjust) {
     if (!EnsureGuiApplication(message)) return false;
     // Written beside the target and renamed when complete: the file named
     // is either the whole PDF or untouched.
@@ -268,7 +292,7 @@ bool WritePdf(const DisplayList &list, const QPageLayout &layout, const QString 
             file.cancelWriting();
             return false;
         }
-        PaintPage(painter, list, writer.pageLayout(), writer.resolution(), renderer);
+        PaintPage(painter, list, writer.pageLayout(), writer.resolution(), renderer, adjust);
         if (!painter.end()) {
             message = "Cannot finish the PDF file \"" + fileName.toStdString() + "\"";
             file.cancelWriting();
@@ -317,7 +341,18 @@ bool PrintSheet(const DisplayList &list, const PrinterSetup &setup, SheetRendere
         return false;
     }
     const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
-    if (!WritePdf(list, layout, pdf, renderer, message)) return false;
+    PaperAdjust adjust = PrinterAdjust(setup, layout);
+    Engine noteEngine;
+    if (setup.hasDevmode && setup.devmode.paperNote[0] != '\0') {
+        // A note that cannot be drawn fails the print: a corrected sheet
+        // never goes out without saying so.
+        if (!noteEngine.Execute(setup.devmode.paperNote)) {
+            message = "Cannot draw the note for printer \"" + setup.device + "\": " + noteEngine.ErrorMessage();
+            return false;
+        }
+        adjust.note = &noteEngine.Display();
+    }
+    if (!WritePdf(list, layout, pdf, renderer, message, adjust)) return false;
     const int copies = setup.hasDevmode ? std::clamp(setup.devmode.copies, 1, 999) : 1;
     return SubmitPdf(setup.device, pdf, layout, copies, message);
 }

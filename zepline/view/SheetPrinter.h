@@ -23,9 +23,22 @@ QPageLayout PaperLayout(const Page &sheet, const PrinterSetup &printer);
 bool PrintSheet(const DisplayList &list, const PrinterSetup &printer, SheetRenderer &renderer,
                 std::string &message);
 
+// What a printer queue's page gets beyond the sheet: the calibration of the
+// printer (the page scaled about the paper's bottom-left corner) and a note
+// drawn on paper only. Identity and no note: the page exactly as a PDF file.
+struct PaperAdjust {
+    double scaleX = 1.0, scaleY = 1.0;  // along the page's X and Y
+    const DisplayList *note = nullptr;
+    bool IsIdentity() const { return scaleX == 1.0 && scaleY == 1.0; }
+};
+
+// The adjustment a queue's device mode asks for on this paper: the factors
+// belong to the paper's long and short sides, whichever way the page lies.
+PaperAdjust PrinterAdjust(const PrinterSetup &printer, const QPageLayout &layout);
+
 // The same into any PDF file, on the sheet's own page (benchmarks, tests).
 bool WritePdf(const DisplayList &list, const QPageLayout &layout, const QString &fileName,
-              SheetRenderer &renderer, std::string &message);
+              SheetRenderer &renderer, std::string &message, const PaperAdjust &adjust = {});
 
 // Output needs a Qt GUI application (fonts, PDF). Makes one on the offscreen
 // platform when the process has no application object yet.
