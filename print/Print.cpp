@@ -7,11 +7,14 @@
 #include <string>
 
 #include "engine/Zln.h"
+#include "platform/AppPath.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
+#include "print/Calibration.h"
 #include "print/PrintNames.h"
 #include "print/PrinterRecord.h"
 #include "print/PrinterSetupDialog.h"
+#include "print/TestSheet.h"
 #include "settings/Config.h"
 
 namespace {
@@ -40,13 +43,8 @@ void RefuseName(const char *what, const std::string &name, std::size_t limit) {
     platform::ShowMessage(box);
 }
 
-}  // namespace
-
-namespace print {
-
-void PrintRuler(TPrinterSetupDialog &dialog) {
-    if (!g_config || !g_zln)
-        return;
+// The scaling reminder before a print; false when the answer could not be stored.
+bool ConfirmScalingReminder() {
     if (g_config->PrinterWarning) {
         platform::MessageRequest box;
         box.title = "Tallimark";
@@ -59,25 +57,75 @@ void PrintRuler(TPrinterSetupDialog &dialog) {
                 g_config->Save(settings::Option::PrinterWarning, 0);
             } catch (const platform::IniWriteError &error) {
                 platform::ShowStandardError(error);
-                return;
+                return false;
             }
         }
     }
+    return true;
+}
+
+void ShowPrintFailed() {
+    platform::MessageRequest box;
+    box.title = "Tallimark Print Error";
+    box.text = "Failed to print";
+    box.icon = platform::MsgIcon::Error;
+    box.buttons = platform::MsgButtons::Ok;
+    platform::ShowMessage(box);
+}
+
+}  // namespace
+
+namespace print {
+
+void PrintRuler(TPrinterSetupDialog &dialog) {
+    if (!g_config || !g_zln)
+        return;
+    if (!ConfirmScalingReminder())
+        return;
 
     if (SetUpPrinter(dialog) != 0)
         return;
 
-    if (g_zln->ExecImmediate(g_config->PrintCommand) == 0) {
-        platform::MessageRequest box;
-        box.title = "Tallimark Print Error";
-        box.text = "Failed to print";
-        box.icon = platform::MsgIcon::Error;
-        box.buttons = platform::MsgButtons::Ok;
-        platform::ShowMessage(box);
-    }
+    if (g_zln->ExecImmediate(g_config->PrintCommand) == 0)
+        ShowPrintFailed();
 }
 
-int SetUpPrinter(TPrinterSetupDialog &dialog) {
+bool PrintTestSheet(TPrinterSetupDialog &dialog, std::string &queue) {
+    queue.clear();
+    if (!g_config || !g_zln)
+        return false;
+    if (!ConfirmScalingReminder())
+        return false;
+    if (SetUpPrinter(dialog, Calibration::Leave, &queue) != 0)
+        return false;
+
+    // The ruler on screen stays: the sheet is drawn aside and the ruler brought back.
+    g_zln->ExecImmediate("%PUSHD");
+    bool printed = true;
+    for (const std::string &command : TestSheetCommands(TestSheetOnIso(4), queue))
+        printed = g_zln->ExecImmediate(command.c_str()) != 0 && printed;
+    printed = printed && g_zln->ExecImmediate(g_config->PrintCommand) != 0;
+    g_zln->ExecImmediate("%POPD");
+    if (!printed)
+        ShowPrintFailed();
+    return printed;
+}
+
+bool ChoosePrinter(TPrinterSetupDialog &dialog, std::string &queue) {
+    queue.clear();
+    if (!dialog.Execute())
+        return false;
+    QPrinter *printer = dialog.Printer();
+    if (!printer)
+        return false;
+    if (printer->outputFileName().isEmpty())
+        queue = QueueName(printer->printerName().toStdString());
+    return true;
+}
+
+int SetUpPrinter(TPrinterSetupDialog &dialog, Calibration calibration, std::string *queue) {
+    if (queue)
+        queue->clear();
     if (!dialog.Execute())
         return 1;
     QPrinter *printer = dialog.Printer();
@@ -95,7 +143,9 @@ int SetUpPrinter(TPrinterSetupDialog &dialog) {
         const std::string name = printer->printerName().toStdString();
         if (name.empty())
             return 1;
-        handed = HandQueueToEngine(name);
+        handed = HandQueueToEngine(name, calibration);
+        if (queue && handed.result == HandOver::Done)
+            *queue = QueueName(name);
     }
     if (handed.result == HandOver::NameTooLong)
         RefuseName(handed.what.c_str(), handed.name, handed.limit);
@@ -131,7 +181,7 @@ HandOver HandFileToEngine(const std::string &path, int format) {
     return {};
 }
 
-HandOver HandQueueToEngine(const std::string &queue) {
+HandOver HandQueueToEngine(const std::string &queue, Calibration calibration) {
     char device[kNameBufferSize] = {};
     char driver[kNameBufferSize] = {};
     char port[kNameBufferSize] = {};
@@ -150,6 +200,15 @@ HandOver HandQueueToEngine(const std::string &queue) {
     ZLNDEVMODE devmode = defaults.devmode;
     devmode.size = sizeof(ZLNDEVMODE);
     devmode.outputFile[0] = '\0';
+    // A calibrated queue prints corrected, and its sheet says so.
+    const std::string name = QueueName(queue);
+    CalibrationFactors factors;
+    if (calibration == Calibration::Apply && LoadCalibration(platform::SettingsFilePath(), name, factors) &&
+        !factors.IsIdentity()) {
+        devmode.correctAlong = factors.along;
+        devmode.correctAcross = factors.across;
+        CopyName(CorrectionNoteCommand(name, factors), devmode.paperNote);
+    }
     ZLNSETPRINTER(driver, device, port, &devmode);
     return {};
 }

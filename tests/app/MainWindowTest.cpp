@@ -21,6 +21,7 @@
 #include "FakeZepline.h"
 #include "app/Startup.h"
 #include "app/TallimarkMain.h"
+#include "print/CalibratePrinter.h"
 #include "engine/Zln.h"
 #include "platform/MessageBox.h"
 #include "settings/Config.h"
@@ -153,6 +154,17 @@ TEST_F(MainWindowTest, Menu) {
     EXPECT_EQ(help[0]->objectName(), "Manual");
     EXPECT_EQ(help[1]->text(), "About");
     EXPECT_EQ(help[1]->objectName(), "About");
+}
+
+TEST_F(MainWindowTest, CalibratePrinterOpensItsDialog) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        TfrmCalibratePrinter *dialog = main->CalibrateDialog();
+        shown = dialog && dialog->isVisible() && dialog->windowTitle() == "Calibrate Printer";
+        if (dialog) dialog->accept();
+    });
+    main->ui->CalibratePrinter1->trigger();
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(MainWindowTest, PanelHasANativeWindowForTheEngine) {
