@@ -94,7 +94,7 @@ std::vector<std::string> TestSheetCommands(const TestSheetLayout &layout, std::s
     c.push_back(Point(textX, acrossY - 15.0, 'M') +
                 "TF`Arial`PTCSS10;A0;`Measure both lines with a steel rule and enter what you measure.`");
     c.push_back(Point(textX, acrossY - 21.0, 'M') +
-                "TF`Arial`PTCSS9;A0;`From the middle of one end tick to the middle of the other.`");
+                "TF`Arial`PTCSS9;A0;`Measure between the end ticks; enter the lengths in Tools > Calibrate Printer.`");
     return c;
 }
 

@@ -145,9 +145,11 @@ TEST_F(MainWindowTest, Menu) {
     EXPECT_EQ(menus[1]->text(), "Help");
     EXPECT_EQ(menus[1]->menu()->objectName(), "Help");
     const QList<QAction *> tools = menus[0]->menu()->actions();
-    ASSERT_EQ(tools.size(), 1);
+    ASSERT_EQ(tools.size(), 2);
     EXPECT_EQ(tools[0]->text(), "Options");
     EXPECT_EQ(tools[0]->objectName(), "Options1");
+    EXPECT_EQ(tools[1]->text(), "Calibrate Printer...");
+    EXPECT_EQ(tools[1]->objectName(), "CalibratePrinter1");
     const QList<QAction *> help = menus[1]->menu()->actions();
     ASSERT_EQ(help.size(), 2);
     EXPECT_EQ(help[0]->text(), "Manual");
