@@ -15,9 +15,11 @@
 
 #include "engine/Zln.h"
 #include "common/FormFont.h"
+#include "platform/AppPath.h"
 #include "platform/IdleHook.h"
 #include "platform/MessageBox.h"
 #include "platform/WheelMessage.h"
+#include "print/CalibratePrinter.h"
 #include "print/Print.h"
 #include "print/PrinterSetupDialog.h"
 #include "settings/Config.h"
@@ -70,6 +72,7 @@ TfrmTallimarkMain::TfrmTallimarkMain(QWidget *parent) : QMainWindow(parent), ui(
     connect(ui->PrintRuler, &QPushButton::clicked, this, &TfrmTallimarkMain::PrintRulerClick);
     connect(ui->Exit, &QPushButton::clicked, this, &TfrmTallimarkMain::ExitClick);
     connect(ui->Options1, &QAction::triggered, this, &TfrmTallimarkMain::Options1Click);
+    connect(ui->CalibratePrinter1, &QAction::triggered, this, &TfrmTallimarkMain::CalibratePrinterClick);
     connect(ui->Manual, &QAction::triggered, this, &TfrmTallimarkMain::ManualClick);
     connect(ui->About, &QAction::triggered, this, &TfrmTallimarkMain::AboutClick);
     ui->ZLNPanel->installEventFilter(this);
@@ -137,6 +140,22 @@ TPrinterSetupDialog &TfrmTallimarkMain::PrinterSetup() {
 void TfrmTallimarkMain::PrintRulerClick() { print::PrintRuler(PrinterSetup()); }
 
 int TfrmTallimarkMain::SetUpPrinter() { return print::SetUpPrinter(PrinterSetup()); }
+
+bool TfrmTallimarkMain::PrintTestSheet(std::string &queue) { return print::PrintTestSheet(PrinterSetup(), queue); }
+
+bool TfrmTallimarkMain::ChooseCalibrationPrinter(std::string &queue) {
+    return print::ChoosePrinter(PrinterSetup(), queue);
+}
+
+void TfrmTallimarkMain::CalibratePrinterClick() {
+    if (!calibrate_) {
+        TfrmCalibratePrinter::PrintPath path;
+        path.printTestSheet = [this](std::string &queue) { return PrintTestSheet(queue); };
+        path.choosePrinter = [this](std::string &queue) { return ChooseCalibrationPrinter(queue); };
+        calibrate_ = new TfrmCalibratePrinter(std::move(path), platform::SettingsFilePath(), this);
+    }
+    calibrate_->exec();
+}
 
 void TfrmTallimarkMain::ExitClick() {
     ShutDownEngine();

@@ -21,6 +21,11 @@ public:
     // Printing (print/): made on first use, kept for the next print.
     int SetUpPrinter();
     TPrinterSetupDialog *PrinterSetupDialog1 = nullptr;
+    // Printer calibration (print/): the test sheet through the ruler's print
+    // path, and the print dialog alone; see print::PrintTestSheet.
+    bool PrintTestSheet(std::string &queue);
+    bool ChooseCalibrationPrinter(std::string &queue);
+    class TfrmCalibratePrinter *CalibrateDialog() const { return calibrate_; }
 
     // Wheel turns anywhere on the window go to the engine's window, without
     // the key state; Handled is set.
@@ -41,6 +46,7 @@ public slots:
     void Options1Click();
     void ManualClick();
     void AboutClick();
+    void CalibratePrinterClick();
     void ZLNPanelResize();
 
 protected:
@@ -53,6 +59,7 @@ private:
     void WatchWheels(QWidget *widget);
     // Hands a wheel turn to FormMouseWheel; true when it was handled.
     bool ForwardWheel(QWheelEvent *event);
+    class TfrmCalibratePrinter *calibrate_ = nullptr;
 
     bool shown_ = false;
     bool engineDown_ = false;

@@ -86,7 +86,7 @@ const Option kOptions[] = {
          r.comment = std::string(v);
          return true;
      }},
-    {"paper", "A4|Letter|Legal|A3", "the paper of the sheet (A4 only so far)",
+    {"paper", "A4|Letter|Legal|A3", "the paper the sheet is laid on",
      [](Request &r, std::string_view v, std::string &e) {
          std::string_view paper;
          if (!Choose("paper", v, kPaper, paper, e)) return false;
@@ -290,6 +290,7 @@ std::string HelpText() {
         "  tallimark --dimension 6000 --actual 42.5 --pdf ruler.pdf\n"
         "  tallimark --dimension \"19' 6\\\"\" --actual '1 1/2\"' --imperial ft-in --svg ruler.svg\n"
         "  tallimark --dimension 10\\' --actual 1\\\" --imperial decimal --comment \"Site plan\" --print office\n"
+        "  tallimark --dimension 12000 --actual 40 --paper A3 --pdf long-ruler.pdf\n"
         "  tallimark --batch rulers.tsv --quiet\n";
     return text;
 }

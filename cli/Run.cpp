@@ -155,6 +155,9 @@ public:
         options_.largeText = choices_.largeText.value_or(g_config->LargeText);
         options_.wording = choices_.wording ? settings::CaptionWordingFrom(*choices_.wording)
                                             : settings::CaptionWordingFrom(g_config->ImperialRulerOutput);
+        const std::optional<settings::PaperSize> asked =
+            choices_.paper ? settings::FromKey(*choices_.paper) : std::nullopt;
+        layout_ = ruler::LayoutForPaper(asked.value_or(g_config->Paper));
         if (!g_zln) {
             // No parent: the engine has no window, but draws and writes files.
             ownEngine_.reset(new HOLV::ZLN(0, 0, ""));
@@ -194,7 +197,7 @@ public:
         }
 
         messages_.Clear();
-        ruler::RulerSheet sheet(*g_zln, options_);
+        ruler::RulerSheet sheet(*g_zln, options_, layout_);
         const QByteArray comment = job.comment.toUtf8();
         sheet.Draw(scale, kind, std::string_view(comment.constData(), static_cast<std::size_t>(comment.size())));
         sheet.DrawFooter();
@@ -217,7 +220,9 @@ private:
     // The engine as the main window leaves it before the user's first ruler:
     // its start commands, then the first ruler it shows (metric 1:100). A
     // sheet leaves its pen and text settings to the next one, so only from
-    // this state are the user's rulers the window's, to the byte.
+    // this state are the user's rulers the window's, to the byte. The window
+    // lays that first ruler on its paper setting; the chosen paper stands in
+    // for it, as a window set to that paper would.
     void StartAsTheWindow() {
         g_zln->ExecImmediate("%SIEON");
         g_zln->Reset(0, 0, 0, 0, true);
@@ -225,7 +230,7 @@ private:
         ruler::SheetOptions options;
         options.largeText = g_config->LargeText;
         options.wording = settings::CaptionWordingFrom(g_config->ImperialRulerOutput);
-        ruler::RulerSheet first(*g_zln, options);
+        ruler::RulerSheet first(*g_zln, options, layout_);
         first.Draw(1.0, 100.0, ruler::kMetricRuler, "");
         first.DrawFooter();
     }
@@ -275,6 +280,7 @@ private:
     bool force_ = false;
     std::ostream &err_;
     ruler::SheetOptions options_;
+    ruler::SheetLayout layout_;
     std::unique_ptr<TConfig> ownConfig_;
     std::unique_ptr<HOLV::ZLN> ownEngine_;
     MessagesToErrors messages_;
@@ -341,10 +347,6 @@ int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         err << "tallimark: rulers need a Qt GUI application\n";
         return kFailed;
-    }
-    if (r.choices.paper && *r.choices.paper != "A4") {
-        err << "tallimark: paper " << *r.choices.paper << " is not available yet: only A4\n";
-        return kUsage;
     }
     Session session(r.choices, r.force, err);
 

@@ -175,12 +175,37 @@ bool WriteAllFd(int fd, const std::string &data) {
     return true;
 }
 
+constexpr const char *kKeyForbidden = "=[;#\r\n";
+
+bool BadName(const std::string &s, const char *forbidden) {
+    return Trim(s).empty() || s.find_first_of(forbidden) != std::string::npos || Trim(s).size() != s.size();
+}
+
 void CheckNames(const std::string &section, const std::string &key) {
-    auto badName = [](const std::string &s, const char *forbidden) {
-        return Trim(s).empty() || s.find_first_of(forbidden) != std::string::npos || Trim(s).size() != s.size();
-    };
-    if (badName(section, "[]\r\n") || badName(key, "=[;#\r\n"))
+    if (BadName(section, "[]\r\n") || BadName(key, kKeyForbidden))
         throw std::invalid_argument("Invalid settings section or key name");
+}
+
+// Drops every line of the key in the first section of that name, as readers
+// see only that section; everything else stays byte for byte.
+std::string RemoveKey(const std::string &content, const std::string &section, const std::string &key) {
+    Text text = Split(content);
+    bool inSection = false;
+    bool seen = false;
+    for (size_t i = 0; i < text.lines.size();) {
+        Line l = Classify(text.lines[i]);
+        if (l.kind == LineKind::Section) {
+            if (seen) break;
+            inSection = SameName(l.name, section);
+            seen = inSection;
+        } else if (inSection && l.kind == LineKind::Key && SameName(l.name, key)) {
+            text.lines.erase(text.lines.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        ++i;
+    }
+    if (text.lines.empty()) text.trailingNewline = false;
+    return Join(text);
 }
 
 // A link is followed: the file it points to changes, the link stays.
@@ -283,6 +308,21 @@ std::string IniFile::ReadString(const std::string &section, const std::string &k
         }
     }
     return defaultValue;
+}
+
+bool IniFile::IsStorableKey(const std::string &key) { return !BadName(key, kKeyForbidden); }
+
+void IniFile::DeleteKey(const std::string &section, const std::string &key) {
+    CheckNames(section, key);
+    const std::string target = FileBehindLinks(path_);
+    std::string content;
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0 || !ReadAll(target, content)) return;  // no file: nothing to delete
+    const std::string updated = RemoveKey(content, section, key);
+    if (updated == content) return;  // never rewrite a file for nothing
+    if (!S_ISREG(st.st_mode) || ::access(target.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0 ||
+        !ReplaceFile(target, updated, &st))
+        throw IniWriteError(UnableToWrite(path_));
 }
 
 void IniFile::WriteString(const std::string &section, const std::string &key, const std::string &value) {

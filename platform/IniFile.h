@@ -27,6 +27,13 @@ public:
     // that keeps the owner, group and mode; in place where a rename would lose
     // them or other links to the file. A new file follows the umask.
     void WriteString(const std::string &section, const std::string &key, const std::string &value);
+    // Removes the key (every line of it in its section), written as
+    // WriteString writes; a missing file or key is no error and leaves the
+    // file untouched.
+    void DeleteKey(const std::string &section, const std::string &key);
+    // Whether the text can stand as a key name here: not empty, no blank at
+    // either end, none of = [ ; # and no line break.
+    static bool IsStorableKey(const std::string &key);
 
 private:
     std::string path_;

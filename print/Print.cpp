@@ -7,13 +7,16 @@
 #include <string>
 
 #include "engine/Zln.h"
+#include "platform/AppPath.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 #include "engine/SheetMarks.h"
+#include "print/Calibration.h"
 #include "print/PrintNames.h"
 #include "print/PrintableArea.h"
 #include "print/PrinterRecord.h"
 #include "print/PrinterSetupDialog.h"
+#include "print/TestSheet.h"
 #include "settings/Config.h"
 
 namespace {
@@ -42,6 +45,31 @@ void RefuseName(const std::string &what, const std::string &name, std::size_t li
     platform::ShowMessage(box);
 }
 
+// The scaling reminder before a print; false when the answer could not be stored.
+bool ConfirmScalingReminder() {
+    if (g_config->PrinterWarning) {
+        platform::MessageRequest box;
+        box.title = "Tallimark";
+        box.text = kReminderText;
+        box.icon = platform::MsgIcon::Warning;
+        box.buttons = platform::MsgButtons::YesNo;
+        const platform::MsgResult answer = platform::ShowMessage(box);
+        // A box closed without an answer cancels the print: nothing written, nothing printed.
+        if (answer != platform::MsgResult::Yes && answer != platform::MsgResult::No)
+            return false;
+        if (answer == platform::MsgResult::No) {
+            // If the file cannot be written the reminder stays on and nothing prints.
+            try {
+                g_config->Save(settings::Option::PrinterWarning, 0);
+            } catch (const platform::IniWriteError &error) {
+                platform::ShowStandardError(error);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Asks before a print that the printer's edges would cut; true to print.
 bool PrintableOrAccepted(const print::PaperOnPrinter &paper) {
     const std::string question = print::ClippingQuestion(engine::ShownSheetMarks(), paper);
@@ -59,6 +87,15 @@ bool PrintableOrAccepted(const print::PaperOnPrinter &paper) {
 bool g_jobToQueue = false;
 print::PaperOnPrinter g_jobPaper;
 
+void ShowPrintFailed() {
+    platform::MessageRequest box;
+    box.title = "Tallimark Print Error";
+    box.text = "Failed to print";
+    box.icon = platform::MsgIcon::Error;
+    box.buttons = platform::MsgButtons::Ok;
+    platform::ShowMessage(box);
+}
+
 }  // namespace
 
 namespace print {
@@ -66,26 +103,8 @@ namespace print {
 void PrintRuler(TPrinterSetupDialog &dialog) {
     if (!g_config || !g_zln)
         return;
-    if (g_config->PrinterWarning) {
-        platform::MessageRequest box;
-        box.title = "Tallimark";
-        box.text = kReminderText;
-        box.icon = platform::MsgIcon::Warning;
-        box.buttons = platform::MsgButtons::YesNo;
-        const platform::MsgResult answer = platform::ShowMessage(box);
-        // A box closed without an answer cancels the print: nothing written, nothing printed.
-        if (answer != platform::MsgResult::Yes && answer != platform::MsgResult::No)
-            return;
-        if (answer == platform::MsgResult::No) {
-            // If the file cannot be written the reminder stays on and nothing prints.
-            try {
-                g_config->Save(settings::Option::PrinterWarning, 0);
-            } catch (const platform::IniWriteError &error) {
-                platform::ShowStandardError(error);
-                return;
-            }
-        }
-    }
+    if (!ConfirmScalingReminder())
+        return;
 
     if (SetUpPrinter(dialog) != 0)
         return;
@@ -93,18 +112,47 @@ void PrintRuler(TPrinterSetupDialog &dialog) {
     if (g_jobToQueue && !PrintableOrAccepted(g_jobPaper))
         return;
 
-    if (g_zln->ExecImmediate(g_config->PrintCommand) == 0) {
-        platform::MessageRequest box;
-        box.title = "Tallimark Print Error";
-        box.text = "Failed to print";
-        box.icon = platform::MsgIcon::Error;
-        box.buttons = platform::MsgButtons::Ok;
-        platform::ShowMessage(box);
-    }
+    if (g_zln->ExecImmediate(g_config->PrintCommand) == 0)
+        ShowPrintFailed();
 }
 
-int SetUpPrinter(TPrinterSetupDialog &dialog) {
+bool PrintTestSheet(TPrinterSetupDialog &dialog, std::string &queue) {
+    queue.clear();
+    if (!g_config || !g_zln)
+        return false;
+    if (!ConfirmScalingReminder())
+        return false;
+    if (SetUpPrinter(dialog, Calibration::Leave, &queue) != 0)
+        return false;
+
+    // The ruler on screen stays: the sheet is drawn aside and the ruler brought back.
+    g_zln->ExecImmediate("%PUSHD");
+    bool printed = true;
+    for (const std::string &command : TestSheetCommands(TestSheetOnIso(4), queue))
+        printed = g_zln->ExecImmediate(command.c_str()) != 0 && printed;
+    printed = printed && g_zln->ExecImmediate(g_config->PrintCommand) != 0;
+    g_zln->ExecImmediate("%POPD");
+    if (!printed)
+        ShowPrintFailed();
+    return printed;
+}
+
+bool ChoosePrinter(TPrinterSetupDialog &dialog, std::string &queue) {
+    queue.clear();
+    if (!dialog.Execute())
+        return false;
+    QPrinter *printer = dialog.Printer();
+    if (!printer)
+        return false;
+    if (printer->outputFileName().isEmpty())
+        queue = QueueName(printer->printerName().toStdString());
+    return true;
+}
+
+int SetUpPrinter(TPrinterSetupDialog &dialog, Calibration calibration, std::string *queue) {
     g_jobToQueue = false;
+    if (queue)
+        queue->clear();
     if (!dialog.Execute())
         return 1;
     QPrinter *printer = dialog.Printer();
@@ -123,7 +171,9 @@ int SetUpPrinter(TPrinterSetupDialog &dialog) {
         if (name.empty())
             return 1;
         // Copies asked for in the dialog; left at one, the queue's own default stands.
-        handed = HandQueueToEngine(name, printer->copyCount() > 1 ? printer->copyCount() : 0);
+        handed = HandQueueToEngine(name, calibration, printer->copyCount() > 1 ? printer->copyCount() : 0);
+        if (queue && handed.result == HandOver::Done)
+            *queue = QueueName(name);
     }
     if (handed.result == HandOver::NameTooLong)
         RefuseName(handed.what, handed.name, handed.limit);
@@ -159,7 +209,7 @@ HandOver HandFileToEngine(const std::string &path, int format) {
     return {};
 }
 
-HandOver HandQueueToEngine(const std::string &queue, int copies) {
+HandOver HandQueueToEngine(const std::string &queue, Calibration calibration, int copies) {
     char device[kNameBufferSize] = {};
     char driver[kNameBufferSize] = {};
     char port[kNameBufferSize] = {};
@@ -180,6 +230,15 @@ HandOver HandQueueToEngine(const std::string &queue, int copies) {
     devmode.outputFile[0] = '\0';
     if (copies > 0)
         devmode.copies = copies;
+    // A calibrated queue prints corrected, and its sheet says so.
+    const std::string name = QueueName(queue);
+    CalibrationFactors factors;
+    if (calibration == Calibration::Apply && LoadCalibration(platform::SettingsFilePath(), name, factors) &&
+        !factors.IsIdentity()) {
+        devmode.correctAlong = factors.along;
+        devmode.correctAcross = factors.across;
+        CopyName(CorrectionNoteCommand(name, factors), devmode.paperNote);
+    }
     ZLNSETPRINTER(driver, device, port, &devmode);
     // The engine prints on the queue's paper, or on the sheet's A4 when the queue names none.
     g_jobPaper = devmode.paperWidthMm > 0 && devmode.paperHeightMm > 0

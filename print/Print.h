@@ -19,9 +19,15 @@ struct HandOver {
     std::string reason;     // Unknown: the print system's words, may be empty
 };
 
+// Whether a queue's stored calibration goes to the engine with it: Apply
+// for rulers, Leave for the calibration's own test sheet (and when the
+// command line asks for none).
+enum class Calibration { Apply, Leave };
+
 // A printer queue with its own stored defaults (paper, orientation, copies)
-// as the engine's print target; copies above 0 replace the stored number.
-HandOver HandQueueToEngine(const std::string &queue, int copies = 0);
+// as the engine's print target, with its calibration when it has one;
+// copies above 0 replace the stored number.
+HandOver HandQueueToEngine(const std::string &queue, Calibration calibration = Calibration::Apply, int copies = 0);
 // A file as the engine's print target, written as format (ZLN_OUTPUT_PDF or
 // ZLN_OUTPUT_SVG) at true size on the sheet's own page; path is absolute.
 HandOver HandFileToEngine(const std::string &path, int format);
@@ -33,6 +39,20 @@ void PrintRuler(TPrinterSetupDialog &dialog);
 // Runs the printer dialog and hands the chosen printer to the engine.
 // 0 when the engine has it; 1 when cancelled or refused; 2 when the print
 // system could make no printer object.
-int SetUpPrinter(TPrinterSetupDialog &dialog);
+// queue, when given, gets the chosen queue ("queue" of "queue/instance";
+// empty for a PDF file).
+int SetUpPrinter(TPrinterSetupDialog &dialog, Calibration calibration = Calibration::Apply,
+                 std::string *queue = nullptr);
+
+// The printer calibration's test sheet through the ruler's print path (the
+// reminder, the printer dialog), printed uncorrected: it measures what the
+// queue does by itself. The ruler on screen stays. True when printed, with
+// queue naming the printer (empty for a PDF file); a failed print has been
+// reported.
+bool PrintTestSheet(TPrinterSetupDialog &dialog, std::string &queue);
+
+// The printer dialog alone (calibrating or removing a calibration without a
+// print): true with the chosen queue (empty for a PDF file), false when cancelled.
+bool ChoosePrinter(TPrinterSetupDialog &dialog, std::string &queue);
 
 }  // namespace print

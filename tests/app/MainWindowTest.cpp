@@ -21,6 +21,7 @@
 #include "FakeZepline.h"
 #include "app/Startup.h"
 #include "app/TallimarkMain.h"
+#include "print/CalibratePrinter.h"
 #include "engine/Zln.h"
 #include "platform/MessageBox.h"
 #include "settings/Config.h"
@@ -144,15 +145,28 @@ TEST_F(MainWindowTest, Menu) {
     EXPECT_EQ(menus[1]->text(), "Help");
     EXPECT_EQ(menus[1]->menu()->objectName(), "Help");
     const QList<QAction *> tools = menus[0]->menu()->actions();
-    ASSERT_EQ(tools.size(), 1);
+    ASSERT_EQ(tools.size(), 2);
     EXPECT_EQ(tools[0]->text(), "Options");
     EXPECT_EQ(tools[0]->objectName(), "Options1");
+    EXPECT_EQ(tools[1]->text(), "Calibrate Printer...");
+    EXPECT_EQ(tools[1]->objectName(), "CalibratePrinter1");
     const QList<QAction *> help = menus[1]->menu()->actions();
     ASSERT_EQ(help.size(), 2);
     EXPECT_EQ(help[0]->text(), "Manual");
     EXPECT_EQ(help[0]->objectName(), "Manual");
     EXPECT_EQ(help[1]->text(), "About");
     EXPECT_EQ(help[1]->objectName(), "About");
+}
+
+TEST_F(MainWindowTest, CalibratePrinterOpensItsDialog) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        TfrmCalibratePrinter *dialog = main->CalibrateDialog();
+        shown = dialog && dialog->isVisible() && dialog->windowTitle() == "Calibrate Printer";
+        if (dialog) dialog->accept();
+    });
+    main->ui->CalibratePrinter1->trigger();
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(MainWindowTest, PanelHasANativeWindowForTheEngine) {

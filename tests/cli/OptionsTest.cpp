@@ -2,11 +2,13 @@
 // table of argument lists and what they must give.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/Batch.h"
 #include "cli/Options.h"
+#include "settings/Paper.h"
 
 using cli::Action;
 using cli::Output;
@@ -20,6 +22,32 @@ std::vector<std::string> With(std::vector<std::string> extra) {
     args.insert(args.end(), extra.begin(), extra.end());
     return args;
 }
+
+// Every paper, written in any case, reaches the paper setting's own key: the
+// command line's names and the settings file's values must not drift apart.
+struct PaperWord {
+    const char *word;
+    settings::PaperSize paper;
+};
+
+class PaperWords : public ::testing::TestWithParam<PaperWord> {};
+
+TEST_P(PaperWords, ReadAsTheSettingsKey) {
+    const cli::ParseResult r = cli::ParseArguments(With({"--paper", GetParam().word, "--pdf", "r.pdf"}));
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_TRUE(r.request.choices.paper);
+    const std::optional<settings::PaperSize> paper = settings::FromKey(*r.request.choices.paper);
+    ASSERT_TRUE(paper) << *r.request.choices.paper;
+    EXPECT_EQ(*paper, GetParam().paper);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, PaperWords,
+                         ::testing::Values(PaperWord{"A4", settings::PaperSize::A4},
+                                           PaperWord{"letter", settings::PaperSize::Letter},
+                                           PaperWord{"Letter", settings::PaperSize::Letter},
+                                           PaperWord{"LEGAL", settings::PaperSize::Legal},
+                                           PaperWord{"a3", settings::PaperSize::A3}),
+                         [](const auto &info) { return std::string(info.param.word); });
 
 struct Accepted {
     const char *name;

@@ -155,10 +155,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--dimension", "6000", "--actual", "42.5", "--imperial", "decimal", "--pdf", "old.pdf"},
                 2,
                 "tallimark: --imperial needs imperial lengths, written with ' or \" (\"6000\", \"42.5\" are metric)\n"},
-        Failure{"paper_not_yet",
-                {"--dimension", "6000", "--actual", "42.5", "--paper", "letter", "--pdf", "old.pdf"},
+        Failure{"unknown_paper",
+                {"--dimension", "6000", "--actual", "42.5", "--paper", "A5", "--pdf", "old.pdf"},
                 2,
-                "tallimark: paper Letter is not available yet: only A4\n"},
+                "tallimark: invalid value \"A5\" for --paper (A4, Letter, Legal or A3)\n"
+                "Try 'tallimark --help' for more information.\n"},
         Failure{"unknown_option",
                 {"--dimension", "6000", "--frobnicate"},
                 2,
@@ -179,14 +180,18 @@ TEST_F(CommandLine, UnwritableOutputNamesTheFile) {
                          "\": No such file or directory\n");
 }
 
-// Metric, feet and inches, decimal feet: graduations where the scale puts
-// them, measured in the PDF (within 0.01 mm) and in the SVG of the same ruler
-// (within 0.001 mm of the PDF's).
+// Metric, feet and inches, decimal feet, on each paper: graduations where the
+// scale puts them, measured in the PDF (within 0.01 mm) and in the SVG of the
+// same ruler (within 0.001 mm of the PDF's), on a page that is the paper.
 struct Measured {
     const char *name;
     const char *dimension, *actual;
-    const char *imperial;  // nullptr: not given
-    double majorMm;        // paper distance of two major graduations
+    const char *imperial;         // nullptr: not given
+    double majorMm;               // paper distance of two major graduations
+    const char *paper = nullptr;  // nullptr: not given (the settings' A4)
+    double heightMm = 297;
+    double boxWidthPt = 595, boxHeightPt = 842;  // the PDF page box, in whole points as the PDF has them
+    const char *svgWidth = "210mm", *svgViewBox = "0 0 210 297";
 };
 
 class TrueSize : public CommandLine, public ::testing::WithParamInterface<Measured> {};
@@ -202,6 +207,7 @@ TEST_P(TrueSize, GraduationsInThePdfAndTheSvg) {
     const Measured &m = GetParam();
     std::vector<std::string> args = {"--dimension", m.dimension, "--actual", m.actual, "--quiet"};
     if (m.imperial) args.insert(args.end(), {"--imperial", m.imperial});
+    if (m.paper) args.insert(args.end(), {"--paper", m.paper});
     std::vector<std::string> pdfArgs = args, svgArgs = args;
     pdfArgs.insert(pdfArgs.end(), {"--pdf", "r.pdf"});
     svgArgs.insert(svgArgs.end(), {"--svg", "r.svg"});
@@ -212,19 +218,25 @@ TEST_P(TrueSize, GraduationsInThePdfAndTheSvg) {
     printtest::PdfPage page;
     std::string error;
     ASSERT_TRUE(printtest::ReadPdfLines(Path("r.pdf").toStdString(), page, error)) << error;
+    EXPECT_NEAR(page.widthMm * 72.0 / 25.4, m.boxWidthPt, 1e-6);
+    EXPECT_NEAR(page.heightMm * 72.0 / 25.4, m.boxHeightPt, 1e-6);
     const std::vector<double> pdf = FromBottom(printtest::TickPositions(page, 8.0), page.heightMm);
     ASSERT_GE(pdf.size(), 3u);
     EXPECT_NEAR(pdf.front(), 20.0, 0.01);
     for (std::size_t i = 0; i < pdf.size(); ++i)
         EXPECT_NEAR(pdf[i], 20.0 + static_cast<double>(i) * m.majorMm, 0.01) << "graduation " << i;
+    // The ruler runs as far as this paper allows: past 32 mm below its top edge,
+    // never within 12 mm of it.
+    EXPECT_GT(pdf.back(), m.heightMm - 32.0);
+    EXPECT_LE(pdf.back(), m.heightMm - 12.0);
 
     const output_test::SvgDoc svg = output_test::ReadSvg(Path("r.svg").toStdString());
     ASSERT_TRUE(svg.ok) << svg.error;
-    EXPECT_EQ(svg.width, "210mm");
-    EXPECT_EQ(svg.viewBox, "0 0 210 297");
+    EXPECT_EQ(svg.width, m.svgWidth);
+    EXPECT_EQ(svg.viewBox, m.svgViewBox);
     std::vector<double> ticks;
     for (const output_test::SvgLine &l : svg.lines)
-        if (l.y1 == l.y2 && std::fabs(std::fabs(l.x2 - l.x1) - 8.0) < 0.05) ticks.push_back(297.0 - l.y1);
+        if (l.y1 == l.y2 && std::fabs(std::fabs(l.x2 - l.x1) - 8.0) < 0.05) ticks.push_back(m.heightMm - l.y1);
     std::sort(ticks.begin(), ticks.end());
     ASSERT_EQ(ticks.size(), pdf.size());
     for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i], pdf[i], 0.001) << "graduation " << i;
@@ -234,7 +246,14 @@ INSTANTIATE_TEST_SUITE_P(Rulers, TrueSize,
                          ::testing::Values(Measured{"metric_100", "100", "1", nullptr, 10.0},
                                            Measured{"metric_141", "6000", "42.5", nullptr, 1000.0 / (6000 / 42.5)},
                                            Measured{"feet_inches_48", "1'", "1/4\"", "ft-in", 6.35},
-                                           Measured{"decimal_feet_120", "10'", "1\"", "decimal", 25.4 / 10}),
+                                           Measured{"decimal_feet_120", "10'", "1\"", "decimal", 25.4 / 10},
+                                           Measured{"metric_100_letter", "100", "1", nullptr, 10.0, "Letter", 279.4,
+                                                    612, 792, "215.9mm", "0 0 215.9 279.4"},
+                                           Measured{"feet_inches_48_legal", "1'", "1/4\"", "ft-in", 6.35, "legal",
+                                                    355.6, 612, 1008, "215.9mm", "0 0 215.9 355.6"},
+                                           Measured{"decimal_feet_120_a3", "10'", "1\"", "decimal", 25.4 / 10, "A3",
+                                                    420, 842, 1191, "297mm", "0 0 297 420"},
+                                           Measured{"metric_100_a4_given", "100", "1", nullptr, 10.0, "A4"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // Good and bad lines: every good ruler made, every bad line reported by its

@@ -44,6 +44,7 @@ struct Entries {
     int imperialItem;  // -1: metric
     bool largeText;
     int wording;
+    const char *paper = nullptr;  // given on the command line, and the window's paper setting; nullptr: neither
 };
 
 class SameStream : public ::testing::TestWithParam<Entries> {
@@ -61,6 +62,8 @@ TEST_P(SameStream, AsTheWindow) {
     // The window: its start-up with the first ruler it shows, then the dialog's Ok.
     fakezln::Reset();
     TfrmTallimarkMain *main = CreateTallimarkWindows();
+    // A window set to that paper lays even its first ruler on it.
+    if (e.paper) g_config->Paper = settings::FromKey(e.paper).value();
     main->FormShow();
     const Commands startUp = fakezln::Immediate();
     const Commands startUpBuffered = fakezln::Buffered();
@@ -89,6 +92,7 @@ TEST_P(SameStream, AsTheWindow) {
         "--comment",   e.comment,           "--crowded", e.largeText ? "offset" : "shrink",
         "--wording",   kWording[e.wording], "--pdf",     dir_.filePath(QStringLiteral("r.pdf")).toStdString()};
     if (e.imperialItem >= 0) args.insert(args.end(), {"--imperial", e.imperialItem ? "decimal" : "ft-in"});
+    if (e.paper) args.insert(args.end(), {"--paper", e.paper});
     std::ostringstream out, err;
     ASSERT_EQ(cli::Run(args, out, err), 0) << err.str();
     const Commands cli = fakezln::Immediate();
@@ -110,7 +114,11 @@ INSTANTIATE_TEST_SUITE_P(Rulers, SameStream,
                                            Entries{"feet_inches_16ths", "19' 6\"", "1 1/2\"", "House", 0, true, 0},
                                            Entries{"feet_inches_ratio", "1'", "1/4\"", "", 0, true, 3},
                                            Entries{"feet_inches_fine", "1'", "3\"", "", 0, true, 2},
-                                           Entries{"decimal_feet", "10'", "1\"", "Plot `with` quotes", 1, false, 1}),
+                                           Entries{"decimal_feet", "10'", "1\"", "Plot `with` quotes", 1, false, 1},
+                                           Entries{"metric_letter", "6000", "42.5", "Site plan", -1, true, 1, "Letter"},
+                                           Entries{"feet_inches_legal", "19' 6\"", "1 1/2\"", "", 0, true, 0, "Legal"},
+                                           Entries{"decimal_feet_a3", "10'", "1\"", "Plot", 1, false, 1, "A3"},
+                                           Entries{"metric_fine_a3", "5", "1", "", -1, true, 1, "A3"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

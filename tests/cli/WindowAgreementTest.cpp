@@ -33,7 +33,8 @@ namespace {
 struct Entries {
     const char *name;
     const char *dimension, *actual, *comment;
-    int imperialItem;  // -1: metric
+    int imperialItem;             // -1: metric
+    const char *paper = nullptr;  // given on the command line, and the window's paper setting; nullptr: neither
 };
 
 // The creation date is the only part of a PDF that depends on the moment.
@@ -73,6 +74,8 @@ TEST_P(WindowAgreement, SamePdfBytes) {
     ASSERT_TRUE(dir.isValid());
 
     // The window: the entry dialog's Ok, then the print to a file.
+    const settings::PaperSize settingsPaper = g_config->Paper;
+    if (e.paper) g_config->Paper = settings::FromKey(e.paper).value();
     TfrmScaleRuleEntry &dialog = *frmScaleRuleEntry;
     dialog.ui->Edit_Dimension->setText(QString::fromUtf8(e.dimension));
     dialog.ui->Edit_Actual->setText(QString::fromUtf8(e.actual));
@@ -85,7 +88,9 @@ TEST_P(WindowAgreement, SamePdfBytes) {
     const QByteArray path = QFile::encodeName(windowPdf);
     std::strncpy(devmode.outputFile, path.constData(), sizeof devmode.outputFile - 1);
     ASSERT_NE(ZLNSETPRINTER("PDF", "Print to File (PDF)", "FILE:", &devmode), 0);
-    ASSERT_NE(g_zln->ExecImmediate(g_config->PrintCommand), 0);
+    const bool printed = g_zln->ExecImmediate(g_config->PrintCommand) != 0;
+    g_config->Paper = settingsPaper;
+    ASSERT_TRUE(printed);
 
     // The command line, as a user runs it, with the settings as the window had them.
     QStringList args{
@@ -98,6 +103,7 @@ TEST_P(WindowAgreement, SamePdfBytes) {
     if (e.imperialItem >= 0) args << QStringLiteral("--imperial") << (e.imperialItem ? "decimal" : "ft-in");
     static const char *const kWording[] = {"16", "32", "64", "ratio"};
     args << QStringLiteral("--wording") << QString::fromLatin1(kWording[g_config->ImperialRulerOutput & 3]);
+    if (e.paper) args << QStringLiteral("--paper") << QString::fromLatin1(e.paper);
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
@@ -121,7 +127,10 @@ INSTANTIATE_TEST_SUITE_P(Rulers, WindowAgreement,
                          ::testing::Values(Entries{"metric", "6000", "42.5", "Site plan", -1},
                                            Entries{"metric_fine", "5", "1", "", -1},
                                            Entries{"feet_inches", "19' 6\"", "1 1/2\"", "House", 0},
-                                           Entries{"decimal_feet", "10'", "1\"", "", 1}),
+                                           Entries{"decimal_feet", "10'", "1\"", "", 1},
+                                           Entries{"metric_letter", "6000", "42.5", "Site plan", -1, "Letter"},
+                                           Entries{"feet_inches_legal", "19' 6\"", "1 1/2\"", "House", 0, "Legal"},
+                                           Entries{"decimal_feet_a3", "10'", "1\"", "", 1, "A3"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

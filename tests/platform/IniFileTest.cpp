@@ -122,6 +122,68 @@ INSTANTIATE_TEST_SUITE_P(
                   "\0\xff\n[Options]\nLargeText=0\n\x80"s}),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct DeleteCase {
+    const char *name;
+    std::string before;  // "<none>": no file
+    const char *key;
+    std::string after;   // "<none>": no file
+};
+
+class IniDelete : public ::testing::TestWithParam<DeleteCase> {};
+
+TEST_P(IniDelete, RemovesOnlyItsKey) {
+    const DeleteCase &c = GetParam();
+    TempDir dir;
+    std::string path = dir.Path("t.INI");
+    if (c.before != "<none>") dir.Write("t.INI", c.before);
+    IniFile(path).DeleteKey("Calibration", c.key);
+    if (c.after == "<none>")
+        EXPECT_FALSE(std::filesystem::exists(path));
+    else
+        EXPECT_EQ(ReadFile(path), c.after);
+    EXPECT_EQ(IniFile(path).ReadString("Calibration", c.key, "gone"), "gone");
+    EXPECT_LE(dir.Count(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IniDelete,
+    ::testing::Values(
+        DeleteCase{"no_file", "<none>", "lp", "<none>"},
+        DeleteCase{"missing_key_untouched", "[Calibration]\nother=1 1\n", "lp", "[Calibration]\nother=1 1\n"},
+        DeleteCase{"removes_line", "[Options]\nLargeText=1\n[Calibration]\nlp=1.01 1\nq=1 1\n", "lp",
+                   "[Options]\nLargeText=1\n[Calibration]\nq=1 1\n"},
+        DeleteCase{"any_case_and_every_copy", "[calibration]\n LP = 1 1\nlp=2 2\n", "lp", "[calibration]\n"},
+        DeleteCase{"same_key_elsewhere_kept", "[Calibration]\nlp=1 1\n[Other]\nlp=x\n", "lp",
+                   "[Calibration]\n[Other]\nlp=x\n"},
+        DeleteCase{"crlf_kept", "[Calibration]\r\nlp=1 1\r\nq=1 1\r\n", "lp", "[Calibration]\r\nq=1 1\r\n"},
+        DeleteCase{"last_line_without_newline", "[Calibration]\nq=1 1\nlp=1 1", "lp", "[Calibration]\nq=1 1"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(IniDeleteError, ReadOnlyFileUnchanged) {
+    TempDir dir;
+    dir.OpenToAll();
+    const std::string before = "[Calibration]\nlp=1 1\n";
+    std::string path = dir.Write("t.INI", before);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    std::string message = AsUnprivileged([&] {
+        try {
+            IniFile(path).DeleteKey("Calibration", "lp");
+        } catch (const IniWriteError &e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    });
+    EXPECT_NE(message.find(path), std::string::npos) << message;
+    EXPECT_EQ(ReadFile(path), before);
+}
+
+TEST(IniKeys, StorableKeys) {
+    for (const char *good : {"office-laser", "Büro Drucker 2", "a%b"})
+        EXPECT_TRUE(IniFile::IsStorableKey(good)) << good;
+    for (const char *bad : {"", " lead", "trail ", "a=b", "[x", "a;b", "a#b", "a\nb"})
+        EXPECT_FALSE(IniFile::IsStorableKey(bad)) << bad;
+}
+
 TEST(IniWriteRead, WrittenValueReadsBack) {
     TempDir dir;
     IniFile ini(dir.Path("t.INI"));

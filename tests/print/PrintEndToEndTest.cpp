@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -26,10 +27,14 @@
 #include <vector>
 
 #include "PdfGeometry.h"
+#include "output_PdfTrace.h"
 #include "PrintTestSupport.h"
 #include "PrintedPage.h"
 #include "app/TallimarkMain.h"
 #include "engine/Zln.h"
+#include "platform/AppPath.h"
+#include "print/Calibration.h"
+#include "print/TestSheet.h"
 #include "print/PrinterSetupDialog.h"
 #include "ruler/ScaleRuleEntry.h"
 #include "settings/Config.h"
@@ -208,6 +213,27 @@ private:
     QByteArray old_;
 };
 
+// Waits (bounded) until the server has turned the queue's newest job into a
+// PDF, and moves that PDF to kept: the printer's folder is the user's, so
+// nothing of ours stays there.
+void TakePrintedPdf(const std::string &queue, fs::file_time_type since, const fs::path &kept) {
+    fs::path printed;
+    ipp_jstate_t state = IPP_JSTATE_PENDING;
+    for (int i = 0; i < 600 && printed.empty(); ++i) {
+        state = NewestJobState(queue);
+        ASSERT_TRUE(state < IPP_JSTATE_STOPPED || state == IPP_JSTATE_COMPLETED)
+            << "the print server could not print the job (state " << state << "): see its log";
+        if (state == IPP_JSTATE_COMPLETED)
+            printed = NewestPdfSince(Env("TALLIMARK_TEST_PDF_DIRS"), since);
+        if (printed.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_FALSE(printed.empty()) << "no PDF from queue " << queue << " in " << Env("TALLIMARK_TEST_PDF_DIRS")
+                                  << " within 60 s";
+    fs::copy_file(printed, kept, fs::copy_options::overwrite_existing);
+    fs::remove(printed);
+}
+
 // The queue's own paper: the driver's A4, and an A3 stored as the queue's default.
 class QueuePrint : public PrintEndToEnd, public ::testing::WithParamInterface<const char *> {};
 
@@ -228,23 +254,8 @@ TEST_P(QueuePrint, IsTrueSize) {
     EXPECT_TRUE(fs::is_empty(temp)) << "temporary files left in " << temp;
     fs::remove_all(temp);
 
-    // The server turns the job into a PDF in the background; wait, bounded.
-    fs::path printed;
-    ipp_jstate_t state = IPP_JSTATE_PENDING;
-    for (int i = 0; i < 600 && printed.empty(); ++i) {
-        state = NewestJobState(queue);
-        ASSERT_TRUE(state < IPP_JSTATE_STOPPED || state == IPP_JSTATE_COMPLETED)
-            << "the print server could not print the job (state " << state << "): see its log";
-        if (state == IPP_JSTATE_COMPLETED)
-            printed = NewestPdfSince(Env("TALLIMARK_TEST_PDF_DIRS"), since);
-        if (printed.empty())
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ASSERT_FALSE(printed.empty()) << "no PDF from queue " << queue << " in " << Env("TALLIMARK_TEST_PDF_DIRS")
-                                  << " within 60 s";
     const fs::path kept = output_ / ("ruler-1-100-" + queue + ".pdf");
-    fs::copy_file(printed, kept, fs::copy_options::overwrite_existing);
-    fs::remove(printed);  // the printer's folder is the user's; leave nothing of ours there
+    ASSERT_NO_FATAL_FAILURE(TakePrintedPdf(queue, since, kept));
     ExpectTrueSize(kept.string());
 }
 
@@ -252,6 +263,173 @@ TEST_P(QueuePrint, IsTrueSize) {
 
 INSTANTIATE_TEST_SUITE_P(Printing, QueuePrint,
                          ::testing::Values("TALLIMARK_TEST_PDF_QUEUE", "TALLIMARK_TEST_A3_QUEUE"));
+
+namespace {
+
+int NewestJobId(const std::string &queue) {
+    cups_job_t *jobs = nullptr;
+    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
+    int newest = 0;
+    for (int i = 0; i < n; ++i) newest = std::max(newest, jobs[i].id);
+    cupsFreeJobs(n < 0 ? 0 : n, jobs);
+    return newest;
+}
+
+// The document of the queue's newest job exactly as the engine sent it,
+// which the private server keeps in its spool.
+fs::path JobDocument(const std::string &queue) {
+    char name[32];
+    std::snprintf(name, sizeof name, "d%05d-001", NewestJobId(queue));
+    return fs::path(Env("TALLIMARK_TEST_SPOOL")) / name;
+}
+
+std::string GlyphText(const output_test::PdfTrace &trace) {
+    std::string text;
+    for (const output_test::TraceGlyph &g : trace.glyphs)
+        if (g.unicode != " " && g.unicode != "&#x9;" && g.unicode != "&#x20;") text += g.unicode;  // blanks as the trace writes them
+    return text;
+}
+
+// Removes the stored calibration however the test ends.
+struct StoredCalibration {
+    StoredCalibration(std::string queue, const print::CalibrationFactors &f) : queue_(std::move(queue)) {
+        print::SaveCalibration(platform::SettingsFilePath(), queue_, f);
+    }
+    ~StoredCalibration() { print::RemoveCalibration(platform::SettingsFilePath(), queue_); }
+    StoredCalibration(const StoredCalibration &) = delete;
+    StoredCalibration &operator=(const StoredCalibration &) = delete;
+    std::string queue_;
+};
+
+}  // namespace
+
+// The test sheet on the real engine into a PDF file: its two lines are
+// exactly their nominal lengths with end ticks, and the ruler on screen stays.
+TEST_F(PrintEndToEnd, TestSheetLinesMeasureTheirNominalLengths) {
+    double penBefore = -1;
+    ZLNGETMACROFLOAT("$py", &penBefore);
+    const fs::path file = output_ / "calibration-test-sheet.pdf";
+    fs::remove(file);
+    boxes_.reminderAnswers.push_back(platform::MsgResult::Yes);
+    dialog_.choices.push_back({DialogChoice::PdfFile, file.string()});
+    std::string queue = "stale";
+    ASSERT_TRUE(window_->PrintTestSheet(queue));
+    EXPECT_EQ(queue, "");
+    printtest::PdfPage page;
+    std::string error;
+    ASSERT_TRUE(printtest::ReadPdfLines(file.string(), page, error)) << error;
+    const print::TestSheetLayout layout = print::TestSheetOnIso(4);
+    int along = 0, across = 0, ticks = 0;
+    for (const printtest::Segment &l : page.lines) {
+        const bool vertical = std::fabs(l.x1 - l.x0) < 1e-6, horizontal = std::fabs(l.y1 - l.y0) < 1e-6;
+        if (vertical && std::fabs(l.Length() - layout.alongMm) < 0.001) ++along;
+        if (horizontal && std::fabs(l.Length() - layout.acrossMm) < 0.001) ++across;
+        if ((vertical || horizontal) && std::fabs(l.Length() - 6.0) < 0.001) ++ticks;
+        EXPECT_TRUE(l.x0 > 5 && l.x1 < page.widthMm - 5 && l.y0 > 5 && l.y1 < page.heightMm - 5)
+            << "within a printer's margins";
+    }
+    EXPECT_EQ(along, 1);
+    EXPECT_EQ(across, 1);
+    EXPECT_EQ(ticks, 4);
+    std::printf("[ measured ] test sheet %s: %d line of %.0f mm, %d line of %.0f mm, %d end ticks\n",
+                file.c_str(), along, layout.alongMm, across, layout.acrossMm, ticks);
+    // The ruler drawn before is back, pen and all.
+    double penAfter = -2;
+    ZLNGETMACROFLOAT("$py", &penAfter);
+    EXPECT_EQ(penAfter, penBefore);
+}
+
+// A queue with a stored calibration (a printer 1 % short along the ruler and
+// 1 % long across it) gets its whole page scaled by exactly those factors
+// about the paper's bottom-left corner, with the correction line on it; the
+// same queue uncalibrated gets exactly the page a PDF file gets.
+TEST_F(PrintEndToEnd, CalibratedQueueIsScaledByTheStoredFactors) {
+    const std::string queue = Env("TALLIMARK_TEST_PDF_QUEUE");
+    if (queue.empty() || Env("TALLIMARK_TEST_SPOOL").empty())
+        GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
+    const print::CalibrationFactors factors{1.01, 0.99};
+    constexpr double kExact = 0.001;  // mm
+
+    const fs::path file = output_ / "ruler-1-100-reference.pdf";
+    fs::remove(file);
+    PrintRuler({DialogChoice::PdfFile, file.string()});
+    printtest::PdfPage reference;
+    std::string error;
+    ASSERT_TRUE(printtest::ReadPdfLines(file.string(), reference, error)) << error;
+    const output_test::PdfTrace referenceTrace = output_test::TracePdf(file.string());
+
+    // Uncalibrated: the job is the file's page, line for line and letter for letter.
+    auto since = fs::file_time_type::clock::now() - std::chrono::seconds(2);
+    dialog_.runs = 0;
+    PrintRuler({DialogChoice::Queue, queue});
+    const fs::path plainJob = output_ / "ruler-1-100-uncorrected-job.pdf";
+    fs::copy_file(JobDocument(queue), plainJob, fs::copy_options::overwrite_existing);
+    ASSERT_NO_FATAL_FAILURE(TakePrintedPdf(queue, since, output_ / "ruler-1-100-uncorrected-printed.pdf"));
+    printtest::PdfPage plain;
+    ASSERT_TRUE(printtest::ReadPdfLines(plainJob.string(), plain, error)) << error;
+    ASSERT_EQ(plain.lines.size(), reference.lines.size());
+    for (std::size_t i = 0; i < plain.lines.size(); ++i) {
+        const printtest::Segment &a = plain.lines[i], &b = reference.lines[i];
+        ASSERT_TRUE(a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1) << "line " << i;
+    }
+    const output_test::PdfTrace plainTrace = output_test::TracePdf(plainJob.string());
+    ASSERT_EQ(plainTrace.glyphs.size(), referenceTrace.glyphs.size());
+    for (std::size_t i = 0; i < plainTrace.glyphs.size(); ++i)
+        ASSERT_TRUE(plainTrace.glyphs[i].origin.x == referenceTrace.glyphs[i].origin.x &&
+                    plainTrace.glyphs[i].origin.y == referenceTrace.glyphs[i].origin.y)
+            << "glyph " << i;
+
+    // Calibrated.
+    const StoredCalibration stored(queue, factors);
+    since = fs::file_time_type::clock::now() - std::chrono::seconds(2);
+    dialog_.runs = 0;
+    PrintRuler({DialogChoice::Queue, queue});
+    const fs::path job = output_ / "ruler-1-100-corrected-job.pdf";
+    fs::copy_file(JobDocument(queue), job, fs::copy_options::overwrite_existing);
+    const fs::path printedFile = output_ / "ruler-1-100-corrected-printed.pdf";
+    ASSERT_NO_FATAL_FAILURE(TakePrintedPdf(queue, since, printedFile));
+
+    printtest::PdfPage corrected;
+    ASSERT_TRUE(printtest::ReadPdfLines(job.string(), corrected, error)) << error;
+    ASSERT_EQ(corrected.lines.size(), reference.lines.size());
+    double worst = 0;
+    for (std::size_t i = 0; i < corrected.lines.size(); ++i) {
+        const printtest::Segment &c = corrected.lines[i], &r = reference.lines[i];
+        // X from the left edge, Y up from the bottom edge.
+        const double dx[2] = {c.x0 - r.x0 * factors.across, c.x1 - r.x1 * factors.across};
+        const double dy[2] = {(corrected.heightMm - c.y0) - (reference.heightMm - r.y0) * factors.along,
+                              (corrected.heightMm - c.y1) - (reference.heightMm - r.y1) * factors.along};
+        for (double d : {dx[0], dx[1], dy[0], dy[1]}) worst = std::max(worst, std::fabs(d));
+    }
+    EXPECT_LE(worst, kExact) << "a line is off its scaled place by " << worst << " mm";
+    const std::vector<double> majorRef = printtest::TickPositions(reference, 8.0);
+    const std::vector<double> major = printtest::TickPositions(corrected, 8.0 * factors.across);
+    ASSERT_EQ(major.size(), majorRef.size());
+    ASSERT_GE(major.size(), 11u);
+    const double span = major.back() - major.front(), spanRef = majorRef.back() - majorRef.front();
+    std::printf("[ measured ] corrected job: %zu major graduations span %.4f mm (uncorrected %.4f mm, ratio %.6f); "
+                "major tick %.4f mm; worst line offset %.6f mm\n",
+                major.size(), span, spanRef, span / spanRef, 8.0 * factors.across, worst);
+    EXPECT_NEAR(span, spanRef * factors.along, kExact);
+
+    // The sheet says it was corrected, and by how much.
+    const output_test::PdfTrace trace = output_test::TracePdf(job.string());
+    std::string line = print::CorrectionLine(queue, factors);
+    EXPECT_EQ(line, "Corrected for printer " + queue + ": +1.00 % along, -1.00 % across");
+    line.erase(std::remove(line.begin(), line.end(), ' '), line.end());
+    EXPECT_NE(GlyphText(trace).find(line), std::string::npos) << GlyphText(trace);
+    EXPECT_EQ(GlyphText(referenceTrace).find("Correctedfor"), std::string::npos);
+
+    // And on the printer's own output (through its filters), to their precision.
+    printtest::PdfPage printed;
+    ASSERT_TRUE(printtest::ReadPdfLines(printedFile.string(), printed, error)) << error;
+    const std::vector<double> printedMajor = printtest::TickPositions(printed, 8.0 * factors.across);
+    ASSERT_GE(printedMajor.size(), 11u);
+    const double printedSpan = printedMajor.back() - printedMajor.front();
+    std::printf("[ measured ] corrected print from the queue: %zu major graduations span %.4f mm\n",
+                printedMajor.size(), printedSpan);
+    EXPECT_NEAR(printedSpan, spanRef * factors.along, kTolerance);
+}
 
 namespace {
 

@@ -47,6 +47,7 @@ LogLevel debug
 Browsing No
 WebInterface No
 IdleExitTimeout 0
+PreserveJobFiles Yes
 <Location />
   Order allow,deny
   Allow all
@@ -164,6 +165,8 @@ export TALLIMARK_TEST_REJECT_QUEUE=tallimark_reject
 export TALLIMARK_TEST_DENIED_QUEUE=tallimark_denied
 export TALLIMARK_TEST_PDF_DIRS="$pdf_dirs"
 export TALLIMARK_TEST_OUTPUT="$OUT"
+# Each job's document as the server received it (d<job>-001), kept after printing.
+export TALLIMARK_TEST_SPOOL="$WORK/spool"
 export QT_QPA_PLATFORM=offscreen
 
 status=0

@@ -3,6 +3,7 @@
 
 #include <zepline/zepline.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -163,6 +164,27 @@ TEST_F(Api, SetPrinterCopiesItsArguments) {
     // complaining that no printer is set.
     ZLNEXECIMMEDIATE(ZLN_PRINT_COMMAND);
     EXPECT_NE(LastError().find("No printer set"), 0u);
+}
+
+// A printer's calibration is a small correction; anything wild is refused
+// and the printer set before stays.
+TEST_F(Api, SetPrinterRefusesAWildCorrection) {
+    struct Case {
+        double along, across;
+        bool taken;
+    };
+    for (const Case &c : {Case{0, 0, true}, Case{1.0024, 0.999, true}, Case{0.9, 1.1, true}, Case{1.2, 1, false},
+                          Case{1, 0.5, false}, Case{-1, 1, false}, Case{std::nan(""), 1, false},
+                          Case{HUGE_VAL, 1, false}}) {
+        ZLNDEVMODE dm{};
+        dm.size = sizeof dm;
+        dm.correctAlong = c.along;
+        dm.correctAcross = c.across;
+        EXPECT_EQ(ZLNSETPRINTER("", "lp", "", &dm), c.taken ? 1 : 0) << c.along << " " << c.across;
+        if (!c.taken) {
+            EXPECT_EQ(LastError(), "Print correction must be 0.9 to 1.1");
+        }
+    }
 }
 
 TEST_F(Api, TerminateThenUseAgain) {

@@ -117,6 +117,7 @@ TEST(Printer, IsCopiedDeeply) {
     dm->size = sizeof(ZLNDEVMODE);
     dm->paperWidthMm = 210;
     dm->copies = 2;
+    dm->correctAlong = dm->correctAcross = 0;  // numbers with a meaning, not name bytes
     std::string driver = "winspool", device = "Office_Laser", port = "cups";
     ASSERT_TRUE(e.SetPrinter(driver.c_str(), device.c_str(), port.c_str(), dm.get()));
     dm.reset();
@@ -131,6 +132,7 @@ TEST(Printer, IsCopiedDeeply) {
     EXPECT_EQ(p.devmode.paperWidthMm, 210);
     EXPECT_EQ(std::strlen(p.devmode.paperName), ZLN_DM_NAME_SIZE - 1u);
     EXPECT_EQ(std::strlen(p.devmode.outputFile), ZLN_DM_PATH_SIZE - 1u);
+    EXPECT_EQ(std::strlen(p.devmode.paperNote), ZLN_DM_NOTE_SIZE - 1u);
 }
 
 TEST(Printer, RefusesWhatItCannotKeep) {

@@ -383,6 +383,41 @@ TEST(Pages, NewPageClearsTheDrawingOnly) {
     EXPECT_TRUE(e.GetVariable("a", a));
 }
 
+// A sheet drawn aside (a printer's test sheet) leaves the drawing on screen
+// exactly as it was, pen, scale and styles included.
+TEST(Pages, KeptDrawingComesBackWhole) {
+    Engine e;
+    ASSERT_TRUE(e.Execute("%PS3%ORLSC1=50;%TH3%TE3%LC2TF`Arial,Italic`SS20;A90;``LC20;20;MY100DT`ruler`a=1;"));
+    const zepline::DisplayList before = e.Display();
+    const zepline::TextStyle style = e.CurrentTextStyle();
+    ASSERT_TRUE(e.Execute("%PUSHD"));
+    ASSERT_TRUE(e.Execute("%NWP%PS4%ORPSC1;%TH1%TE1%LC1LC198;23.5;MLC198;273.5;DT`test sheet`b=2;"));
+    ASSERT_EQ(e.Display().lines.size(), 1u);
+    const uint64_t shown = e.Display().revision;
+    ASSERT_TRUE(e.Execute("%POPD"));
+
+    const zepline::DisplayList &after = e.Display();
+    EXPECT_EQ(after.page.isoSize, 3);
+    EXPECT_TRUE(after.page.landscape);
+    ASSERT_EQ(after.lines.size(), before.lines.size());
+    EXPECT_EQ(after.lines[0].y2, before.lines[0].y2);
+    EXPECT_EQ(after.lines[0].thicknessMm, before.lines[0].thicknessMm);
+    ASSERT_EQ(after.texts.size(), 1u);
+    EXPECT_EQ(after.texts[0].text, "ruler");
+    EXPECT_GT(after.revision, shown) << "a view that showed the test sheet must repaint";
+    EXPECT_EQ(e.CurrentTextStyle(), style);
+    EXPECT_EQ(e.Scale(), 50.0);
+    EXPECT_DOUBLE_EQ(e.PenPosition().y, (20.0 + 100.0) / 50.0);
+    // Variables are the program's, not the drawing's: they are not rolled back.
+    double b = 0;
+    EXPECT_TRUE(e.GetVariable("b", b));
+    ASSERT_TRUE(e.Execute("Y50D"));
+    EXPECT_EQ(e.Display().lines.back().type, LineType::Dashed);
+    // One level: what was kept is gone once brought back.
+    EXPECT_FALSE(e.Execute("%POPD"));
+    EXPECT_EQ(e.ErrorMessage(), "Nothing kept for \"%POPD\" at column 1");
+}
+
 // ------------------------------------------------- start and reset -----
 
 TEST(Settings, EveryStartAndResetCommandIsAcceptedAndKept) {

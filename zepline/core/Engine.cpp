@@ -1,5 +1,6 @@
 #include "zepline/core/Engine.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -104,6 +105,14 @@ bool Engine::SetPrinter(const char *driver, const char *device, const char *port
         std::memcpy(&p.devmode, devmode, sizeof(ZLNDEVMODE));
         p.devmode.paperName[ZLN_DM_NAME_SIZE - 1] = '\0';
         p.devmode.outputFile[ZLN_DM_PATH_SIZE - 1] = '\0';
+        p.devmode.paperNote[ZLN_DM_NOTE_SIZE - 1] = '\0';
+        // A wild factor would print a page that only looks like a true-size one.
+        for (double factor : {p.devmode.correctAlong, p.devmode.correctAcross}) {
+            if (factor != 0 && !(factor >= 0.9 && factor <= 1.1)) {
+                SetError("Print correction must be 0.9 to 1.1");
+                return false;
+            }
+        }
         p.hasDevmode = true;
     }
     p.set = true;
@@ -122,6 +131,19 @@ void Engine::ResetDrawing(bool clearVariables) {
 void Engine::Reset() {
     ResetDrawing(/*clearVariables=*/true);
     queue_.clear();
+}
+
+void Engine::KeepDrawing() { kept_ = KeptDrawing{display_, drawing_}; }
+
+bool Engine::BringBackDrawing() {
+    if (!kept_) return false;
+    // Newer than anything shown since, so every cached picture is redrawn.
+    const uint64_t revision = std::max(display_.revision, kept_->display.revision) + 1;
+    display_ = std::move(kept_->display);
+    display_.revision = revision;
+    drawing_ = kept_->drawing;
+    kept_.reset();
+    return true;
 }
 
 }  // namespace zepline

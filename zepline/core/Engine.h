@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -117,6 +118,11 @@ public:
     // The drawing cleared and the pen, scale and styles at their start
     // values (%RS+); with clearVariables the variables go too (%RT).
     void ResetDrawing(bool clearVariables);
+    // %PUSHD: the drawing and its drawing state kept aside (one level).
+    void KeepDrawing();
+    // %POPD: brings them back whole, newer than anything shown since; false
+    // when nothing is kept.
+    bool BringBackDrawing();
     // Everything back to start values (as %RT) and the queue emptied.
     // Macros and printer are kept.
     void Reset();
@@ -132,6 +138,12 @@ private:
     std::map<std::string, double, std::less<>> variables_;
     std::map<std::string, std::string, std::less<>> macros_;
     std::deque<std::string> queue_;
+    // %PUSHD keeps the drawing and its drawing state here, %POPD brings them back.
+    struct KeptDrawing {
+        DisplayList display;
+        DrawingState drawing;
+    };
+    std::optional<KeptDrawing> kept_;
     PrinterSetup printer_;
     std::string error_;
     int macroDepth_ = 0;

@@ -4,6 +4,7 @@
 // failure stops the text there and leaves the commands before it applied.
 #include "zepline/core/Interpreter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -69,7 +70,7 @@ struct PercentCommand {
     std::string_view name;
     enum Kind {
         Print, PageSize, Portrait, Landscape, NewPage, ShowDrawing, ResetAll, ResetDrawing,
-        Thickness, LineTypeCmd, ColourCmd, Aperture, TextMode, LayerEdit, Flag
+        KeepDrawing, BringBackDrawing, Thickness, LineTypeCmd, ColourCmd, Aperture, TextMode, LayerEdit, Flag
     } kind;
     bool ViewOptions::*flag = nullptr;
     bool value = false;
@@ -85,6 +86,8 @@ const PercentCommand kPercentCommands[] = {
     {"SD", PercentCommand::ShowDrawing},
     {"RT", PercentCommand::ResetAll},
     {"RS+", PercentCommand::ResetDrawing},
+    {"PUSHD", PercentCommand::KeepDrawing},
+    {"POPD", PercentCommand::BringBackDrawing},
     {"TH", PercentCommand::Thickness},
     {"TE", PercentCommand::LineTypeCmd},
     {"LC", PercentCommand::ColourCmd},
@@ -545,6 +548,12 @@ private:
         case PercentCommand::ResetAll:
         case PercentCommand::ResetDrawing:
             e_.ResetDrawing(cmd->kind == PercentCommand::ResetAll);
+            return true;
+        case PercentCommand::KeepDrawing:
+            e_.KeepDrawing();
+            return true;
+        case PercentCommand::BringBackDrawing:
+            if (!e_.BringBackDrawing()) return Fail("Nothing kept for \"%POPD\"", start);
             return true;
         case PercentCommand::Thickness:
         case PercentCommand::LineTypeCmd:

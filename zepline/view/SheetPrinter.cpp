@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTransform>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -74,10 +75,21 @@ SheetMapping PaperMapping(const QPageLayout &layout, int dpi) {
 }
 
 void PaintPage(QPainter &painter, const DisplayList &list, const QPageLayout &layout, int dpi,
-               SheetRenderer &renderer) {
+               SheetRenderer &renderer, const PaperAdjust &adjust) {
     const SheetMapping map = PaperMapping(layout, dpi);
     const QRectF page(0, 0, layout.fullRectPoints().width() * dpi / 72.0, map.originY);
+    if (!adjust.IsIdentity()) {
+        // About the paper's bottom-left corner (device y grows downwards):
+        // the whole page, pens and letters included, as the printer's own
+        // stretch will take it back.
+        painter.setTransform(QTransform(adjust.scaleX, 0, 0, adjust.scaleY, 0, map.originY * (1.0 - adjust.scaleY)));
+    }
     renderer.Paint(painter, list, map, page, RenderTarget::Paper);
+    if (adjust.note) {
+        // A renderer of its own: the sheet's keeps its layouts for the sheet.
+        SheetRenderer noteRenderer;
+        noteRenderer.Paint(painter, *adjust.note, map, page, RenderTarget::Paper);
+    }
 }
 
 }  // namespace
@@ -113,8 +125,20 @@ QPageLayout PaperLayout(const Page &sheet, const PrinterSetup &printer) {
     return QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Point, QMarginsF(0, 0, 0, 0));
 }
 
+PaperAdjust PrinterAdjust(const PrinterSetup &printer, const QPageLayout &layout) {
+    PaperAdjust adjust;
+    if (!printer.hasDevmode) return adjust;
+    const double along = printer.devmode.correctAlong > 0 ? printer.devmode.correctAlong : 1.0;
+    const double across = printer.devmode.correctAcross > 0 ? printer.devmode.correctAcross : 1.0;
+    const QSizeF paper = layout.fullRectPoints().size();
+    const bool longSideAcrossX = paper.width() > paper.height();
+    adjust.scaleX = longSideAcrossX ? along : across;
+    adjust.scaleY = longSideAcrossX ? across : along;
+    return adjust;
+}
+
 bool WritePdf(const DisplayList &list, const QPageLayout &layout, const QString &fileName,
-              SheetRenderer &renderer, std::string &message) {
+              SheetRenderer &renderer, std::string &message, const PaperAdjust &adjust) {
     if (!EnsureGuiApplication(message)) return false;
     const std::string name = fileName.toStdString();
     // Made in memory (one page is small) so that its page box can be set
@@ -135,7 +159,7 @@ bool WritePdf(const DisplayList &list, const QPageLayout &layout, const QString 
             message = "Cannot start the PDF file \"" + name + "\"";
             return false;
         }
-        PaintPage(painter, list, writer.pageLayout(), writer.resolution(), renderer);
+        PaintPage(painter, list, writer.pageLayout(), writer.resolution(), renderer, adjust);
         if (!painter.end()) {
             message = "Cannot finish the PDF file \"" + name + "\"";
             return false;
@@ -203,7 +227,18 @@ bool PrintSheet(const DisplayList &list, const PrinterSetup &setup, SheetRendere
         return false;
     }
     const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
-    if (!WritePdf(list, layout, pdf, renderer, message)) return false;
+    PaperAdjust adjust = PrinterAdjust(setup, layout);
+    Engine noteEngine;
+    if (setup.hasDevmode && setup.devmode.paperNote[0] != '\0') {
+        // A note that cannot be drawn fails the print: a corrected sheet
+        // never goes out without saying so.
+        if (!noteEngine.Execute(setup.devmode.paperNote)) {
+            message = "Cannot draw the note for printer \"" + setup.device + "\": " + noteEngine.ErrorMessage();
+            return false;
+        }
+        adjust.note = &noteEngine.Display();
+    }
+    if (!WritePdf(list, layout, pdf, renderer, message, adjust)) return false;
     return SubmitPdf(setup.device, pdf, JobFor(layout, setup), message);
 }
 

@@ -27,9 +27,22 @@ bool PrintSheet(const DisplayList &list, const PrinterSetup &printer, SheetRende
 // What the print job asks for when the page has this layout.
 JobSettings JobFor(const QPageLayout &layout, const PrinterSetup &printer);
 
+// What a printer queue's page gets beyond the sheet: the calibration of the
+// printer (the page scaled about the paper's bottom-left corner) and a note
+// drawn on paper only. Identity and no note: the page exactly as a PDF file.
+struct PaperAdjust {
+    double scaleX = 1.0, scaleY = 1.0;  // along the page's X and Y
+    const DisplayList *note = nullptr;
+    bool IsIdentity() const { return scaleX == 1.0 && scaleY == 1.0; }
+};
+
+// The adjustment a queue's device mode asks for on this paper: the factors
+// belong to the paper's long and short sides, whichever way the page lies.
+PaperAdjust PrinterAdjust(const PrinterSetup &printer, const QPageLayout &layout);
+
 // The same into any PDF file, on the sheet's own page (benchmarks, tests).
 bool WritePdf(const DisplayList &list, const QPageLayout &layout, const QString &fileName,
-              SheetRenderer &renderer, std::string &message);
+              SheetRenderer &renderer, std::string &message, const PaperAdjust &adjust = {});
 
 // Output needs a Qt GUI application (fonts, PDF). Makes one on the offscreen
 // platform when the process has no application object yet.

@@ -26,7 +26,7 @@ typedef uintptr_t ZLNHWND;
 /* A file name takes the longest path the system allows (PATH_MAX, 4096 on
  * Linux), its terminating zero included. A fixed number, so that every
  * caller agrees on the record's size whatever it includes first. */
-enum { ZLN_DM_NAME_SIZE = 64, ZLN_DM_PATH_SIZE = 4096 };
+enum { ZLN_DM_NAME_SIZE = 64, ZLN_DM_PATH_SIZE = 4096, ZLN_DM_NOTE_SIZE = 256 };
 enum { ZLN_DM_PORTRAIT = 1, ZLN_DM_LANDSCAPE = 2 };
 /* What an outputFile is written as. */
 enum { ZLN_OUTPUT_PDF = 0, ZLN_OUTPUT_SVG = 1 };
@@ -40,6 +40,17 @@ typedef struct ZLNDEVMODE {
     int32_t copies;                      /* 0 or 1 = one copy */
     char outputFile[ZLN_DM_PATH_SIZE];   /* non-empty: write a file there instead of printing */
     int32_t outputFormat;                /* ZLN_OUTPUT_PDF (0) or ZLN_OUTPUT_SVG: what outputFile becomes */
+    /* Printer calibration, for a queue only (never a file): the page is
+     * scaled about the paper's bottom-left corner by correctAlong along the
+     * paper's long side and correctAcross along its short side, undoing a
+     * paper feed that stretches or shrinks. 0 = no correction; otherwise
+     * 0.9 to 1.1. */
+    double correctAlong;
+    double correctAcross;
+    /* A command text drawn on the printed page only (queue, not a file),
+     * from the engine's start state, e.g. a line saying the sheet was
+     * corrected. Empty = none. */
+    char paperNote[ZLN_DM_NOTE_SIZE];
 } ZLNDEVMODE;
 
 /* Creates the engine's drawing window as a child of parent (0: no window). */

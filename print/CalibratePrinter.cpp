@@ -1,0 +1,133 @@
+#include "print/CalibratePrinter.h"
+
+#include <QPushButton>
+#include <exception>
+
+#include "platform/IniFile.h"
+#include "platform/MessageBox.h"
+#include "print/Calibration.h"
+#include "ui_CalibratePrinter.h"
+#include "units/LengthUnit.h"
+#include "units/ParseLength.h"
+
+namespace {
+
+void Tell(const std::string &text, platform::MsgIcon icon) {
+    platform::MessageRequest box;
+    box.title = "Tallimark";
+    box.text = text;
+    box.icon = icon;
+    box.buttons = platform::MsgButtons::Ok;
+    platform::ShowMessage(box);
+}
+
+// A typed length in millimetres, read as the ruler entry reads its entries.
+double Measured(const QString &text) {
+    LengthUnit unit{};
+    unit.SetName("MM");
+    const std::u16string typed = text.toStdU16String();
+    return ParseLength(unit, typed.c_str(), false);
+}
+
+QString Millimetres(double mm) { return QString::number(mm, 'f', 0) + QStringLiteral(" mm"); }
+
+}  // namespace
+
+TfrmCalibratePrinter::TfrmCalibratePrinter(PrintPath path, std::string settingsFile, QWidget *parent)
+    : QDialog(parent), ui(new Ui::TfrmCalibratePrinter), path_(std::move(path)),
+      settingsFile_(std::move(settingsFile)), sheet_(print::TestSheetOnIso(4)) {
+    ui->setupUi(this);
+    ui->Label_Along->setText(QStringLiteral("Long line (%1) measures:").arg(Millimetres(sheet_.alongMm)));
+    ui->Label_Across->setText(QStringLiteral("Line across (%1) measures:").arg(Millimetres(sheet_.acrossMm)));
+    connect(ui->PrintTestSheet, &QPushButton::clicked, this, &TfrmCalibratePrinter::PrintTestSheetClick);
+    connect(ui->ChoosePrinter, &QPushButton::clicked, this, &TfrmCalibratePrinter::ChoosePrinterClick);
+    connect(ui->Save, &QPushButton::clicked, this, &TfrmCalibratePrinter::SaveClick);
+    connect(ui->Remove, &QPushButton::clicked, this, &TfrmCalibratePrinter::RemoveClick);
+    connect(ui->Close, &QPushButton::clicked, this, &QDialog::accept);
+    ShowState();
+}
+
+TfrmCalibratePrinter::~TfrmCalibratePrinter() { delete ui; }
+
+void TfrmCalibratePrinter::SetQueue(const std::string &queue) {
+    queue_ = queue;
+    ShowState();
+}
+
+void TfrmCalibratePrinter::ShowState() {
+    print::CalibrationFactors factors;
+    const bool calibrated = !queue_.empty() && print::LoadCalibration(settingsFile_, queue_, factors);
+    if (queue_.empty()) {
+        ui->Label_Printer->setText(QStringLiteral("Printer: none chosen yet"));
+        ui->Label_Current->setText(QString());
+    } else {
+        ui->Label_Printer->setText(QStringLiteral("Printer: ") + QString::fromStdString(queue_));
+        ui->Label_Current->setText(calibrated ? QString::fromStdString(print::CorrectionLine(queue_, factors))
+                                              : QStringLiteral("This printer has no calibration."));
+    }
+    ui->Save->setEnabled(!queue_.empty());
+    ui->Remove->setEnabled(calibrated);
+}
+
+void TfrmCalibratePrinter::PrintTestSheetClick() {
+    std::string queue;
+    if (!path_.printTestSheet || !path_.printTestSheet(queue)) return;
+    if (queue.empty()) {
+        Tell("The test sheet went into a PDF file. A file is always true to size: "
+             "print the test sheet on a printer to calibrate that printer.",
+             platform::MsgIcon::Information);
+        return;
+    }
+    SetQueue(queue);
+    ui->Edit_Along->clear();
+    ui->Edit_Across->clear();
+    ui->Edit_Along->setFocus();
+}
+
+void TfrmCalibratePrinter::ChoosePrinterClick() {
+    std::string queue;
+    if (!path_.choosePrinter || !path_.choosePrinter(queue)) return;
+    if (queue.empty()) {
+        Tell("A PDF file is always true to size and needs no calibration.", platform::MsgIcon::Information);
+        return;
+    }
+    SetQueue(queue);
+}
+
+void TfrmCalibratePrinter::SaveClick() {
+    if (queue_.empty()) return;
+    const double along = Measured(ui->Edit_Along->text());
+    const double across = Measured(ui->Edit_Across->text());
+    const print::MeasureCheck checks[] = {print::CheckMeasured(sheet_.alongMm, along),
+                                            print::CheckMeasured(sheet_.acrossMm, across)};
+    for (int i = 0; i < 2; ++i) {
+        QLineEdit *edit = i == 0 ? ui->Edit_Along : ui->Edit_Across;
+        if (checks[i] == print::MeasureCheck::Ok) continue;
+        if (checks[i] == print::MeasureCheck::NotALength)
+            Tell("Please enter what the line measures, for example 249.4, 24.94cm or 9 13/16\".",
+                 platform::MsgIcon::Warning);
+        else
+            Tell(print::kTooFarOffText, platform::MsgIcon::Warning);
+        edit->setFocus();
+        edit->selectAll();
+        return;
+    }
+    const print::CalibrationFactors factors{print::CorrectionFactor(sheet_.alongMm, along),
+                                              print::CorrectionFactor(sheet_.acrossMm, across)};
+    try {
+        print::SaveCalibration(settingsFile_, queue_, factors);
+    } catch (const std::exception &error) {
+        platform::ShowStandardError(error);
+    }
+    ShowState();
+}
+
+void TfrmCalibratePrinter::RemoveClick() {
+    if (queue_.empty()) return;
+    try {
+        print::RemoveCalibration(settingsFile_, queue_);
+    } catch (const std::exception &error) {
+        platform::ShowStandardError(error);
+    }
+    ShowState();
+}

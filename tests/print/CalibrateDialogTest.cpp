@@ -1,0 +1,269 @@
+// The "Calibrate Printer" dialog driven as a user would (print, enter, save,
+// remove), and the test sheet's way through the program's print path
+// over the recording engine.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FakeZepline.h"
+#include "PrintTestSupport.h"
+#include "engine/Zln.h"
+#include "platform/AppPath.h"
+#include "platform/IniFile.h"
+#include "print/CalibratePrinter.h"
+#include "print/Print.h"
+#include "print/PrinterSetupDialog.h"
+#include "print/Calibration.h"
+#include "print/TestSheet.h"
+#include "settings/Config.h"
+#include "tests/support/Application.h"
+#include "ui_CalibratePrinter.h"
+
+namespace fs = std::filesystem;
+using printtest::DialogChoice;
+
+namespace {
+
+const char kQueue[] = "Büro Drucker 2";
+
+class CalibrateDialog : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testsupport::Application("test_calibrate_dialog"); }
+
+    void SetUp() override {
+        scratch_ = fs::temp_directory_path() / ("tallimark-calibrate-" + std::to_string(::getpid()));
+        fs::create_directories(scratch_);
+        ini_ = (scratch_ / "TALLIMARK.INI").string();
+        boxes_.Install();
+        TfrmCalibratePrinter::PrintPath path;
+        path.printTestSheet = [this](std::string &queue) {
+            ++prints_;
+            queue = printQueue_;
+            return printAnswer_;
+        };
+        path.choosePrinter = [this](std::string &queue) {
+            queue = printQueue_;
+            return printAnswer_;
+        };
+        dialog_ = std::make_unique<TfrmCalibratePrinter>(std::move(path), ini_);
+        dialog_->show();
+    }
+
+    void TearDown() override {
+        dialog_.reset();
+        printtest::UninstallHooks();
+        fs::remove_all(scratch_);
+    }
+
+    void Click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void Enter(const QString &along, const QString &across) {
+        dialog_->ui->Edit_Along->clear();
+        dialog_->ui->Edit_Across->clear();
+        QTest::keyClicks(dialog_->ui->Edit_Along, along);
+        QTest::keyClicks(dialog_->ui->Edit_Across, across);
+    }
+    std::string Stored() const {
+        return platform::IniFile(ini_).ReadString(print::kCalibrationSection, kQueue, "<none>");
+    }
+
+    fs::path scratch_;
+    std::string ini_;
+    printtest::Boxes boxes_;
+    std::unique_ptr<TfrmCalibratePrinter> dialog_;
+    std::string printQueue_ = kQueue;
+    bool printAnswer_ = true;
+    int prints_ = 0;
+};
+
+TEST_F(CalibrateDialog, PrintEnterSaveRemove) {
+    Ui::TfrmCalibratePrinter &ui = *dialog_->ui;
+    EXPECT_FALSE(ui.Save->isEnabled()) << "nothing to save for before a printer is chosen";
+    EXPECT_FALSE(ui.Remove->isEnabled());
+
+    Click(ui.PrintTestSheet);
+    EXPECT_EQ(prints_, 1);
+    EXPECT_EQ(ui.Label_Printer->text(), QString::fromUtf8("Printer: Büro Drucker 2"));
+    EXPECT_EQ(ui.Label_Current->text(), "This printer has no calibration.");
+    EXPECT_TRUE(ui.Save->isEnabled());
+    EXPECT_FALSE(ui.Remove->isEnabled());
+
+    // Lengths typed as the ruler entry takes them: 24.94 cm, 180.18 mm.
+    Enter("24.94cm", "180.18");
+    Click(ui.Save);
+    EXPECT_TRUE(boxes_.shown.empty());
+    EXPECT_EQ(Stored(), "1.002406 0.999001");
+    EXPECT_EQ(ui.Label_Current->text(),
+              QString::fromUtf8("Corrected for printer Büro Drucker 2: +0.24 % along, -0.10 % across"));
+    EXPECT_TRUE(ui.Remove->isEnabled());
+
+    // Inches with a fraction: 9 13/16" is 249.2375 mm.
+    Enter("9 13/16\"", "180");
+    Click(ui.Save);
+    EXPECT_EQ(Stored(), "1.003059 1");
+
+    Click(ui.Remove);
+    EXPECT_EQ(Stored(), "<none>");
+    EXPECT_FALSE(ui.Remove->isEnabled());
+    EXPECT_EQ(ui.Label_Current->text(), "This printer has no calibration.");
+}
+
+struct Refusal {
+    const char *name;
+    const char *along, *across;
+    const char *message;  // the start of what the box says
+};
+
+class CalibrateRefusal : public CalibrateDialog, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(CalibrateRefusal, KeepsTheStoredCalibration) {
+    const Refusal &r = GetParam();
+    Ui::TfrmCalibratePrinter &ui = *dialog_->ui;
+    Click(ui.PrintTestSheet);
+    Enter("250.5", "179.5");
+    Click(ui.Save);
+    const std::string before = Stored();
+    ASSERT_EQ(before, "0.998004 1.002786");
+
+    Enter(r.along, r.across);
+    Click(ui.Save);
+    ASSERT_EQ(boxes_.shown.size(), 1u);
+    EXPECT_EQ(boxes_.shown[0].title, "Tallimark");
+    EXPECT_EQ(boxes_.shown[0].text.rfind(r.message, 0), 0u) << boxes_.shown[0].text;
+    EXPECT_EQ(Stored(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CalibrateRefusal,
+    ::testing::Values(
+        Refusal{"AlongFitToPage", "235", "180", "More than 5 % off: check that 'Fit to page' or scaling is off for this printer"},
+        Refusal{"AcrossTooLong", "250", "190", "More than 5 % off: check that 'Fit to page' or scaling is off for this printer"},
+        Refusal{"AlongEmpty", "", "180", "Please enter what the line measures"},
+        Refusal{"AcrossNotALength", "250", "abc", "Please enter what the line measures"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CalibrateDialog, CancelledOrFilePrintChoosesNoPrinter) {
+    Ui::TfrmCalibratePrinter &ui = *dialog_->ui;
+    printAnswer_ = false;
+    Click(ui.PrintTestSheet);
+    EXPECT_FALSE(ui.Save->isEnabled());
+    EXPECT_TRUE(boxes_.shown.empty());
+
+    printAnswer_ = true;
+    printQueue_.clear();  // "Print to File (PDF)"
+    Click(ui.PrintTestSheet);
+    EXPECT_FALSE(ui.Save->isEnabled());
+    ASSERT_EQ(boxes_.shown.size(), 1u);
+    EXPECT_NE(boxes_.shown[0].text.find("PDF file"), std::string::npos);
+    EXPECT_FALSE(fs::exists(ini_));
+}
+
+TEST_F(CalibrateDialog, ChoosingAPrinterShowsItsCalibration) {
+    print::SaveCalibration(ini_, kQueue, {1.01, 0.99});
+    Click(dialog_->ui->ChoosePrinter);
+    EXPECT_EQ(prints_, 0) << "choosing prints nothing";
+    EXPECT_TRUE(dialog_->ui->Remove->isEnabled());
+    EXPECT_EQ(dialog_->ui->Label_Current->text(),
+              QString::fromUtf8("Corrected for printer Büro Drucker 2: +1.00 % along, -1.00 % across"));
+}
+
+// ---- the test sheet through the print path, on the recording engine ----
+
+class TestSheetPrint : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        testsupport::Application("test_calibrate_dialog");
+        QApplication::setApplicationName("Tallimark");
+    }
+
+    void SetUp() override {
+        ini_ = platform::SettingsFilePath();
+        fs::remove_all(ini_);
+        scratch_ = fs::temp_directory_path() / ("tallimark-testsheet-" + std::to_string(::getpid()));
+        fs::create_directories(scratch_);
+        fakezln::Reset();
+        flow_ = std::make_unique<printtest::FlowObjects>();
+        g_config->PrinterWarning = false;
+        fakezln::Reset();
+        boxes_.Install();
+        dialog_.Install();
+    }
+
+    void TearDown() override {
+        flow_.reset();
+        fs::remove_all(ini_);
+        fs::remove_all(scratch_);
+    }
+
+    bool PrintTestSheet(std::string &queue) { return print::PrintTestSheet(*flow_->PrinterSetupDialog1, queue); }
+
+    std::string ini_;
+    fs::path scratch_;
+    std::unique_ptr<printtest::FlowObjects> flow_;
+    printtest::Boxes boxes_;
+    printtest::PrinterDialog dialog_;
+};
+
+TEST_F(TestSheetPrint, DrawnAsideAndPrintedThenTheRulerIsBack) {
+    dialog_.choices.push_back({DialogChoice::PdfFile, (scratch_ / "sheet.pdf").string()});
+    std::string queue = "stale";
+    EXPECT_TRUE(PrintTestSheet(queue));
+    EXPECT_EQ(queue, "");
+
+    std::vector<std::string> expected = {"%PUSHD"};
+    for (const std::string &c : print::TestSheetCommands(print::TestSheetOnIso(4), ""))
+        expected.push_back(c);
+    expected.push_back(ZLN_PRINT_COMMAND);
+    expected.push_back("%POPD");
+    EXPECT_EQ(fakezln::Immediate(), expected);
+    EXPECT_TRUE(boxes_.shown.empty());
+}
+
+TEST_F(TestSheetPrint, FailedPrintIsReportedAndTheRulerStillComesBack) {
+    fakezln::FailWhen([](const std::string &command, int) { return command == ZLN_PRINT_COMMAND; });
+    g_zln->IgnoreErrors = 1;  // only the print flow's own box
+    dialog_.choices.push_back({DialogChoice::PdfFile, (scratch_ / "sheet.pdf").string()});
+    std::string queue;
+    EXPECT_FALSE(PrintTestSheet(queue));
+    const std::vector<std::string> sent = fakezln::Immediate();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), "%POPD");
+    ASSERT_EQ(boxes_.shown.size(), 1u);
+    EXPECT_EQ(boxes_.shown[0].title, "Tallimark Print Error");
+    EXPECT_EQ(boxes_.shown[0].text, "Failed to print");
+}
+
+TEST_F(TestSheetPrint, CancelledDialogDrawsNothing) {
+    dialog_.choices.push_back({DialogChoice::Cancel, ""});
+    std::string queue;
+    EXPECT_FALSE(PrintTestSheet(queue));
+    EXPECT_TRUE(fakezln::Immediate().empty());
+}
+
+// A PDF file is never corrected, even with a calibration stored under the
+// file's pseudo-printer name.
+TEST_F(TestSheetPrint, PdfFileOfARulerIsNeverCorrected) {
+    print::SaveCalibration(ini_, "Print to File (PDF)", {1.01, 1.01});
+    dialog_.choices.push_back({DialogChoice::PdfFile, (scratch_ / "ruler.pdf").string()});
+    flow_->PrintRulerClick();
+    int setPrinter = 0;
+    for (const fakezln::Call &call : fakezln::Calls()) {
+        if (call.func != "SETPRINTER") continue;
+        ++setPrinter;
+        EXPECT_EQ(call.devmode.correctAlong, 0.0);
+        EXPECT_EQ(call.devmode.correctAcross, 0.0);
+        EXPECT_STREQ(call.devmode.paperNote, "");
+    }
+    EXPECT_EQ(setPrinter, 1);
+}
+
+}  // namespace

@@ -1,0 +1,272 @@
+// Printer calibration without a printer: the factors from two measurements,
+// the 5 % rule, the stored form and its round trip through the settings file
+// (queue names of every shape, a decimal-comma locale), the correction line.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <locale>
+#include <string>
+
+#include "platform/IniFile.h"
+#include "print/Calibration.h"
+#include "tests/platform/TempDir.h"
+#include "units/NumberFormat.h"
+
+namespace {
+
+using print::CalibrationFactors;
+using print::MeasureCheck;
+
+// ---- factors from measurements, as stored and as the sheet says them ----
+
+struct FactorCase {
+    const char *name;
+    double measuredAlong, measuredAcross;  // nominal 250 and 180 mm
+    const char *stored;
+    const char *line;
+};
+
+class Factors : public ::testing::TestWithParam<FactorCase> {};
+
+TEST_P(Factors, StoredAndSaid) {
+    const FactorCase &c = GetParam();
+    const CalibrationFactors f{print::CorrectionFactor(250.0, c.measuredAlong),
+                               print::CorrectionFactor(180.0, c.measuredAcross)};
+    EXPECT_EQ(print::FormatFactors(f), c.stored);
+    EXPECT_EQ(print::CorrectionLine("office-laser", f), c.line);
+    // What is stored reads back within the six decimals written.
+    CalibrationFactors back;
+    ASSERT_TRUE(print::ParseFactors(c.stored, back));
+    EXPECT_NEAR(back.along, f.along, 5e-7);
+    EXPECT_NEAR(back.across, f.across, 5e-7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Factors,
+    ::testing::Values(
+        // The printer shortens along by 0.6 mm and lengthens across by 0.18 mm.
+        FactorCase{"ShortAlongLongAcross", 249.4, 180.18, "1.002406 0.999001",
+                   "Corrected for printer office-laser: +0.24 % along, -0.10 % across"},
+        FactorCase{"Exact", 250.0, 180.0, "1 1", "Corrected for printer office-laser: +0.00 % along, +0.00 % across"},
+        FactorCase{"OnePercentLong", 252.5, 181.8, "0.990099 0.990099",
+                   "Corrected for printer office-laser: -0.99 % along, -0.99 % across"},
+        FactorCase{"AtTheFivePercentEdge", 237.5, 189.0, "1.052632 0.952381",
+                   "Corrected for printer office-laser: +5.26 % along, -4.76 % across"},
+        // Less than half a hundredth of a percent below 1 is not "-0.00".
+        FactorCase{"TinyShrink", 250.005, 179.9999, "0.99998 1.000001",
+                   "Corrected for printer office-laser: +0.00 % along, +0.00 % across"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// ---- the 5 % rule ----
+
+struct MeasureCase {
+    const char *name;
+    double nominal, measured;
+    MeasureCheck expected;
+};
+
+class FivePercent : public ::testing::TestWithParam<MeasureCase> {};
+
+TEST_P(FivePercent, TakesOrRefuses) {
+    const MeasureCase &c = GetParam();
+    EXPECT_EQ(print::CheckMeasured(c.nominal, c.measured), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FivePercent,
+    ::testing::Values(MeasureCase{"Exact", 250, 250, MeasureCheck::Ok},
+                      MeasureCase{"FivePercentShort", 250, 237.5, MeasureCheck::Ok},
+                      MeasureCase{"FivePercentLong", 180, 189, MeasureCheck::Ok},
+                      MeasureCase{"JustOverShort", 250, 237.49, MeasureCheck::TooFarOff},
+                      MeasureCase{"JustOverLong", 180, 189.01, MeasureCheck::TooFarOff},
+                      // A4 fitted to a Letter page's printable area: about 94 %.
+                      MeasureCase{"FitToPage", 250, 235.0, MeasureCheck::TooFarOff},
+                      MeasureCase{"InchesTakenForMm", 250, 9.84, MeasureCheck::TooFarOff},
+                      MeasureCase{"Nothing", 250, 0, MeasureCheck::NotALength},
+                      MeasureCase{"Negative", 250, -250, MeasureCheck::NotALength},
+                      MeasureCase{"NotANumber", 250, std::nan(""), MeasureCheck::NotALength},
+                      MeasureCase{"Infinite", 250, HUGE_VAL, MeasureCheck::NotALength}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(FivePercentText, PointsToTheScalingOfThePrinter) {
+    EXPECT_STREQ(print::kTooFarOffText,
+                 "More than 5 % off: check that 'Fit to page' or scaling is off for this printer");
+}
+
+// ---- reading the stored form ----
+
+struct ParseCase {
+    const char *text;
+    bool ok;
+    double along, across;
+};
+
+class StoredForm : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(StoredForm, ReadsOnlyWhatSaveWrites) {
+    const ParseCase &c = GetParam();
+    CalibrationFactors f{7, 7};
+    EXPECT_EQ(print::ParseFactors(c.text, f), c.ok) << c.text;
+    if (c.ok) {
+        EXPECT_DOUBLE_EQ(f.along, c.along);
+        EXPECT_DOUBLE_EQ(f.across, c.across);
+    } else {
+        EXPECT_EQ(f, (CalibrationFactors{7, 7})) << "a refused text leaves the factors alone";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StoredForm,
+                         ::testing::Values(ParseCase{"1.0024 0.999", true, 1.0024, 0.999},
+                                           ParseCase{"1 1", true, 1, 1},
+                                           ParseCase{"  1.01\t0.99  ", true, 1.01, 0.99},
+                                           ParseCase{"1,0024 0,999", false, 0, 0},
+                                           ParseCase{"1.0024", false, 0, 0},
+                                           ParseCase{"1.0024 0.999 1", false, 0, 0},
+                                           ParseCase{"1.0024;0.999", false, 0, 0},
+                                           ParseCase{"1e0 1", false, 0, 0},
+                                           ParseCase{"+1.01 1", false, 0, 0},
+                                           ParseCase{"nan 1", false, 0, 0},
+                                           ParseCase{"-1 1", false, 0, 0},
+                                           ParseCase{"0 1", false, 0, 0},
+                                           // Beyond what a measurement within 5 % can give.
+                                           ParseCase{"1.06 1", false, 0, 0},
+                                           ParseCase{"1 0.95", false, 0, 0},
+                                           ParseCase{"", false, 0, 0}));
+
+// ---- keys: every queue name gets its own, none reaches another line ----
+
+struct KeyCase {
+    const char *name;
+    const char *queue;
+    const char *key;
+};
+
+class Keys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(Keys, StorableAndDistinct) {
+    const KeyCase &c = GetParam();
+    EXPECT_EQ(print::CalibrationKey(c.queue), c.key);
+    EXPECT_TRUE(platform::IniFile::IsStorableKey(c.key)) << c.key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Keys,
+    ::testing::Values(KeyCase{"Plain", "office-laser", "office-laser"},
+                      KeyCase{"SpacesAndLetters", "Büro Drucker 2. Stock", "Büro Drucker 2. Stock"},
+                      KeyCase{"Instance", "office-laser/duplex", "office-laser"},
+                      KeyCase{"Equals", "a=b", "a%3Db"},
+                      KeyCase{"Section", "[Options]", "%5BOptions%5D"},
+                      KeyCase{"Comment", ";x#y", "%3Bx%23y"},
+                      KeyCase{"Percent", "a%3Db", "a%253Db"},
+                      KeyCase{"EdgeBlanks", " lp ", "%20lp%20"},
+                      KeyCase{"LineBreak", "lp\n[Options]\r\nPrinterWarning=0", "lp%0A%5BOptions%5D%0D%0APrinterWarning%3D0"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// ---- the settings file ----
+
+class Store : public ::testing::Test {
+protected:
+    std::string Ini() const { return dir_.Path("TALLIMARK.INI"); }
+    TempDir dir_;
+};
+
+TEST_F(Store, RoundTripOfQueuesOfEveryShape) {
+    const std::string before = "[Options]\nPrinterWarning=1\n";
+    dir_.Write("TALLIMARK.INI", before);
+    const struct {
+        std::string queue;
+        CalibrationFactors factors;
+    } queues[] = {{"office-laser", {1.0024, 0.999}},
+                  {"Büro Drucker 2. Stock", {0.98765, 1.012345}},
+                  {"a=b;c", {1.01, 1.02}},
+                  {"lp\n[Options]\nPrinterWarning=0", {0.99, 0.99}}};
+    for (const auto &q : queues) print::SaveCalibration(Ini(), q.queue, q.factors);
+    for (const auto &q : queues) {
+        CalibrationFactors read;
+        ASSERT_TRUE(print::LoadCalibration(Ini(), q.queue, read)) << q.queue;
+        EXPECT_EQ(read, q.factors) << q.queue;
+    }
+    // A name that looks like a section or a key line stays inside its own key.
+    EXPECT_EQ(platform::IniFile(Ini()).ReadString("Options", "PrinterWarning", "?"), "1");
+    EXPECT_EQ(ReadFile(Ini()), before +
+                                   "[Calibration]\n"
+                                   "office-laser=1.0024 0.999\n"
+                                   "Büro Drucker 2. Stock=0.98765 1.012345\n"
+                                   "a%3Db%3Bc=1.01 1.02\n"
+                                   "lp%0A%5BOptions%5D%0APrinterWarning%3D0=0.99 0.99\n");
+
+    // Remove takes that queue's key and nothing else.
+    print::RemoveCalibration(Ini(), "Büro Drucker 2. Stock");
+    CalibrationFactors read;
+    EXPECT_FALSE(print::LoadCalibration(Ini(), "Büro Drucker 2. Stock", read));
+    EXPECT_TRUE(print::LoadCalibration(Ini(), "office-laser", read));
+    EXPECT_TRUE(print::LoadCalibration(Ini(), "a=b;c", read));
+}
+
+TEST_F(Store, QueueWithoutCalibrationAndHandEditedValues) {
+    dir_.Write("TALLIMARK.INI", "[Calibration]\nwild=1.5 1\nbroken=1,01 0,99\ngood=1.01 0.99\n");
+    CalibrationFactors read;
+    EXPECT_FALSE(print::LoadCalibration(Ini(), "absent", read));
+    EXPECT_FALSE(print::LoadCalibration(Ini(), "wild", read));
+    EXPECT_FALSE(print::LoadCalibration(Ini(), "broken", read));
+    EXPECT_FALSE(print::LoadCalibration(Ini(), "", read));
+    EXPECT_EQ(read, CalibrationFactors{}) << "nothing read into the factors";
+    EXPECT_TRUE(print::LoadCalibration(Ini(), "good", read));
+    EXPECT_FALSE(print::LoadCalibration(dir_.Path("missing.INI"), "good", read));
+}
+
+// The factors keep "." and the line keeps the display's separator, whatever
+// the process's C and C++ locales say.
+TEST_F(Store, DecimalCommaLocale) {
+    const std::string cLocale = std::setlocale(LC_ALL, nullptr);
+    const char *comma = nullptr;
+    for (int attempt = 0; attempt < 2 && !comma; ++attempt) {
+        for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
+            if (std::setlocale(LC_ALL, name)) {
+                comma = name;
+                break;
+            }
+        if (!comma) setenv("LOCPATH", CALIBRATION_TEST_LOCPATH, 1);  // made by the build
+    }
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    ASSERT_STREQ(probe, "1,5") << "the locale does switch printf";
+    const std::locale cxxLocale = std::locale::global(std::locale(comma));
+
+    const CalibrationFactors f{print::CorrectionFactor(250.0, 249.4), print::CorrectionFactor(180.0, 180.18)};
+    print::SaveCalibration(Ini(), "Büro Drucker", f);
+    CalibrationFactors read;
+    const bool loaded = print::LoadCalibration(Ini(), "Büro Drucker", read);
+    const std::string line = print::CorrectionLine("Büro Drucker", read);
+    units::SetDecimalSeparator(",");
+    const std::string displayed = print::CorrectionLine("Büro Drucker", read);
+    units::SetDecimalSeparator(".");
+
+    std::locale::global(cxxLocale);
+    std::setlocale(LC_ALL, cLocale.c_str());
+    EXPECT_EQ(ReadFile(Ini()), "[Calibration]\nBüro Drucker=1.002406 0.999001\n");
+    ASSERT_TRUE(loaded);
+    EXPECT_NEAR(read.along, f.along, 5e-7);
+    EXPECT_EQ(line, "Corrected for printer Büro Drucker: +0.24 % along, -0.10 % across");
+    EXPECT_EQ(displayed, "Corrected for printer Büro Drucker: +0,24 % along, -0,10 % across");
+}
+
+// ---- the note the engine draws on paper ----
+
+TEST(CorrectionNote, CommandWritesTheLineUnderTheFooter) {
+    const CalibrationFactors f{1.0024, 0.999};
+    EXPECT_EQ(print::CorrectionNoteCommand("office-laser", f),
+              "LC166;150;MTF`Arial`CTPA90;SS8;`Corrected for printer office-laser: +0.24 % along, -0.10 % across`");
+    // A queue name cannot end the text or add commands after it.
+    EXPECT_EQ(print::CorrectionNoteCommand("q`X100D\n", f),
+              "LC166;150;MTF`Arial`CTPA90;SS8;`Corrected for printer qX100D: +0.24 % along, -0.10 % across`");
+    // The longest queue name still fits the engine's command length.
+    const std::string longest(99, 'q');
+    EXPECT_LE(print::CorrectionNoteCommand(longest, f).size(), 255u);
+}
+
+}  // namespace
