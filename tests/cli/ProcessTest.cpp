@@ -190,7 +190,7 @@ struct Measured {
     double majorMm;               // paper distance of two major graduations
     const char *paper = nullptr;  // nullptr: not given (the settings' A4)
     double heightMm = 297;
-    double boxWidthPt = 595, boxHeightPt = 842;  // the PDF page box, in whole points as the PDF has them
+    double boxWidthPt = 595.276, boxHeightPt = 841.89;  // the PDF page box: the exact paper, to 0.01 pt
     const char *svgWidth = "210mm", *svgViewBox = "0 0 210 297";
 };
 
@@ -218,8 +218,8 @@ TEST_P(TrueSize, GraduationsInThePdfAndTheSvg) {
     printtest::PdfPage page;
     std::string error;
     ASSERT_TRUE(printtest::ReadPdfLines(Path("r.pdf").toStdString(), page, error)) << error;
-    EXPECT_NEAR(page.widthMm * 72.0 / 25.4, m.boxWidthPt, 1e-6);
-    EXPECT_NEAR(page.heightMm * 72.0 / 25.4, m.boxHeightPt, 1e-6);
+    EXPECT_NEAR(page.widthMm * 72.0 / 25.4, m.boxWidthPt, 0.005);
+    EXPECT_NEAR(page.heightMm * 72.0 / 25.4, m.boxHeightPt, 0.005);
     const std::vector<double> pdf = FromBottom(printtest::TickPositions(page, 8.0), page.heightMm);
     ASSERT_GE(pdf.size(), 3u);
     EXPECT_NEAR(pdf.front(), 20.0, 0.01);
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Rulers, TrueSize,
                                            Measured{"feet_inches_48_legal", "1'", "1/4\"", "ft-in", 6.35, "legal",
                                                     355.6, 612, 1008, "215.9mm", "0 0 215.9 355.6"},
                                            Measured{"decimal_feet_120_a3", "10'", "1\"", "decimal", 25.4 / 10, "A3",
-                                                    420, 842, 1191, "297mm", "0 0 297 420"},
+                                                    420, 841.89, 1190.551, "297mm", "0 0 297 420"},
                                            Measured{"metric_100_a4_given", "100", "1", nullptr, 10.0, "A4"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
