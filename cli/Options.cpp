@@ -60,6 +60,7 @@ bool SetOutput(Request &r, Output output, std::string_view option, std::string_v
 constexpr std::array<std::pair<std::string_view, int>, 2> kImperial{{{"ft-in", 0}, {"decimal", 1}}};
 constexpr std::array<std::pair<std::string_view, bool>, 2> kCrowded{{{"offset", true}, {"shrink", false}}};
 constexpr std::array<std::pair<std::string_view, int>, 4> kWording{{{"16", 0}, {"32", 1}, {"64", 2}, {"ratio", 3}}};
+constexpr std::array<std::pair<std::string_view, bool>, 2> kCalibration{{{"auto", true}, {"none", false}}};
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kPaper{
     {{"A4", "A4"}, {"Letter", "Letter"}, {"Legal", "Legal"}, {"A3", "A3"}}};
 
@@ -113,6 +114,8 @@ const Option kOptions[] = {
      [](Request &r, std::string_view v, std::string &e) { return SetOutput(r, Output::Svg, "svg", v, e); }},
     {"print", "QUEUE", "print the ruler at true size on a printer queue",
      [](Request &r, std::string_view v, std::string &e) { return SetOutput(r, Output::Print, "print", v, e); }},
+    {"calibration", "auto|none", "with --print: the printer's stored calibration (auto) or none; files never",
+     [](Request &r, std::string_view v, std::string &e) { return Choose("calibration", v, kCalibration, r.calibration, e); }},
     {"force", "", "print even where the printable area cuts the ruler",
      [](Request &r, std::string_view, std::string &) {
          r.force = true;

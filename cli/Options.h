@@ -41,6 +41,9 @@ struct Request {
     std::string batchFile;
     bool quiet = false;
     bool force = false;
+    // --calibration auto (the default): a printer's stored calibration for
+    // --print; none: the queue uncorrected. Files are never corrected.
+    bool calibration = true;
 };
 
 struct ParseResult {

@@ -148,7 +148,8 @@ struct Job {
 // be made in turn (a batch), each on a new page of the same engine.
 class Session {
 public:
-    Session(const RulerChoices &choices, bool force, std::ostream &err) : choices_(choices), force_(force), err_(err) {
+    Session(const RulerChoices &choices, bool force, bool calibration, std::ostream &err)
+        : choices_(choices), force_(force), calibration_(calibration), err_(err) {
         if (!g_config) {
             ownConfig_ = std::make_unique<TConfig>();
         }
@@ -248,7 +249,8 @@ private:
     // The sheet on a printer queue, through the print unit as the window's
     // "Print Ruler", with the queue's own stored defaults and no reminder.
     bool Print(const std::string &queue, std::string &error) {
-        const print::HandOver handed = print::HandQueueToEngine(queue);
+        const print::HandOver handed =
+            print::HandQueueToEngine(queue, calibration_ ? print::Calibration::Apply : print::Calibration::Leave);
         if (handed.result == print::HandOver::Unknown) {
             error = (handed.reason.empty() ? "Printer \"" + queue + "\" not found" : handed.reason) +
                     " (tallimark --list-printers lists the printers)";
@@ -278,6 +280,7 @@ private:
 
     RulerChoices choices_;
     bool force_ = false;
+    bool calibration_ = true;
     std::ostream &err_;
     ruler::SheetOptions options_;
     ruler::SheetLayout layout_;
@@ -348,7 +351,7 @@ int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
         err << "tallimark: rulers need a Qt GUI application\n";
         return kFailed;
     }
-    Session session(r.choices, r.force, err);
+    Session session(r.choices, r.force, r.calibration, err);
 
     if (r.action == Action::Batch) {
         return RunBatch(

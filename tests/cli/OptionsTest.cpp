@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    EXPECT_FALSE(r.choices.imperialItem || r.choices.paper || r.choices.largeText ||
                                                 r.choices.wording);
                                    EXPECT_FALSE(r.quiet || r.force);
+                                   EXPECT_TRUE(r.calibration) << "a printer's calibration is used unless refused";
                                }},
                       Accepted{"equals_forms",
                                {"--dimension=19' 6\"", "--actual=1 1/2\"", "--svg=r.svg", "--comment=a=b"},
@@ -98,6 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    EXPECT_TRUE(r.force);
                                    EXPECT_TRUE(r.quiet);
                                }},
+                      Accepted{"print_uncalibrated", With({"--print", "office", "--calibration", "none"}),
+                               [](const cli::Request &r) { EXPECT_FALSE(r.calibration); }},
+                      Accepted{"print_calibrated", With({"--print", "office", "--calibration=AUTO"}),
+                               [](const cli::Request &r) { EXPECT_TRUE(r.calibration); }},
                       Accepted{"choices",
                                With({"--imperial", "decimal", "--paper", "letter", "--crowded", "shrink", "--wording",
                                      "ratio", "--pdf", "r.pdf"}),
@@ -168,6 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
     Options, RefusedLines,
     ::testing::Values(
         Refused{"unknown_option", With({"--colour", "red"}), "unrecognized option '--colour'"},
+        Refused{"calibration_word", With({"--calibration", "off"}),
+                "invalid value \"off\" for --calibration (auto or none)"},
         Refused{"short_option", {"-d", "6000"}, "unrecognized option '-d' (options are long: --help lists them)"},
         Refused{
             "ambiguous_prefix", {"--p", "x"}, "option '--p' is ambiguous; possibilities: '--paper' '--pdf' '--print'"},
@@ -214,7 +221,7 @@ TEST(Help, ListsEveryOptionWithExamples) {
     const std::string help = cli::HelpText();
     for (const char *option : {"--dimension LENGTH", "--actual LENGTH", "--imperial ft-in|decimal", "--comment TEXT",
                                "--paper A4|Letter|Legal|A3", "--crowded offset|shrink", "--wording 16|32|64|ratio",
-                               "--pdf FILE", "--svg FILE", "--print QUEUE", "--force", "--quiet", "--batch FILE",
+                               "--pdf FILE", "--svg FILE", "--print QUEUE", "--calibration auto|none", "--force", "--quiet", "--batch FILE",
                                "--list-printers", "--help", "--version", "Examples:", "Exit status"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
