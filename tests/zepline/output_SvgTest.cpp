@@ -13,6 +13,7 @@
 
 #include <zepline/zepline.h>
 
+#include "output_EngineFixture.h"
 #include "output_PdfTrace.h"
 #include "output_SvgRead.h"
 
@@ -20,26 +21,8 @@ using namespace output_test;
 
 namespace {
 
-std::string LastError() {
-    char buffer[512] = {};
-    ZLNGETERRORMESSAGE(buffer, 511);
-    return buffer;
-}
-
-class SvgOutput : public ::testing::Test {
+class SvgOutput : public EngineOutput {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        ZLNRUNCHILD(0, 0);
-        ASSERT_NE(ZLNINITIALISE(), 0);
-    }
-    void TearDown() override { ZLNTERMINATE(); }
-
-    void Run(const std::string &commands) {
-        ASSERT_NE(ZLNEXECIMMEDIATE(commands.c_str()), 0) << commands << ": " << LastError();
-    }
-    std::string Path(const std::string &name) { return dir_.filePath(QString::fromStdString(name)).toStdString(); }
-
     // Prints into a file of the given format; the engine's answer.
     bool Write(const std::string &path, int format) {
         ZLNDEVMODE dm{};
@@ -49,8 +32,6 @@ protected:
         EXPECT_NE(ZLNSETPRINTER("", "file", "", &dm), 0) << LastError();
         return ZLNEXECIMMEDIATE(ZLN_PRINT_COMMAND) != 0;
     }
-
-    QTemporaryDir dir_;
 };
 
 struct PageCase {

@@ -14,6 +14,7 @@
 
 #include <zepline/zepline.h>
 
+#include "output_EngineFixture.h"
 #include "output_PdfTrace.h"
 
 using namespace output_test;
@@ -22,27 +23,12 @@ namespace {
 
 constexpr double kTolMm = 0.001;
 
-std::string LastError() {
-    char buffer[512] = {};
-    ZLNGETERRORMESSAGE(buffer, 511);
-    return buffer;
-}
-
-class TrueSize : public ::testing::Test {
+class TrueSize : public EngineOutput {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        ZLNRUNCHILD(0, 0);
-        ASSERT_NE(ZLNINITIALISE(), 0);
-    }
-    void TearDown() override { ZLNTERMINATE(); }
-
-    void Run(const std::string &commands) { ASSERT_NE(ZLNEXECIMMEDIATE(commands.c_str()), 0) << commands << ": " << LastError(); }
-
     ZLNDEVMODE PdfMode(const std::string &name) {
         ZLNDEVMODE dm{};
         dm.size = sizeof dm;
-        std::string path = dir_.filePath(QString::fromStdString(name)).toStdString();
+        const std::string path = Path(name);
         std::strncpy(dm.outputFile, path.c_str(), sizeof dm.outputFile - 1);
         return dm;
     }
@@ -54,8 +40,6 @@ protected:
         EXPECT_GT(QFileInfo(QString::fromLocal8Bit(dm.outputFile)).size(), 0);
         return TracePdf(dm.outputFile);
     }
-
-    QTemporaryDir dir_;
 };
 
 // The line from (20, 20) to (20, 120) on every page size and orientation.
@@ -131,15 +115,16 @@ TEST_P(TrueSizePaper, DeviceModePaperKeepsTheScale) {
     EXPECT_NEAR((b.y - a.y) * kMmPerPt, 100.0, kTolMm);
 }
 
-INSTANTIATE_TEST_SUITE_P(Papers, TrueSizePaper,
-                         ::testing::Values(PaperCase{"Letter", "Letter", 0, 0, 0, 612, 792},
-                                           PaperCase{"Letter_landscape_default", "Letter", 0, 0, ZLN_DM_LANDSCAPE, 612, 792},
-                                           PaperCase{"A3_by_name", "a3", 0, 0, ZLN_DM_PORTRAIT, 841.890, 1190.551},
-                                           PaperCase{"A4_landscape_default", "", 210, 297, ZLN_DM_LANDSCAPE, 595.276, 841.890},
-                                           PaperCase{"Legal_mm", "", 215.9, 355.6, 0, 612, 1008},
-                                           PaperCase{"Custom_mm", "", 200, 250, ZLN_DM_PORTRAIT, 566.929, 708.661},
-                                           PaperCase{"Unknown_name_takes_sheet", "Papyrus", 0, 0, 0, 595.276, 841.890}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Papers, TrueSizePaper,
+    ::testing::Values(PaperCase{"Letter", "Letter", 0, 0, 0, 612, 792},
+                      PaperCase{"Letter_landscape_default", "Letter", 0, 0, ZLN_DM_LANDSCAPE, 612, 792},
+                      PaperCase{"A3_by_name", "a3", 0, 0, ZLN_DM_PORTRAIT, 841.890, 1190.551},
+                      PaperCase{"A4_landscape_default", "", 210, 297, ZLN_DM_LANDSCAPE, 595.276, 841.890},
+                      PaperCase{"Legal_mm", "", 215.9, 355.6, 0, 612, 1008},
+                      PaperCase{"Custom_mm", "", 200, 250, ZLN_DM_PORTRAIT, 566.929, 708.661},
+                      PaperCase{"Unknown_name_takes_sheet", "Papyrus", 0, 0, 0, 595.276, 841.890}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(TrueSize, TwelvePointTextIsTwelvePointsHighInLiberationSans) {
     Run("%NWP%PS4%ORPLC50;60;MTLBF`Arial`SS12;A0;`H`");
@@ -187,8 +172,10 @@ TEST_P(TrueSizeJustification, AnchorSitsWhereTheLettersSay) {
         const double ay = first.origin.y + (endY - first.origin.y) * c.alongFraction;
         // The anchor lies on the text's line through the baseline, shifted
         // across by a fixed amount that depends only on B/M/T: measure it.
-        const double acrossMm = (-(100 / kMmPerPt - ax) * std::sin(rad) + (150 / kMmPerPt - ay) * std::cos(rad)) * kMmPerPt;
-        const double alongMm = ((100 / kMmPerPt - ax) * std::cos(rad) + (150 / kMmPerPt - ay) * std::sin(rad)) * kMmPerPt;
+        const double acrossMm =
+            (-(100 / kMmPerPt - ax) * std::sin(rad) + (150 / kMmPerPt - ay) * std::cos(rad)) * kMmPerPt;
+        const double alongMm =
+            ((100 / kMmPerPt - ax) * std::cos(rad) + (150 / kMmPerPt - ay) * std::sin(rad)) * kMmPerPt;
         EXPECT_NEAR(alongMm, 0.0, kTolMm);
         // 10 pt Liberation Sans: ascent 0.905 em, descent 0.212 em (3.5278 mm em).
         const double em = 10 * kMmPerPt;
@@ -215,7 +202,7 @@ TEST_F(TrueSize, LineFeedStartsANewLineBelowInTheTextsDirection) {
     // Written upwards, "below" is to the right; both lines start at the pen's Y.
     EXPECT_NEAR(t.glyphs[0].origin.y, t.glyphs[1].origin.y, 1e-6);
     const double gapMm = (t.glyphs[1].origin.x - t.glyphs[0].origin.x) * kMmPerPt;
-    EXPECT_GT(gapMm, 10 * kMmPerPt);      // more than the em
+    EXPECT_GT(gapMm, 10 * kMmPerPt);        // more than the em
     EXPECT_LT(gapMm, 1.3 * 10 * kMmPerPt);  // a single line spacing
 }
 
