@@ -19,6 +19,7 @@
 #include "cli/Batch.h"
 #include "cli/Options.h"
 #include "common/ProductInfo.h"
+#include "engine/SheetMarks.h"
 #include "engine/Zln.h"
 #include "platform/MessageBox.h"
 #include "platform/PrinterList.h"
@@ -202,6 +203,8 @@ public:
         const QByteArray comment = job.comment.toUtf8();
         sheet.Draw(scale, kind, std::string_view(comment.constData(), static_cast<std::size_t>(comment.size())));
         sheet.DrawFooter();
+        // The engine now shows this sheet: the print checks ask about its marks.
+        engine::ShownSheetMarks() = sheet.Marks();
         if (messages_.Any()) {
             error = messages_.First();
             return kFailed;
@@ -257,8 +260,18 @@ private:
             return false;
         }
         if (!Handed(handed, error)) return false;
-        (void)force_;
-        (void)err_;
+        // The window's question before a print the printer's edges would cut:
+        // no one can answer it here, so --force is the answer.
+        const std::string question = print::LastQueueClippingQuestion();
+        if (!question.empty()) {
+            std::string line;
+            for (char c : question) line += (c == '\n' || c == '\r') ? ' ' : c;
+            err_ << "tallimark: " << line << '\n';
+            if (!force_) {
+                error = "not printed (--force prints anyway)";
+                return false;
+            }
+        }
         return RunPrintCommand(error);
     }
 

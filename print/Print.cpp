@@ -21,6 +21,10 @@
 
 namespace {
 
+// The paper of the job handed to the engine last, when it goes to a queue.
+bool g_jobToQueue = false;
+print::PaperOnPrinter g_jobPaper;
+
 // A driver that scales the sheet to its page spoils a true-size ruler.
 const char *const kReminderText =
     "When selecting the printer ensure that the printer option\n"
@@ -55,8 +59,7 @@ bool ConfirmScalingReminder() {
         box.buttons = platform::MsgButtons::YesNo;
         const platform::MsgResult answer = platform::ShowMessage(box);
         // A box closed without an answer cancels the print: nothing written, nothing printed.
-        if (answer != platform::MsgResult::Yes && answer != platform::MsgResult::No)
-            return false;
+        if (answer != platform::MsgResult::Yes && answer != platform::MsgResult::No) return false;
         if (answer == platform::MsgResult::No) {
             // If the file cannot be written the reminder stays on and nothing prints.
             try {
@@ -71,10 +74,8 @@ bool ConfirmScalingReminder() {
 }
 
 // Asks before a print that the printer's edges would cut; true to print.
-bool PrintableOrAccepted(const print::PaperOnPrinter &paper) {
-    const std::string question = print::ClippingQuestion(engine::ShownSheetMarks(), paper);
-    if (question.empty())
-        return true;
+bool PrintableOrAccepted(const std::string &question) {
+    if (question.empty()) return true;
     platform::MessageRequest box;
     box.title = "Tallimark Print Error";
     box.text = question;
@@ -82,10 +83,6 @@ bool PrintableOrAccepted(const print::PaperOnPrinter &paper) {
     box.buttons = platform::MsgButtons::YesNo;
     return platform::ShowMessage(box) == platform::MsgResult::Yes;
 }
-
-// The paper of the job handed to the engine last, when it goes to a queue.
-bool g_jobToQueue = false;
-print::PaperOnPrinter g_jobPaper;
 
 void ShowPrintFailed() {
     platform::MessageRequest box;
@@ -101,29 +98,21 @@ void ShowPrintFailed() {
 namespace print {
 
 void PrintRuler(TPrinterSetupDialog &dialog) {
-    if (!g_config || !g_zln)
-        return;
-    if (!ConfirmScalingReminder())
-        return;
+    if (!g_config || !g_zln) return;
+    if (!ConfirmScalingReminder()) return;
 
-    if (SetUpPrinter(dialog) != 0)
-        return;
+    if (SetUpPrinter(dialog) != 0) return;
     // No, or the box closed: not printed, and nothing said about it.
-    if (g_jobToQueue && !PrintableOrAccepted(g_jobPaper))
-        return;
+    if (!PrintableOrAccepted(LastQueueClippingQuestion())) return;
 
-    if (g_zln->ExecImmediate(g_config->PrintCommand) == 0)
-        ShowPrintFailed();
+    if (g_zln->ExecImmediate(g_config->PrintCommand) == 0) ShowPrintFailed();
 }
 
 bool PrintTestSheet(TPrinterSetupDialog &dialog, std::string &queue) {
     queue.clear();
-    if (!g_config || !g_zln)
-        return false;
-    if (!ConfirmScalingReminder())
-        return false;
-    if (SetUpPrinter(dialog, Calibration::Leave, &queue) != 0)
-        return false;
+    if (!g_config || !g_zln) return false;
+    if (!ConfirmScalingReminder()) return false;
+    if (SetUpPrinter(dialog, Calibration::Leave, &queue) != 0) return false;
 
     // The ruler on screen stays: the sheet is drawn aside and the ruler brought back.
     g_zln->ExecImmediate("%PUSHD");
@@ -132,51 +121,41 @@ bool PrintTestSheet(TPrinterSetupDialog &dialog, std::string &queue) {
         printed = g_zln->ExecImmediate(command.c_str()) != 0 && printed;
     printed = printed && g_zln->ExecImmediate(g_config->PrintCommand) != 0;
     g_zln->ExecImmediate("%POPD");
-    if (!printed)
-        ShowPrintFailed();
+    if (!printed) ShowPrintFailed();
     return printed;
 }
 
 bool ChoosePrinter(TPrinterSetupDialog &dialog, std::string &queue) {
     queue.clear();
-    if (!dialog.Execute())
-        return false;
+    if (!dialog.Execute()) return false;
     QPrinter *printer = dialog.Printer();
-    if (!printer)
-        return false;
-    if (printer->outputFileName().isEmpty())
-        queue = QueueName(printer->printerName().toStdString());
+    if (!printer) return false;
+    if (printer->outputFileName().isEmpty()) queue = QueueName(printer->printerName().toStdString());
     return true;
 }
 
 int SetUpPrinter(TPrinterSetupDialog &dialog, Calibration calibration, std::string *queue) {
     g_jobToQueue = false;
-    if (queue)
-        queue->clear();
-    if (!dialog.Execute())
-        return 1;
+    if (queue) queue->clear();
+    if (!dialog.Execute()) return 1;
     QPrinter *printer = dialog.Printer();
-    if (!printer)
-        return 2;
+    if (!printer) return 2;
 
     const QString outputFile = printer->outputFileName();
     HandOver handed;
     if (!outputFile.isEmpty()) {
         // "Print to File (PDF)": the engine writes the sheet into that file at
         // true size, on the sheet's own page.
-        handed = HandFileToEngine(QFile::encodeName(QFileInfo(outputFile).absoluteFilePath()).toStdString(),
-                                  ZLN_OUTPUT_PDF);
+        handed =
+            HandFileToEngine(QFile::encodeName(QFileInfo(outputFile).absoluteFilePath()).toStdString(), ZLN_OUTPUT_PDF);
     } else {
         const std::string name = printer->printerName().toStdString();
-        if (name.empty())
-            return 1;
+        if (name.empty()) return 1;
         // Copies asked for in the dialog; left at one, the queue's own default stands.
         handed = HandQueueToEngine(name, calibration, printer->copyCount() > 1 ? printer->copyCount() : 0);
-        if (queue && handed.result == HandOver::Done)
-            *queue = QueueName(name);
+        if (queue && handed.result == HandOver::Done) *queue = QueueName(name);
     }
-    if (handed.result == HandOver::NameTooLong)
-        RefuseName(handed.what, handed.name, handed.limit);
+    if (handed.result == HandOver::NameTooLong) RefuseName(handed.what, handed.name, handed.limit);
     return handed.result == HandOver::Done ? 0 : 1;
 }
 
@@ -193,6 +172,10 @@ HandOver TooLong(const char *what, const std::string &name, std::size_t limit) {
 
 }  // namespace
 
+std::string LastQueueClippingQuestion() {
+    return g_jobToQueue ? ClippingQuestion(engine::ShownSheetMarks(), g_jobPaper) : std::string();
+}
+
 HandOver HandFileToEngine(const std::string &path, int format) {
     char device[kNameBufferSize] = {};
     char driver[kNameBufferSize] = {};
@@ -200,8 +183,7 @@ HandOver HandFileToEngine(const std::string &path, int format) {
     ZLNDEVMODE devmode{};
     devmode.size = sizeof(ZLNDEVMODE);
     devmode.outputFormat = format;
-    if (!CopyName(path, devmode.outputFile))
-        return TooLong("file name", path, sizeof(devmode.outputFile) - 1);
+    if (!CopyName(path, devmode.outputFile)) return TooLong("file name", path, sizeof(devmode.outputFile) - 1);
     CopyName(kFileDevice, device);
     CopyName(kFileDriver, driver);
     CopyName(kFilePort, port);
@@ -213,23 +195,18 @@ HandOver HandQueueToEngine(const std::string &queue, Calibration calibration, in
     char device[kNameBufferSize] = {};
     char driver[kNameBufferSize] = {};
     char port[kNameBufferSize] = {};
-    if (!CopyName(queue, device))
-        return TooLong("printer name", queue, kNameBufferSize - 1);
+    if (!CopyName(queue, device)) return TooLong("printer name", queue, kNameBufferSize - 1);
     // The queue's own stored defaults, not a dialog's page settings.
     PrinterDefaults defaults;
     HandOver unknown;
     unknown.result = HandOver::Unknown;
-    if (!ReadPrinterDefaults(queue, defaults, &unknown.reason))
-        return unknown;
-    if (!CopyName(defaults.driver, driver))
-        return TooLong("printer driver name", defaults.driver, kNameBufferSize - 1);
-    if (!CopyName(defaults.port, port))
-        return TooLong("printer port name", defaults.port, kNameBufferSize - 1);
+    if (!ReadPrinterDefaults(queue, defaults, &unknown.reason)) return unknown;
+    if (!CopyName(defaults.driver, driver)) return TooLong("printer driver name", defaults.driver, kNameBufferSize - 1);
+    if (!CopyName(defaults.port, port)) return TooLong("printer port name", defaults.port, kNameBufferSize - 1);
     ZLNDEVMODE devmode = defaults.devmode;
     devmode.size = sizeof(ZLNDEVMODE);
     devmode.outputFile[0] = '\0';
-    if (copies > 0)
-        devmode.copies = copies;
+    if (copies > 0) devmode.copies = copies;
     // A calibrated queue prints corrected, and its sheet says so.
     const std::string name = QueueName(queue);
     CalibrationFactors factors;

@@ -28,6 +28,11 @@ enum class Calibration { Apply, Leave };
 // as the engine's print target, with its calibration when it has one;
 // copies above 0 replace the stored number.
 HandOver HandQueueToEngine(const std::string &queue, Calibration calibration = Calibration::Apply, int copies = 0);
+// The question the window asks before printing the shown sheet on the queue
+// last handed to the engine (what its unprintable edges would cut); empty
+// when nothing is cut, too little is known, or the last target was a file.
+std::string LastQueueClippingQuestion();
+
 // A file as the engine's print target, written as format (ZLN_OUTPUT_PDF or
 // ZLN_OUTPUT_SVG) at true size on the sheet's own page; path is absolute.
 HandOver HandFileToEngine(const std::string &path, int format);

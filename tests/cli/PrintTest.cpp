@@ -127,4 +127,35 @@ TEST_F(CommandLinePrint, RefusingAndUnknownQueues) {
     EXPECT_EQ(r.out, "");
 }
 
+// Jobs the server holds or held for a queue, finished ones included.
+int JobCount(const std::string &queue) {
+    QProcess p;
+    p.start(QStringLiteral("lpstat"),
+            {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), QString::fromStdString(queue)});
+    if (!p.waitForFinished(30000)) return -1;
+    return static_cast<int>(p.readAllStandardOutput().count('\n'));
+}
+
+// Where the printer's edges would cut the sheet the window asks; here the
+// answer is --force: without it the run says why, fails, and prints nothing.
+TEST_F(CommandLinePrint, ClippedSheetNeedsForce) {
+    const std::string queue = Env("TALLIMARK_TEST_CLIPPING_QUEUE");
+    if (queue.empty()) GTEST_SKIP() << "needs the clipping queue of cups_e2e.sh";
+    const QStringList args = {"--paper",  "A4", "--dimension", "100",
+                              "--actual", "1",  "--print",     QString::fromStdString(queue)};
+    const int before = JobCount(queue);
+    Result r = Tallimark(args);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("tallimark: The printer cannot print ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("\ntallimark: not printed (--force prints anyway)\n"), std::string::npos) << r.err;
+    EXPECT_EQ(JobCount(queue), before);
+
+    r = Tallimark(QStringList{"--force"} + args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.rfind("tallimark: The printer cannot print ", 0), 0u) << r.err;
+    EXPECT_EQ(r.out, "tallimark: printed on " + queue + ": metric ruler, scale 1:100\n");
+    EXPECT_EQ(JobCount(queue), before + 1);
+}
+
 }  // namespace

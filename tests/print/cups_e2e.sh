@@ -156,6 +156,8 @@ export TALLIMARK_TEST_DRIVER_OUT="$WORK/driver-out"
 export TALLIMARK_TEST_SERVER_LOG="$WORK/log/error_log"
 
 export TALLIMARK_TEST_LETTER_QUEUE=tallimark_letter
+# Letter paper with unprintable edges: an A4 sheet does not fit on it.
+export TALLIMARK_TEST_CLIPPING_QUEUE=tallimark_pcl_letter
 export TALLIMARK_TEST_LEGAL_QUEUE=tallimark_legal
 export TALLIMARK_TEST_INSTANCE=tallimark_legal/a4copies
 export TALLIMARK_TEST_A3_QUEUE=tallimark_a3
