@@ -38,8 +38,7 @@ TEST_P(SettingsName, ExtensionReplaced) {
 INSTANTIATE_TEST_SUITE_P(Table, SettingsName,
                          ::testing::Values(NameCase{"tallimark", "tallimark.INI"},
                                            NameCase{"tallimark.exe", "tallimark.INI"},
-                                           NameCase{"my.prog.bin", "my.prog.INI"},
-                                           NameCase{".hidden", ".hidden.INI"}));
+                                           NameCase{"my.prog.bin", "my.prog.INI"}, NameCase{".hidden", ".hidden.INI"}));
 
 // The program installed in a folder its user cannot write, with the user's
 // configuration folder beside it.
@@ -105,8 +104,9 @@ private:
     std::map<std::string, std::optional<std::string>> saved_;
 };
 
-const std::string kAdminDefaults = "; set by the administrator\n[Options]\nPrinterWarning=0\nLargeText=0\n"
-                                   "ImperialRulerOutput=2\n[Site]\nPlotter=A0\n";
+const std::string kAdminDefaults =
+    "; set by the administrator\n[Options]\nPrinterWarning=0\nLargeText=0\n"
+    "ImperialRulerOutput=2\n[Site]\nPlotter=A0\n";
 
 TEST_F(ReadOnlyInstall, FileBesideTheProgramGivesTheDefaults) {
     Beside(kAdminDefaults);
@@ -124,8 +124,9 @@ TEST_F(ReadOnlyInstall, UsersFileWinsOnceItExists) {
 TEST_F(ReadOnlyInstall, FirstWriteCopiesEveryLineAndLeavesTheProgramsFileAlone) {
     Beside(kAdminDefaults);
     EXPECT_EQ(WriteOption("LargeText", "1"), UserPath());
-    EXPECT_EQ(ReadFile(UserPath()), "; set by the administrator\n[Options]\nPrinterWarning=0\nLargeText=1\n"
-                                    "ImperialRulerOutput=2\n[Site]\nPlotter=A0\n");
+    EXPECT_EQ(ReadFile(UserPath()),
+              "; set by the administrator\n[Options]\nPrinterWarning=0\nLargeText=1\n"
+              "ImperialRulerOutput=2\n[Site]\nPlotter=A0\n");
     EXPECT_EQ(ReadFile(bin.Path("tallimark.INI")), kAdminDefaults);
     // The next reader finds what the writer wrote.
     EXPECT_EQ(ReadOptions(), "012");
@@ -178,13 +179,7 @@ std::string RunCopy(const std::string &copy) {
     }
     ::close(pipefd[1]);
     std::string out;
-    char buf[512];
-    ssize_t n;
-    while ((n = ::read(pipefd[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
-    ::close(pipefd[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "program failed";
+    if (!CollectChild(pid, pipefd[0], out)) return "program failed";
     return out;
 }
 

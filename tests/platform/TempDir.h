@@ -50,6 +50,18 @@ private:
 
 using testsupport::ReadFile;
 
+// Reads what a forked child writes into fd until it ends, then waits for it;
+// true when it exited with status 0.
+inline bool CollectChild(pid_t pid, int fd, std::string &out) {
+    char buf[512];
+    ssize_t n;
+    while ((n = ::read(fd, buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
+    ::close(fd);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // Runs fn as an ordinary user when the tests run as root, who could write
 // anything; returns the text fn returns ("child failed" when it could not run).
 inline std::string AsUnprivileged(const std::function<std::string()> &fn) {
@@ -68,13 +80,6 @@ inline std::string AsUnprivileged(const std::function<std::string()> &fn) {
     }
     ::close(pipefd[1]);
     std::string out;
-    char buf[512];
-    ssize_t n;
-    while ((n = ::read(pipefd[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
-    ::close(pipefd[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed";
+    if (!CollectChild(pid, pipefd[0], out)) return "child failed";
     return out;
 }
-
