@@ -159,7 +159,8 @@ public:
                                             : settings::CaptionWordingFrom(g_config->ImperialRulerOutput);
         const std::optional<settings::PaperSize> asked =
             choices_.paper ? settings::FromKey(*choices_.paper) : std::nullopt;
-        layout_ = ruler::LayoutForPaper(asked.value_or(g_config->Paper));
+        paper_ = asked.value_or(g_config->Paper);
+        layout_ = ruler::LayoutForPaper(*paper_);
         if (!g_zln) {
             // No parent: the engine has no window, but draws and writes files.
             ownEngine_.reset(new HOLV::ZLN(0, 0, ""));
@@ -252,8 +253,8 @@ private:
     // The sheet on a printer queue, through the print unit as the window's
     // "Print Ruler", with the queue's own stored defaults and no reminder.
     bool Print(const std::string &queue, std::string &error) {
-        const print::HandOver handed =
-            print::HandQueueToEngine(queue, calibration_ ? print::Calibration::Apply : print::Calibration::Leave);
+        const print::HandOver handed = print::HandQueueToEngine(
+            queue, calibration_ ? print::Calibration::Apply : print::Calibration::Leave, 0, paper_);
         if (handed.result == print::HandOver::Unknown) {
             error = (handed.reason.empty() ? "Printer \"" + queue + "\" not found" : handed.reason) +
                     " (tallimark --list-printers lists the printers)";
@@ -297,6 +298,7 @@ private:
     std::ostream &err_;
     ruler::SheetOptions options_;
     ruler::SheetLayout layout_;
+    std::optional<settings::PaperSize> paper_;
     std::unique_ptr<TConfig> ownConfig_;
     std::unique_ptr<HOLV::ZLN> ownEngine_;
     MessagesToErrors messages_;

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QString>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -24,6 +25,8 @@ namespace {
 // The paper of the job handed to the engine last, when it goes to a queue.
 bool g_jobToQueue = false;
 print::PaperOnPrinter g_jobPaper;
+// The queue's own paper was not the sheet's: its margins may not fit this one.
+bool g_jobPaperDiffers = false;
 
 // A driver that scales the sheet to its page spoils a true-size ruler.
 const char *const kReminderText =
@@ -173,7 +176,14 @@ HandOver TooLong(const char *what, const std::string &name, std::size_t limit) {
 }  // namespace
 
 std::string LastQueueClippingQuestion() {
-    return g_jobToQueue ? ClippingQuestion(engine::ShownSheetMarks(), g_jobPaper) : std::string();
+    if (!g_jobToQueue) return {};
+    std::string question = ClippingQuestion(engine::ShownSheetMarks(), g_jobPaper);
+    static const std::string kAsk = " Print anyway?";
+    if (!question.empty() && g_jobPaperDiffers) {
+        const std::size_t at = question.ends_with(kAsk) ? question.size() - kAsk.size() : question.size();
+        question.insert(at, " Choose the printer's paper under Tools > Options > Paper.");
+    }
+    return question;
 }
 
 HandOver HandFileToEngine(const std::string &path, int format) {
@@ -191,7 +201,8 @@ HandOver HandFileToEngine(const std::string &path, int format) {
     return {};
 }
 
-HandOver HandQueueToEngine(const std::string &queue, Calibration calibration, int copies) {
+HandOver HandQueueToEngine(const std::string &queue, Calibration calibration, int copies,
+                           std::optional<settings::PaperSize> sheetPaper) {
     char device[kNameBufferSize] = {};
     char driver[kNameBufferSize] = {};
     char port[kNameBufferSize] = {};
@@ -216,11 +227,23 @@ HandOver HandQueueToEngine(const std::string &queue, Calibration calibration, in
         devmode.correctAcross = factors.across;
         CopyName(CorrectionNoteCommand(name, factors), devmode.paperNote);
     }
+    // A ruler asks for its sheet's paper: a queue loaded with another one
+    // would print it cut. The queue's margins stay, the best known.
+    const settings::PaperFacts &sheet =
+        settings::Facts(sheetPaper.value_or(g_config ? g_config->Paper : settings::PaperSize::A4));
+    g_jobPaperDiffers = false;
+    if ((calibration == Calibration::Apply || sheetPaper) && devmode.paperWidthMm > 0 && devmode.paperHeightMm > 0 &&
+        (std::abs(devmode.paperWidthMm - sheet.widthMm) > 1 || std::abs(devmode.paperHeightMm - sheet.heightMm) > 1)) {
+        CopyName(sheet.key, devmode.paperName);
+        devmode.paperWidthMm = sheet.widthMm;
+        devmode.paperHeightMm = sheet.heightMm;
+        g_jobPaperDiffers = true;
+    }
     ZLNSETPRINTER(driver, device, port, &devmode);
-    // The engine prints on the queue's paper, or on the sheet's A4 when the queue names none.
+    // The engine prints on that paper, or on the sheet's when the queue names none.
     g_jobPaper = devmode.paperWidthMm > 0 && devmode.paperHeightMm > 0
                      ? PaperOnPrinter{devmode.paperName, devmode.paperWidthMm, devmode.paperHeightMm, defaults.margins}
-                     : PaperOnPrinter{"A4", 210, 297, {}};
+                     : PaperOnPrinter{sheet.key, sheet.widthMm, sheet.heightMm, {}};
     g_jobToQueue = true;
     return {};
 }

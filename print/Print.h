@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+
+#include "settings/Paper.h"
 
 class TPrinterSetupDialog;
 
@@ -26,8 +29,10 @@ enum class Calibration { Apply, Leave };
 
 // A printer queue with its own stored defaults (paper, orientation, copies)
 // as the engine's print target, with its calibration when it has one;
-// copies above 0 replace the stored number.
-HandOver HandQueueToEngine(const std::string &queue, Calibration calibration = Calibration::Apply, int copies = 0);
+// copies above 0 replace the stored number. The job asks for the sheet's
+// paper (sheetPaper, else the paper setting) where the queue's differs.
+HandOver HandQueueToEngine(const std::string &queue, Calibration calibration = Calibration::Apply, int copies = 0,
+                           std::optional<settings::PaperSize> sheetPaper = std::nullopt);
 // The question the window asks before printing the shown sheet on the queue
 // last handed to the engine (what its unprintable edges would cut); empty
 // when nothing is cut, too little is known, or the last target was a file.

@@ -149,6 +149,11 @@ TEST_F(CommandLinePrint, ClippedSheetNeedsForce) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err.rfind("tallimark: The printer cannot print ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find("\ntallimark: not printed (--force prints anyway)\n"), std::string::npos) << r.err;
+    // The job asked for the sheet's A4, not the queue's Letter: the user is told where the paper is set.
+    EXPECT_NE(r.err.find("of the A4 page"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(" Choose the printer's paper under Tools > Options > Paper. Print anyway?\n"),
+              std::string::npos)
+        << r.err;
     EXPECT_EQ(JobCount(queue), before);
 
     r = Tallimark(QStringList{"--force"} + args);

@@ -46,8 +46,7 @@ protected:
 
     const fakezln::Call *SetPrinterCall() const {
         for (const auto &c : fakezln::Calls())
-            if (c.func == "SETPRINTER")
-                return &c;
+            if (c.func == "SETPRINTER") return &c;
         return nullptr;
     }
 
@@ -62,8 +61,9 @@ struct QueueCase {
     const char *paperName;
     double widthMm, heightMm;
     int orientation;
-    int copies;            // the queue's stored default
-    int dialogCopies = 1;  // what the user sets in the dialog: more than one wins
+    int copies;                   // the queue's stored default
+    int dialogCopies = 1;         // what the user sets in the dialog: more than one wins
+    const char *sheet = nullptr;  // the sheet's paper setting; null: the queue's paper
     friend void PrintTo(const QueueCase &c, std::ostream *os) { *os << c.name; }
 };
 
@@ -73,6 +73,8 @@ TEST_P(StoredDefaults, ReachTheEngineWhateverTheDialogShows) {
     const QueueCase &c = GetParam();
     const std::string queue = Env(c.queueVariable);
     ASSERT_FALSE(queue.empty()) << c.queueVariable;
+    // The job asks for the sheet's paper: a sheet on the queue's paper shows what the queue stores.
+    g_config->Paper = *settings::FromKey(c.sheet ? c.sheet : c.paperName);
     dialog_.choices.push_back({DialogChoice::Queue, queue});
     // The user changes the page in the dialog: that is the dialog's device
     // mode, not the printer's stored default, and must not reach the engine.
@@ -107,21 +109,24 @@ TEST_P(StoredDefaults, ReachTheEngineWhateverTheDialogShows) {
     EXPECT_TRUE(boxes_.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Printing, StoredDefaults,
-    ::testing::Values(
-        // lpadmin -o PageSize=Letter -o orientation-requested-default=4 -o copies-default=2
-        QueueCase{"LetterLandscapeTwoCopies", "TALLIMARK_TEST_LETTER_QUEUE", "Letter", 215.9, 279.4,
-                  ZLN_DM_LANDSCAPE, 2},
-        // lpoptions -p q -o media=Legal -o landscape: the user's saved defaults
-        QueueCase{"UserSavedLegalLandscape", "TALLIMARK_TEST_LEGAL_QUEUE", "Legal", 215.9, 355.6,
-                  ZLN_DM_LANDSCAPE, 1, 7},
-        // lpoptions -p q/a4copies -o media=A4 -o copies=3: a saved instance of
-        // that queue, made after it and so keeping its landscape
-        QueueCase{"UserSavedInstance", "TALLIMARK_TEST_INSTANCE", "A4", 210, 297, ZLN_DM_LANDSCAPE, 3, 5},
-        // lpadmin -o PageSize=A3: the driver's default page size
-        QueueCase{"A3", "TALLIMARK_TEST_A3_QUEUE", "A3", 297.0, 420.0, 0, 1, 4}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Printing, StoredDefaults,
+                         ::testing::Values(
+                             // lpadmin -o PageSize=Letter -o orientation-requested-default=4 -o copies-default=2
+                             QueueCase{"LetterLandscapeTwoCopies", "TALLIMARK_TEST_LETTER_QUEUE", "Letter", 215.9,
+                                       279.4, ZLN_DM_LANDSCAPE, 2},
+                             // lpoptions -p q -o media=Legal -o landscape: the user's saved defaults
+                             QueueCase{"UserSavedLegalLandscape", "TALLIMARK_TEST_LEGAL_QUEUE", "Legal", 215.9, 355.6,
+                                       ZLN_DM_LANDSCAPE, 1, 7},
+                             // lpoptions -p q/a4copies -o media=A4 -o copies=3: a saved instance of
+                             // that queue, made after it and so keeping its landscape
+                             QueueCase{"UserSavedInstance", "TALLIMARK_TEST_INSTANCE", "A4", 210, 297, ZLN_DM_LANDSCAPE,
+                                       3, 5},
+                             // A Letter sheet on that A4 queue asks for Letter, the rest as stored.
+                             QueueCase{"LetterSheetOnA4Queue", "TALLIMARK_TEST_INSTANCE", "Letter", 215.9, 279.4,
+                                       ZLN_DM_LANDSCAPE, 3, 5, "Letter"},
+                             // lpadmin -o PageSize=A3: the driver's default page size
+                             QueueCase{"A3", "TALLIMARK_TEST_A3_QUEUE", "A3", 297.0, 420.0, 0, 1, 4}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PrintToQueue, OverlongQueueNameIsRefusedWithAMessage) {
     const std::string queue = Env("TALLIMARK_TEST_LONG_QUEUE");
@@ -141,6 +146,7 @@ TEST_F(PrintToQueue, OverlongQueueNameIsRefusedWithAMessage) {
 // is printed on: the file of the earlier choice does not linger.
 TEST_F(PrintToQueue, RealDialogPrinterAfterFileGoesToThePrinter) {
     TPrinterSetupDialog::SetExecuteHook({});
+    g_config->Paper = settings::PaperSize::A3;
     const std::string queue = Env("TALLIMARK_TEST_A3_QUEUE");
     {
         printtest::RealPrintDialogAnswer answer("Print to File (PDF)", "/tmp/tallimark-not-written.pdf");
@@ -154,8 +160,7 @@ TEST_F(PrintToQueue, RealDialogPrinterAfterFileGoesToThePrinter) {
     }
     std::vector<const fakezln::Call *> calls;
     for (const auto &c : fakezln::Calls())
-        if (c.func == "SETPRINTER")
-            calls.push_back(&c);
+        if (c.func == "SETPRINTER") calls.push_back(&c);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_STREQ(calls[0]->devmode.outputFile, "/tmp/tallimark-not-written.pdf");
     EXPECT_EQ(calls[1]->b, queue);

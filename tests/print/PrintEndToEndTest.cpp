@@ -57,8 +57,7 @@ protected:
         static int argc = 1;
         static char name[] = "test_print_e2e";
         static char *argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
+        if (!QApplication::instance()) new QApplication(argc, argv);
         QApplication::setApplicationName("Tallimark");
         // As the program starts: the main window (settings, engine, start
         // sequence), the ruler entry dialog, then the first showing, which
@@ -80,8 +79,7 @@ protected:
 
     void SetUp() override {
         output_ = Env("TALLIMARK_TEST_OUTPUT");
-        if (output_.empty())
-            output_ = fs::temp_directory_path() / "tallimark-print-e2e";
+        if (output_.empty()) output_ = fs::temp_directory_path() / "tallimark-print-e2e";
         fs::create_directories(output_);
         g_config->PrinterWarning = true;
         boxes_.Install();
@@ -102,8 +100,7 @@ protected:
         ASSERT_EQ(dialog_.runs, 1);
         std::ostringstream shown;
         for (const auto &box : boxes_.shown)
-            if (box.buttons != platform::MsgButtons::YesNo)
-                shown << box.title << ": " << box.text << "\n";
+            if (box.buttons != platform::MsgButtons::YesNo) shown << box.title << ": " << box.text << "\n";
         ASSERT_EQ(shown.str(), "") << "no error may be shown";
     }
 
@@ -119,8 +116,8 @@ protected:
         const double zero = major.back();
         const double ten = major[major.size() - 11];
         const double span = zero - ten;
-        std::printf("[ measured ] %s: 10 major graduations span %.4f mm (page %.2f x %.2f mm)\n",
-                    pdf.c_str(), span, page.widthMm, page.heightMm);
+        std::printf("[ measured ] %s: 10 major graduations span %.4f mm (page %.2f x %.2f mm)\n", pdf.c_str(), span,
+                    page.widthMm, page.heightMm);
         EXPECT_NEAR(span, 100.0, kTolerance) << pdf;
         for (std::size_t i = 1; i < major.size(); ++i)
             EXPECT_NEAR(major[i] - major[i - 1], 10.0, kTolerance) << "between major ticks " << i - 1 << " and " << i;
@@ -163,11 +160,9 @@ fs::path NewestPdfSince(const std::string &dirs, fs::file_time_type since) {
     std::string dir;
     while (std::getline(list, dir, ':')) {
         std::error_code ec;
-        if (dir.empty() || !fs::is_directory(dir, ec))
-            continue;
+        if (dir.empty() || !fs::is_directory(dir, ec)) continue;
         for (const auto &entry : fs::directory_iterator(dir, ec)) {
-            if (entry.path().extension() != ".pdf")
-                continue;
+            if (entry.path().extension() != ".pdf") continue;
             const auto t = entry.last_write_time(ec);
             if (!ec && t >= bestTime) {
                 best = entry.path();
@@ -223,10 +218,8 @@ void TakePrintedPdf(const std::string &queue, fs::file_time_type since, const fs
         state = NewestJobState(queue);
         ASSERT_TRUE(state < IPP_JSTATE_STOPPED || state == IPP_JSTATE_COMPLETED)
             << "the print server could not print the job (state " << state << "): see its log";
-        if (state == IPP_JSTATE_COMPLETED)
-            printed = NewestPdfSince(Env("TALLIMARK_TEST_PDF_DIRS"), since);
-        if (printed.empty())
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (state == IPP_JSTATE_COMPLETED) printed = NewestPdfSince(Env("TALLIMARK_TEST_PDF_DIRS"), since);
+        if (printed.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     ASSERT_FALSE(printed.empty()) << "no PDF from queue " << queue << " in " << Env("TALLIMARK_TEST_PDF_DIRS")
                                   << " within 60 s";
@@ -239,8 +232,7 @@ class QueuePrint : public PrintEndToEnd, public ::testing::WithParamInterface<co
 
 TEST_P(QueuePrint, IsTrueSize) {
     const std::string queue = Env(GetParam());
-    if (queue.empty())
-        GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
+    if (queue.empty()) GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
     // File times have coarse steps on some file systems: start a little early.
     const auto since = fs::file_time_type::clock::now() - std::chrono::seconds(2);
     // The page travels to the server through a temporary file: none may be left behind.
@@ -286,7 +278,8 @@ fs::path JobDocument(const std::string &queue) {
 std::string GlyphText(const output_test::PdfTrace &trace) {
     std::string text;
     for (const output_test::TraceGlyph &g : trace.glyphs)
-        if (g.unicode != " " && g.unicode != "&#x9;" && g.unicode != "&#x20;") text += g.unicode;  // blanks as the trace writes them
+        if (g.unicode != " " && g.unicode != "&#x9;" && g.unicode != "&#x20;")
+            text += g.unicode;  // blanks as the trace writes them
     return text;
 }
 
@@ -331,8 +324,8 @@ TEST_F(PrintEndToEnd, TestSheetLinesMeasureTheirNominalLengths) {
     EXPECT_EQ(along, 1);
     EXPECT_EQ(across, 1);
     EXPECT_EQ(ticks, 4);
-    std::printf("[ measured ] test sheet %s: %d line of %.0f mm, %d line of %.0f mm, %d end ticks\n",
-                file.c_str(), along, layout.alongMm, across, layout.acrossMm, ticks);
+    std::printf("[ measured ] test sheet %s: %d line of %.0f mm, %d line of %.0f mm, %d end ticks\n", file.c_str(),
+                along, layout.alongMm, across, layout.acrossMm, ticks);
     // The ruler drawn before is back, pen and all.
     double penAfter = -2;
     ZLNGETMACROFLOAT("$py", &penAfter);
@@ -407,9 +400,10 @@ TEST_F(PrintEndToEnd, CalibratedQueueIsScaledByTheStoredFactors) {
     ASSERT_EQ(major.size(), majorRef.size());
     ASSERT_GE(major.size(), 11u);
     const double span = major.back() - major.front(), spanRef = majorRef.back() - majorRef.front();
-    std::printf("[ measured ] corrected job: %zu major graduations span %.4f mm (uncorrected %.4f mm, ratio %.6f); "
-                "major tick %.4f mm; worst line offset %.6f mm\n",
-                major.size(), span, spanRef, span / spanRef, 8.0 * factors.across, worst);
+    std::printf(
+        "[ measured ] corrected job: %zu major graduations span %.4f mm (uncorrected %.4f mm, ratio %.6f); "
+        "major tick %.4f mm; worst line offset %.6f mm\n",
+        major.size(), span, spanRef, span / spanRef, 8.0 * factors.across, worst);
     EXPECT_NEAR(span, spanRef * factors.along, kExact);
 
     // The sheet says it was corrected, and by how much.
@@ -453,15 +447,15 @@ TEST_F(PrintEndToEnd, FileThatCannotBeWrittenFailsThePrint) {
 
 // Prints through the main window to the queue that the print server script
 // names in the given variable, expecting the refusal to reach the user.
-#define EXPECT_QUEUE_PRINT_FAILS(variable)                                        \
-    do {                                                                          \
-        const std::string queue = Env(variable);                                  \
+#define EXPECT_QUEUE_PRINT_FAILS(variable)                                                   \
+    do {                                                                                     \
+        const std::string queue = Env(variable);                                             \
         if (queue.empty()) GTEST_SKIP() << "needs the print server that cups_e2e.sh starts"; \
-        g_config->PrinterWarning = false;                                         \
-        g_zln->IgnoreErrors = 0;                                                  \
-        dialog_.choices.push_back({DialogChoice::Queue, queue});                  \
-        window_->PrintRulerClick();                                               \
-        ExpectFailedPrint(boxes_.shown);                                          \
+        g_config->PrinterWarning = false;                                                    \
+        g_zln->IgnoreErrors = 0;                                                             \
+        dialog_.choices.push_back({DialogChoice::Queue, queue});                             \
+        window_->PrintRulerClick();                                                          \
+        ExpectFailedPrint(boxes_.shown);                                                     \
     } while (0)
 
 TEST_F(PrintEndToEnd, QueueThatRejectsJobsFailsThePrint) { EXPECT_QUEUE_PRINT_FAILS("TALLIMARK_TEST_REJECT_QUEUE"); }
@@ -481,8 +475,7 @@ struct Refusal {
 class RefusedPrint : public PrintEndToEnd, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(RefusedPrint, FailsNamingTheQueue) {
-    if (Env("TALLIMARK_TEST_REJECT_QUEUE").empty())
-        GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
+    if (Env("TALLIMARK_TEST_REJECT_QUEUE").empty()) GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
     const Refusal refusal = GetParam();
     const std::string queue = refusal.queueVariable ? Env(refusal.queueVariable) : "tallimark_gone";
     ASSERT_FALSE(queue.empty()) << refusal.queueVariable;
@@ -526,8 +519,7 @@ JobInfo NewestJob(const std::string &queue) {
     const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
     JobInfo newest;
     for (int i = 0; i < n; ++i)
-        if (jobs[i].id > newest.id)
-            newest = {jobs[i].id, jobs[i].state, jobs[i].title ? jobs[i].title : ""};
+        if (jobs[i].id > newest.id) newest = {jobs[i].id, jobs[i].state, jobs[i].title ? jobs[i].title : ""};
     cupsFreeJobs(n < 0 ? 0 : n, jobs);
     return newest;
 }
@@ -537,8 +529,7 @@ std::string ScalingMode(int job) {
     const std::string log = printtest::ReadFile(Env("TALLIMARK_TEST_SERVER_LOG"));
     const std::string tag = "[Job " + std::to_string(job) + "] pdftopdf: Print scaling mode: ";
     const std::size_t at = log.rfind(tag);
-    if (at == std::string::npos)
-        return "(not in the server's log)";
+    if (at == std::string::npos) return "(not in the server's log)";
     return log.substr(at + tag.size(), log.find('\n', at) - at - tag.size());
 }
 
@@ -575,10 +566,11 @@ void MeasureJob(const DriverCase &c, int before, printtest::PrintedPage &page, p
     ASSERT_TRUE(printtest::ReadPrintedPage(printed, page, error)) << error;
     // Major graduations are the only lines crossing 26.5 mm from the left edge.
     fit = printtest::FitRuler(printtest::LineCentresMm(page, 25.5, 27.5));
-    std::printf("[ measured ] %s (%s, %s %.0f dpi): paper %.2f x %.2f mm%s, %d majors, 10 m = %.4f mm, "
-                "0 m %.3f mm above the bottom edge, worst residual %.4f mm\n",
-                c.queue, c.setUp, page.format.c_str(), page.dpi, page.PaperWidthMm(), page.PaperHeightMm(),
-                page.landscape ? " turned" : "", fit.majors, fit.spanMm, fit.zeroAboveBottomMm, fit.worstResidualMm);
+    std::printf(
+        "[ measured ] %s (%s, %s %.0f dpi): paper %.2f x %.2f mm%s, %d majors, 10 m = %.4f mm, "
+        "0 m %.3f mm above the bottom edge, worst residual %.4f mm\n",
+        c.queue, c.setUp, page.format.c_str(), page.dpi, page.PaperWidthMm(), page.PaperHeightMm(),
+        page.landscape ? " turned" : "", fit.majors, fit.spanMm, fit.zeroAboveBottomMm, fit.worstResidualMm);
     EXPECT_NEAR(page.PaperWidthMm(), c.paperWidthMm, 0.5);
     EXPECT_NEAR(page.PaperHeightMm(), c.paperHeightMm, 0.5);
     EXPECT_FALSE(page.landscape);
@@ -588,8 +580,7 @@ void MeasureJob(const DriverCase &c, int before, printtest::PrintedPage &page, p
 
 TEST_P(DriverPrint, RulerIsTrueSizeOnTheQueuesPaper) {
     const DriverCase &c = GetParam();
-    if (Env("TALLIMARK_TEST_DRIVER_OUT").empty())
-        GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
+    if (Env("TALLIMARK_TEST_DRIVER_OUT").empty()) GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
     const int before = NewestJob(c.queue).id;
     PrintRuler({DialogChoice::Queue, c.queue});
     printtest::PrintedPage page;
@@ -615,11 +606,11 @@ class MarginPrint : public PrintEndToEnd, public ::testing::WithParamInterface<b
 
 TEST_P(MarginPrint, AsksFirstAndPrintsOnlyOnYes) {
     const bool yes = GetParam();
-    if (Env("TALLIMARK_TEST_DRIVER_OUT").empty())
-        GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
+    if (Env("TALLIMARK_TEST_DRIVER_OUT").empty()) GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
     const DriverCase c{"tallimark_pcl_letter", "PCL laser raster, Letter, half-inch margins", 215.9, 279.4};
     const int before = NewestJob(c.queue).id;
     g_config->PrinterWarning = false;
+    g_config->Paper = settings::PaperSize::Letter;  // the queue's paper: only its margins cut
     boxes_.reminderAnswers.push_back(yes ? platform::MsgResult::Yes : platform::MsgResult::No);
     dialog_.choices.push_back({DialogChoice::Queue, c.queue});
     window_->PrintRulerClick();
