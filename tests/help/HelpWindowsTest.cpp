@@ -1,4 +1,5 @@
 // The Manual and the About box, offscreen: texts, places and the links.
+#include "tests/support/Application.h"
 #include "help/About.h"
 #include "help/LinkLabel.h"
 #include "help/Manual.h"
@@ -20,28 +21,12 @@
 
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "tm_help_test";
-        static char *argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete app_; }
+const auto *const kQtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new testsupport::ApplicationEnvironment("tm_help_test"));
 
-private:
-    QApplication *app_ = nullptr;
-};
-const auto *const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-QString TextOf(const QObject *o)
-{
-    if (auto *b = qobject_cast<const QAbstractButton *>(o))
-        return b->text();
-    if (auto *l = qobject_cast<const QLabel *>(o))
-        return l->text();
+QString TextOf(const QObject *o) {
+    if (auto *b = qobject_cast<const QAbstractButton *>(o)) return b->text();
+    if (auto *l = qobject_cast<const QLabel *>(o)) return l->text();
     return QStringLiteral("<no text>");
 }
 
@@ -50,8 +35,7 @@ struct TextCase {
     std::string text;
 };
 
-void ExpectTexts(const QWidget &window, const std::vector<TextCase> &cases)
-{
+void ExpectTexts(const QWidget &window, const std::vector<TextCase> &cases) {
     for (const TextCase &c : cases) {
         const QObject *o = window.findChild<QObject *>(QString::fromLatin1(c.object));
         ASSERT_NE(o, nullptr) << c.object;
@@ -61,26 +45,30 @@ void ExpectTexts(const QWidget &window, const std::vector<TextCase> &cases)
 
 // ---- Manual ----------------------------------------------------------------
 
-TEST(Manual, CaptionSizeAndTextsAreExact)
-{
+TEST(Manual, CaptionSizeAndTextsAreExact) {
     TfrmManual manual;
     manual.show();
     EXPECT_EQ(manual.objectName(), QStringLiteral("frmManual"));
     EXPECT_EQ(manual.windowTitle(), QStringLiteral("Manual"));
     EXPECT_EQ(manual.size(), QSize(812, 821));
-    ExpectTexts(manual, {
-        {"Label9", "1. Ruler Entry"},
-        {"Label10", "Click on the  \"New Ruler...\"  button and enter a dimension from the drawing and the actual "
-                    "length of the dimension as shown below."},
-        {"Label11", "The default units are mm, all other units have to be stated explicitly. If imperial mesurements "
-                    "are entered then a further choice will be given of whether the ruler is to be printed in "
-                    "\"feet and inches\" or \"decimal feet\". "},
-        {"Label6", "2. Zoom"},
-        {"Label7", "3. Printing"},
-        {"Label8", "Ensure that the printer option \"Scale to Fit\" or \"Fit to Page\" is checked OFF. This option is "
-                   "usually located on the \"Effects\" tab."},
-        {"Ok", "Ok"},
-    });
+    ExpectTexts(
+        manual,
+        {
+            {"Label9", "1. Ruler Entry"},
+            {"Label10",
+             "Click on the  \"New Ruler...\"  button and enter a dimension from the drawing and the actual "
+             "length of the dimension as shown below."},
+            {"Label11",
+             "The default units are mm, all other units have to be stated explicitly. If imperial mesurements "
+             "are entered then a further choice will be given of whether the ruler is to be printed in "
+             "\"feet and inches\" or \"decimal feet\". "},
+            {"Label6", "2. Zoom"},
+            {"Label7", "3. Printing"},
+            {"Label8",
+             "Ensure that the printer option \"Scale to Fit\" or \"Fit to Page\" is checked OFF. This option is "
+             "usually located on the \"Effects\" tab."},
+            {"Ok", "Ok"},
+        });
     for (const char *heading : {"Label9", "Label6", "Label7"}) {
         const QFont f = manual.findChild<QLabel *>(QString::fromLatin1(heading))->font();
         EXPECT_TRUE(f.bold()) << heading;
@@ -94,12 +82,11 @@ struct PlaceCase {
     int x, y, w, h;
 };
 
-TEST(Manual, PanelsAndPicturesStandWhereTheFormPutsThem)
-{
+TEST(Manual, PanelsAndPicturesStandWhereTheFormPutsThem) {
     const PlaceCase cases[] = {
-        {"Panel1", 0, 0, 812, 89},     {"Panel2", 0, 89, 812, 293},  {"Panel3", 0, 382, 812, 251},
-        {"Panel4", 0, 633, 812, 143},  {"Panel_Bot", 0, 776, 812, 45}, {"Image1", 39, 7, 642, 282},
-        {"Image2", 39, 24, 543, 225},  {"Ok", 345, 7, 92, 31},
+        {"Panel1", 0, 0, 812, 89},    {"Panel2", 0, 89, 812, 293},    {"Panel3", 0, 382, 812, 251},
+        {"Panel4", 0, 633, 812, 143}, {"Panel_Bot", 0, 776, 812, 45}, {"Image1", 39, 7, 642, 282},
+        {"Image2", 39, 24, 543, 225}, {"Ok", 345, 7, 92, 31},
     };
     TfrmManual manual;
     manual.show();
@@ -123,8 +110,7 @@ TEST(Manual, PanelsAndPicturesStandWhereTheFormPutsThem)
     EXPECT_EQ(toolbar.size(), QSize(440, 200));
 }
 
-TEST(Manual, OkClosesIt)
-{
+TEST(Manual, OkClosesIt) {
     TfrmManual manual;
     manual.show();
     manual.findChild<QPushButton *>(QStringLiteral("Ok"))->click();
@@ -135,8 +121,7 @@ TEST(Manual, OkClosesIt)
 
 class AboutTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         platform::SetShellOpenHook([this](const std::string &address) {
             opened_.push_back(address);
             return openerWorks_;
@@ -146,13 +131,11 @@ protected:
             return platform::MsgResult::Ok;
         });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         platform::SetShellOpenHook({});
         platform::SetMessageHook({});
     }
-    static void ClickLink(TAboutBox &box, const char *name)
-    {
+    static void ClickLink(TAboutBox &box, const char *name) {
         auto *link = box.findChild<TLinkLabel *>(QString::fromLatin1(name));
         ASSERT_NE(link, nullptr) << name;
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(3, link->height() / 2));
@@ -163,34 +146,32 @@ protected:
     std::vector<platform::MessageRequest> messages_;
 };
 
-TEST_F(AboutTest, CaptionVersionAndTextsAreExact)
-{
+TEST_F(AboutTest, CaptionVersionAndTextsAreExact) {
     TAboutBox box(nullptr, "1.2.150909");
     box.show();
     EXPECT_EQ(box.objectName(), QStringLiteral("AboutBox"));
     EXPECT_EQ(box.windowTitle(), QStringLiteral("About"));
     EXPECT_EQ(box.size(), QSize(329, 354));
     ExpectTexts(box, {
-        {"ProductName", "Tallimark"},
-        {"Label3", "Version"},
-        {"Version", "1.2.150909"},
-        {"Copyright", common::kCopyright},
-        {"Comments", common::kRightsNotice},
-        {"Label4", "Contact:"},
-        {"Label5", "Web Sites:"},
-        {"EMail", common::kMakerEmail},
-        {"WebSite", common::kMakerWebHost},
-        {"WebSiteTallimark", common::kProductWebHost},
-        {"WebSiteTegulor", common::kSiblingWebHost},
-        {"OKButton", "OK"},
-    });
+                         {"ProductName", "Tallimark"},
+                         {"Label3", "Version"},
+                         {"Version", "1.2.150909"},
+                         {"Copyright", common::kCopyright},
+                         {"Comments", common::kRightsNotice},
+                         {"Label4", "Contact:"},
+                         {"Label5", "Web Sites:"},
+                         {"EMail", common::kMakerEmail},
+                         {"WebSite", common::kMakerWebHost},
+                         {"WebSiteTallimark", common::kProductWebHost},
+                         {"WebSiteTegulor", common::kSiblingWebHost},
+                         {"OKButton", "OK"},
+                     });
     EXPECT_EQ(box.EMailAddress, common::kMakerEmail);
     EXPECT_EQ(box.WebSiteAddress, common::kMakerWebHost);
     EXPECT_FALSE(box.findChild<QLabel *>(QStringLiteral("ProgramIcon"))->pixmap().isNull());
 }
 
-TEST_F(AboutTest, TextsKeepTheirPlacesOrFlowDownWithoutOverlapInsideThePanel)
-{
+TEST_F(AboutTest, TextsKeepTheirPlacesOrFlowDownWithoutOverlapInsideThePanel) {
     TAboutBox box(nullptr, "1.2.150909");
     box.show();
     const char *column[] = {"Copyright", "Comments", "EMail", "WebSite", "WebSiteTallimark", "WebSiteTegulor"};
@@ -211,8 +192,7 @@ TEST_F(AboutTest, TextsKeepTheirPlacesOrFlowDownWithoutOverlapInsideThePanel)
               box.findChild<QWidget *>(QStringLiteral("WebSite"))->y());
 }
 
-TEST_F(AboutTest, OpensCentredOnTheScreen)
-{
+TEST_F(AboutTest, OpensCentredOnTheScreen) {
     TAboutBox box(nullptr, "1.2.150909");
     box.move(0, 0);
     box.show();
@@ -220,15 +200,13 @@ TEST_F(AboutTest, OpensCentredOnTheScreen)
     EXPECT_LE((box.frameGeometry().center() - centre).manhattanLength(), 2);
 }
 
-TEST_F(AboutTest, VersionIsTheTextTheMainWindowHandsIn)
-{
+TEST_F(AboutTest, VersionIsTheTextTheMainWindowHandsIn) {
     TAboutBox box(nullptr, "9.8.7");
     box.show();
     EXPECT_EQ(box.findChild<QLabel *>(QStringLiteral("Version"))->text(), QStringLiteral("9.8.7"));
 }
 
-TEST_F(AboutTest, NoCloseBoxAndOkIsTheFocusedDefaultButton)
-{
+TEST_F(AboutTest, NoCloseBoxAndOkIsTheFocusedDefaultButton) {
     TAboutBox box(nullptr, "1.2.150909");
     box.show();
     const Qt::WindowFlags flags = box.windowFlags();
@@ -246,8 +224,7 @@ TEST_F(AboutTest, NoCloseBoxAndOkIsTheFocusedDefaultButton)
     EXPECT_EQ(box.result(), QDialog::Accepted);
 }
 
-TEST_F(AboutTest, LinksLookLikeLinks)
-{
+TEST_F(AboutTest, LinksLookLikeLinks) {
     TAboutBox box(nullptr, "1.2.150909");
     box.show();
     for (const char *name : {"EMail", "WebSite", "WebSiteTallimark", "WebSiteTegulor"}) {
@@ -266,15 +243,12 @@ struct LinkCase {
     const char *failureText;
 };
 
-TEST_F(AboutTest, EachLinkOpensItsAddressAndAFailureIsReportedWithTheBoxStillOpen)
-{
+TEST_F(AboutTest, EachLinkOpensItsAddressAndAFailureIsReportedWithTheBoxStillOpen) {
     const std::string web = "Tallimark could not open web browser";
     const std::vector<LinkCase> cases = {
         {"WebSite", std::string("http://") + common::kMakerWebHost, "Tallimark could not open web browser"},
-        {"WebSiteTallimark", std::string("http://") + common::kProductWebHost,
-         "Tallimark could not open web browser"},
-        {"WebSiteTegulor", std::string("http://") + common::kSiblingWebHost,
-         "Tallimark could not open web browser"},
+        {"WebSiteTallimark", std::string("http://") + common::kProductWebHost, "Tallimark could not open web browser"},
+        {"WebSiteTegulor", std::string("http://") + common::kSiblingWebHost, "Tallimark could not open web browser"},
         {"EMail", std::string("mailto:") + common::kMakerEmail + "?subject=Tallimark",
          "Tallimark could not open email program"},
     };
@@ -303,8 +277,7 @@ TEST_F(AboutTest, EachLinkOpensItsAddressAndAFailureIsReportedWithTheBoxStillOpe
     }
 }
 
-TEST_F(AboutTest, TheTwoWebSitesShowTwoAddresses)
-{
+TEST_F(AboutTest, TheTwoWebSitesShowTwoAddresses) {
     TAboutBox box(nullptr, "1.2.150909");
     box.show();
     const QString maker = box.findChild<QLabel *>(QStringLiteral("WebSite"))->text();
@@ -322,17 +295,16 @@ class AboutKeys : public AboutTest, public ::testing::WithParamInterface<KeyLink
 
 // Tab from OK walks through every link; the key opens the one with the focus
 // and leaves the box open.
-TEST_P(AboutKeys, TabReachesEachLinkAndTheKeyOpensIt)
-{
+TEST_P(AboutKeys, TabReachesEachLinkAndTheKeyOpensIt) {
     TAboutBox box(nullptr, "1.2.150909");
     box.show();
     QApplication::setActiveWindow(&box);
     auto *ok = box.findChild<QPushButton *>(QStringLiteral("OKButton"));
     ASSERT_EQ(box.focusWidget(), ok);
-    const std::vector<std::string> expected = {
-        std::string("mailto:") + common::kMakerEmail + "?subject=Tallimark",
-        std::string("http://") + common::kMakerWebHost, std::string("http://") + common::kProductWebHost,
-        std::string("http://") + common::kSiblingWebHost};
+    const std::vector<std::string> expected = {std::string("mailto:") + common::kMakerEmail + "?subject=Tallimark",
+                                               std::string("http://") + common::kMakerWebHost,
+                                               std::string("http://") + common::kProductWebHost,
+                                               std::string("http://") + common::kSiblingWebHost};
     for (const std::string &address : expected) {
         QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
         auto *link = qobject_cast<TLinkLabel *>(box.focusWidget());
@@ -352,8 +324,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AboutKeys,
                                            KeyLinkCase{"Space", Qt::Key_Space}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(AboutTest, ALinkWithTheFocusLooksDifferent)
-{
+TEST_F(AboutTest, ALinkWithTheFocusLooksDifferent) {
     TAboutBox box(nullptr, "1.2.150909");
     box.show();
     QApplication::setActiveWindow(&box);
@@ -367,8 +338,7 @@ TEST_F(AboutTest, ALinkWithTheFocusLooksDifferent)
     }
 }
 
-TEST_F(AboutTest, EMailLinkWritesToTheSalesAddressWithTheProductAsSubject)
-{
+TEST_F(AboutTest, EMailLinkWritesToTheSalesAddressWithTheProductAsSubject) {
     TAboutBox box(nullptr, "1.2.150909");
     box.show();
     ClickLink(box, "EMail");
@@ -376,8 +346,7 @@ TEST_F(AboutTest, EMailLinkWritesToTheSalesAddressWithTheProductAsSubject)
     EXPECT_EQ(opened_[0], std::string("mailto:") + common::kMakerEmail + "?subject=Tallimark");
 }
 
-TEST_F(AboutTest, PressingALinkAndReleasingElsewhereOpensNothing)
-{
+TEST_F(AboutTest, PressingALinkAndReleasingElsewhereOpensNothing) {
     TAboutBox box(nullptr, "1.2.150909");
     box.show();
     auto *link = box.findChild<TLinkLabel *>(QStringLiteral("WebSite"));

@@ -1,6 +1,7 @@
 // The Manual's first picture teaches the measurement right: the ruler reads
 // 42.5 where the dimension line ends, and the whole dialog is shown, the Ok
 // button that the Manual's text sends the user to included.
+#include "tests/support/Application.h"
 #include "help/tools/ManualPictures.h"
 
 #include <gtest/gtest.h>
@@ -13,20 +14,8 @@
 
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "tm_manual_pictures_test";
-        static char *argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    QApplication *app_ = nullptr;
-};
-const auto *const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto *const kQtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new testsupport::ApplicationEnvironment("tm_manual_pictures_test"));
 
 bool Red(const QColor &c) { return c.red() > 150 && c.green() < 110 && c.blue() < 110; }
 // Black or grey ink; the ruler's brown edge is not part of the drawing.

@@ -1,4 +1,5 @@
 // The Options dialog against a real settings file beside the test binary.
+#include "tests/support/Application.h"
 #include "settings/Options.h"
 
 #include "platform/AppPath.h"
@@ -28,30 +29,15 @@
 
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "tm_options_test";
-        static char *argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-        QCoreApplication::setApplicationName(QStringLiteral("Tallimark"));
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    QApplication *app_ = nullptr;
-};
-const auto *const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto *const kQtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new testsupport::ApplicationEnvironment("tm_options_test", "Tallimark"));
 
 using testsupport::ReadFile;
 using testsupport::WriteFile;
 
 class OptionsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         path_ = platform::SettingsFilePath();
         ::chmod(path_.c_str(), 0644);
         std::remove(path_.c_str());
@@ -61,8 +47,7 @@ protected:
             return platform::MsgResult::Ok;
         });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         platform::SetMessageHook({});
         delete config_;
         g_config = nullptr;
@@ -70,18 +55,15 @@ protected:
         std::remove(path_.c_str());
     }
 
-    std::string Key(const std::string &key) const
-    {
+    std::string Key(const std::string &key) const {
         return platform::IniFile(path_).ReadString("Options", key, "<missing>");
     }
-    static void Click(TfrmOptions &dialog, const char *button)
-    {
+    static void Click(TfrmOptions &dialog, const char *button) {
         auto *b = dialog.findChild<QPushButton *>(QString::fromLatin1(button));
         ASSERT_NE(b, nullptr) << button;
         b->click();
     }
-    void SetConfig(bool printerWarning, bool largeText, int imperial)
-    {
+    void SetConfig(bool printerWarning, bool largeText, int imperial) {
         g_config->PrinterWarning = printerWarning;
         g_config->LargeText = largeText;
         g_config->ImperialRulerOutput = imperial;
@@ -92,13 +74,11 @@ protected:
     std::vector<platform::MessageRequest> messages_;
 };
 
-TEST_F(OptionsTest, ConfirmingUnchangedWritesAllThreeKeysIntoMissingOrEmptyFile)
-{
+TEST_F(OptionsTest, ConfirmingUnchangedWritesAllThreeKeysIntoMissingOrEmptyFile) {
     for (bool fileExists : {false, true}) {
         SCOPED_TRACE(fileExists ? "empty file" : "no file");
         std::remove(path_.c_str());
-        if (fileExists)
-            WriteFile(path_, "");
+        if (fileExists) WriteFile(path_, "");
         SetConfig(false, true, 2);
         g_config->Paper = settings::PaperSize::Legal;
         TfrmOptions dialog;
@@ -113,8 +93,7 @@ TEST_F(OptionsTest, ConfirmingUnchangedWritesAllThreeKeysIntoMissingOrEmptyFile)
     }
 }
 
-TEST_F(OptionsTest, OtherKeysAndSectionsOfTheFileSurvive)
-{
+TEST_F(OptionsTest, OtherKeysAndSectionsOfTheFileSurvive) {
     WriteFile(path_, "[Window]\nLeft=10\n[Options]\nLargeText=0\nExtra=x\n");
     TfrmOptions dialog;
     dialog.show();
@@ -134,11 +113,10 @@ struct ShowCase {
     int imperialIndex;
 };
 
-TEST_F(OptionsTest, ShowingSelectsTheItemsOfTheSettings)
-{
+TEST_F(OptionsTest, ShowingSelectsTheItemsOfTheSettings) {
     const ShowCase cases[] = {
-        {true, true, 0, 0, 0, 0},   {false, false, 1, 1, 1, 1}, {true, false, 2, 0, 1, 2},
-        {false, true, 3, 1, 0, 3},  {true, true, 4, 0, 0, 0},   {true, true, -1, 0, 0, 0},
+        {true, true, 0, 0, 0, 0},          {false, false, 1, 1, 1, 1}, {true, false, 2, 0, 1, 2},
+        {false, true, 3, 1, 0, 3},         {true, true, 4, 0, 0, 0},   {true, true, -1, 0, 0, 0},
         {true, true, 2147483647, 0, 0, 0},
     };
     TfrmOptions dialog;
@@ -171,8 +149,7 @@ struct OkCase {
     int imperial;
 };
 
-TEST_F(OptionsTest, OkStoresTheSelectionInFileAndSettings)
-{
+TEST_F(OptionsTest, OkStoresTheSelectionInFileAndSettings) {
     const OkCase cases[] = {
         {0, 0, 0, "1", "1", "0", true, true, 0},
         {1, 1, 3, "0", "0", "3", false, false, 3},
@@ -203,8 +180,7 @@ TEST_F(OptionsTest, OkStoresTheSelectionInFileAndSettings)
     }
 }
 
-TEST_F(OptionsTest, CancelOrCloseChangesNothingAndReopeningShowsTheOldChoices)
-{
+TEST_F(OptionsTest, CancelOrCloseChangesNothingAndReopeningShowsTheOldChoices) {
     const std::string before = "[Options]\nPrinterWarning=1\nLargeText=1\nImperialRulerOutput=1\n";
     for (bool byCloseBox : {false, true}) {
         SCOPED_TRACE(byCloseBox ? "close box" : "Cancel");
@@ -233,8 +209,7 @@ TEST_F(OptionsTest, CancelOrCloseChangesNothingAndReopeningShowsTheOldChoices)
     }
 }
 
-TEST_F(OptionsTest, ReadOnlySettingsFileIsReportedByNameAndTheDialogStillCloses)
-{
+TEST_F(OptionsTest, ReadOnlySettingsFileIsReportedByNameAndTheDialogStillCloses) {
     const std::string before = "[Options]\nPrinterWarning=1\n";
     WriteFile(path_, before);
     ASSERT_EQ(::chmod(path_.c_str(), 0444), 0);
@@ -266,10 +241,8 @@ public:
     explicit FailingOptions(std::string failKey) : failKey_(std::move(failKey)) {}
 
 protected:
-    void WriteOption(platform::IniFile &ini, const std::string &key, const std::string &value) override
-    {
-        if (key == failKey_)
-            throw platform::IniWriteError("Unable to write to " + ini.FileName());
+    void WriteOption(platform::IniFile &ini, const std::string &key, const std::string &value) override {
+        if (key == failKey_) throw platform::IniWriteError("Unable to write to " + ini.FileName());
         TfrmOptions::WriteOption(ini, key, value);
     }
 
@@ -286,8 +259,7 @@ struct FailCase {
     int imperial;
 };
 
-TEST_F(OptionsTest, AFailedWriteStopsThereAndKeepsTheStepsBeforeIt)
-{
+TEST_F(OptionsTest, AFailedWriteStopsThereAndKeepsTheStepsBeforeIt) {
     const FailCase cases[] = {
         {"PrinterWarning", "<missing>", "<missing>", true, true, 1},
         {"LargeText", "0", "<missing>", false, true, 1},
@@ -319,8 +291,7 @@ TEST_F(OptionsTest, AFailedWriteStopsThereAndKeepsTheStepsBeforeIt)
 
 // The paper group: shown from the settings object, stored by OK with the
 // other keys, left alone by Cancel.
-TEST_F(OptionsTest, PaperIsShownAndStoredByOk)
-{
+TEST_F(OptionsTest, PaperIsShownAndStoredByOk) {
     using settings::PaperSize;
     const struct {
         PaperSize before;
@@ -328,8 +299,10 @@ TEST_F(OptionsTest, PaperIsShownAndStoredByOk)
         const char *key;
         PaperSize after;
     } cases[] = {
-        {PaperSize::A4, 1, "Letter", PaperSize::Letter}, {PaperSize::Letter, 2, "Legal", PaperSize::Legal},
-        {PaperSize::Legal, 3, "A3", PaperSize::A3},      {PaperSize::A3, 0, "A4", PaperSize::A4},
+        {PaperSize::A4, 1, "Letter", PaperSize::Letter},
+        {PaperSize::Letter, 2, "Legal", PaperSize::Legal},
+        {PaperSize::Legal, 3, "A3", PaperSize::A3},
+        {PaperSize::A3, 0, "A4", PaperSize::A4},
         // Nothing selected keeps the paper held.
         {PaperSize::Legal, -1, "Legal", PaperSize::Legal},
     };
@@ -350,8 +323,7 @@ TEST_F(OptionsTest, PaperIsShownAndStoredByOk)
     }
 }
 
-TEST_F(OptionsTest, CancelKeepsThePaper)
-{
+TEST_F(OptionsTest, CancelKeepsThePaper) {
     const std::string before = "[Options]\nPaper=A4\n";
     WriteFile(path_, before);
     g_config->Paper = settings::PaperSize::A4;
@@ -365,8 +337,7 @@ TEST_F(OptionsTest, CancelKeepsThePaper)
     EXPECT_EQ(dialog.RgpPaper.ItemIndex(), 0);
 }
 
-TEST_F(OptionsTest, AFailedPaperWriteKeepsThePaperInMemory)
-{
+TEST_F(OptionsTest, AFailedPaperWriteKeepsThePaperInMemory) {
     g_config->Paper = settings::PaperSize::A4;
     FailingOptions dialog("Paper");
     dialog.show();
@@ -384,19 +355,14 @@ struct TextCase {
     const char *text;
 };
 
-QString TextOf(const QObject *o)
-{
-    if (auto *b = qobject_cast<const QAbstractButton *>(o))
-        return b->text();
-    if (auto *l = qobject_cast<const QLabel *>(o))
-        return l->text();
-    if (auto *g = qobject_cast<const QGroupBox *>(o))
-        return g->title();
+QString TextOf(const QObject *o) {
+    if (auto *b = qobject_cast<const QAbstractButton *>(o)) return b->text();
+    if (auto *l = qobject_cast<const QLabel *>(o)) return l->text();
+    if (auto *g = qobject_cast<const QGroupBox *>(o)) return g->title();
     return QStringLiteral("<no text>");
 }
 
-TEST_F(OptionsTest, CaptionsAndTextsAreExact)
-{
+TEST_F(OptionsTest, CaptionsAndTextsAreExact) {
     const TextCase cases[] = {
         {"RgpPrinterWarning", "Printer Warnings"},
         {"RgpPrinterWarning_0", "On"},
@@ -416,7 +382,8 @@ TEST_F(OptionsTest, CaptionsAndTextsAreExact)
         {"RgpPaper_3", "A3"},
         {"Label1",
          "NOTE: Changing the Imperial Ruler Scale Wording only changes the wording of 'Scale' written on the ruler "
-         "eg\nScale 3/16\"=1'  or  Scale 7/32\"=1' etc\nThe accuracy of the actual ruler is identical for all options."},
+         "eg\nScale 3/16\"=1'  or  Scale 7/32\"=1' etc\nThe accuracy of the actual ruler is identical for all "
+         "options."},
         {"btnCancel", "Cancel"},
         {"BtnOK", "OK"},
     };
@@ -440,16 +407,19 @@ struct PlaceCase {
     int x, y, w, h;
 };
 
-TEST_F(OptionsTest, ControlsStandWhereTheFormPutsThem)
-{
+TEST_F(OptionsTest, ControlsStandWhereTheFormPutsThem) {
     const PlaceCase cases[] = {
-        {"Panel_Top", 0, 0, 628, 585},        {"RgpPrinterWarning", 20, 30, 168, 99},
+        {"Panel_Top", 0, 0, 628, 585},
+        {"RgpPrinterWarning", 20, 30, 168, 99},
         {"RgpLargeText", 20, 148, 326, 139},
-        {"Image1", 10, 0, 100, 60},           {"Image2", 10, 69, 100, 50},
+        {"Image1", 10, 0, 100, 60},
+        {"Image2", 10, 69, 100, 50},
         {"RgpImperialOutput", 20, 305, 326, 169},
         {"RgpPaper", 20, 492, 326, 62},
-        {"Panel_Bot", 0, 585, 628, 45},       {"btnCancel", 28, 7, 92, 31},
-        {"Panel_BotRight", 472, 1, 155, 43},  {"BtnOK", 37, 6, 92, 31},
+        {"Panel_Bot", 0, 585, 628, 45},
+        {"btnCancel", 28, 7, 92, 31},
+        {"Panel_BotRight", 472, 1, 155, 43},
+        {"BtnOK", 37, 6, 92, 31},
     };
     TfrmOptions dialog;
     dialog.show();
@@ -480,8 +450,7 @@ TEST_F(OptionsTest, ControlsStandWhereTheFormPutsThem)
 
 // The pictures follow the ruler's rules at 1:500: numbers every 2 m, the
 // ones at every 4 m crowded.
-TEST(CrowdedNumbersStrip, OffsetMovesEverySecondNumberOut)
-{
+TEST(CrowdedNumbersStrip, OffsetMovesEverySecondNumberOut) {
     const settings::crowded::Strip strip = settings::crowded::BuildStrip(500.0, 12000, true);
     ASSERT_EQ(strip.numbers.size(), 7u);
     for (const settings::crowded::Number &n : strip.numbers) {
@@ -493,8 +462,7 @@ TEST(CrowdedNumbersStrip, OffsetMovesEverySecondNumberOut)
     EXPECT_EQ(strip.numbers.back().text, "12");
 }
 
-TEST(CrowdedNumbersStrip, ReduceWritesEveryNumberSmallInOneRow)
-{
+TEST(CrowdedNumbersStrip, ReduceWritesEveryNumberSmallInOneRow) {
     const settings::crowded::Strip strip = settings::crowded::BuildStrip(500.0, 12000, false);
     std::vector<std::string> texts;
     for (const settings::crowded::Number &n : strip.numbers) {
@@ -505,8 +473,7 @@ TEST(CrowdedNumbersStrip, ReduceWritesEveryNumberSmallInOneRow)
     EXPECT_EQ(texts, (std::vector<std::string>{"0", "2", "4", "6", "8", "10", "12"}));
 }
 
-TEST(CrowdedNumbersStrip, TicksEveryHalfMetreWithLongOnesAtWholeMetres)
-{
+TEST(CrowdedNumbersStrip, TicksEveryHalfMetreWithLongOnesAtWholeMetres) {
     const settings::crowded::Strip strip = settings::crowded::BuildStrip(500.0, 12000, true);
     ASSERT_EQ(strip.ticks.size(), 25u);
     for (const settings::crowded::Tick &t : strip.ticks)
@@ -525,8 +492,7 @@ struct KeyCase {
 class OptionsKeys : public OptionsTest, public ::testing::WithParamInterface<KeyCase> {};
 
 // Return confirms and Escape cancels wherever the focus is among the choices.
-TEST_P(OptionsKeys, ConfirmOrCancelFromTheKeyboard)
-{
+TEST_P(OptionsKeys, ConfirmOrCancelFromTheKeyboard) {
     const KeyCase &c = GetParam();
     for (const char *focus : {"RgpPrinterWarning_1", "RgpImperialOutput_3", "RgpLargeText_0"}) {
         SCOPED_TRACE(focus);
@@ -551,8 +517,7 @@ INSTANTIATE_TEST_SUITE_P(Table, OptionsKeys,
                                            KeyCase{"Escape", Qt::Key_Escape, QDialog::Rejected, "<missing>"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(OptionsTest, OkIsTheDefaultButton)
-{
+TEST_F(OptionsTest, OkIsTheDefaultButton) {
     TfrmOptions dialog;
     dialog.show();
     EXPECT_TRUE(dialog.findChild<QPushButton *>(QStringLiteral("BtnOK"))->isDefault());
@@ -562,21 +527,18 @@ TEST_F(OptionsTest, OkIsTheDefaultButton)
 // The top line of a group's frame as it appears on the screen: the first row
 // below the group's top edge that is drawn across the group's width, looked
 // for left of the pictures.
-int FrameLineY(const QImage &dialog, const QRect &group, int right)
-{
+int FrameLineY(const QImage &dialog, const QRect &group, int right) {
     const QColor background = dialog.pixelColor(group.left() + 3, group.top() + 1);
     for (int y = group.top(); y < group.bottom(); ++y) {
         int drawn = 0, count = 0;
         for (int x = group.left() + 12; x < right; ++x, ++count)
             drawn += std::abs(dialog.pixelColor(x, y).lightness() - background.lightness()) > 12;
-        if (count > 0 && drawn * 10 >= count * 9)
-            return y;
+        if (count > 0 && drawn * 10 >= count * 9) return y;
     }
     return -1;
 }
 
-TEST_F(OptionsTest, PicturesLieInsideTheirGroupsFrame)
-{
+TEST_F(OptionsTest, PicturesLieInsideTheirGroupsFrame) {
     TfrmOptions dialog;
     dialog.show();
     QCoreApplication::processEvents();
@@ -599,21 +561,18 @@ TEST_F(OptionsTest, PicturesLieInsideTheirGroupsFrame)
 
 // Where the example of an imperial wording item begins on the screen: the end
 // of the widest blank gap in the item's drawn text.
-int ExampleStart(QRadioButton *item)
-{
+int ExampleStart(QRadioButton *item) {
     const QImage image = item->grab().toImage();
     const QColor background = image.pixelColor(image.width() - 1, image.height() - 1);
     std::vector<bool> ink(static_cast<size_t>(image.width()), false);
     for (int x = 0; x < image.width(); ++x)
         for (int y = 0; y < image.height(); ++y) {
             const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.lightness() - background.lightness()) > 80)
-                ink[static_cast<size_t>(x)] = true;
+            if (std::abs(c.lightness() - background.lightness()) > 80) ink[static_cast<size_t>(x)] = true;
         }
     int bestGap = 0, start = -1, lastInk = -1;
     for (int x = 0; x < image.width(); ++x) {
-        if (!ink[static_cast<size_t>(x)])
-            continue;
+        if (!ink[static_cast<size_t>(x)]) continue;
         if (lastInk >= 0 && x - lastInk - 1 > bestGap) {
             bestGap = x - lastInk - 1;
             start = x;
@@ -623,8 +582,7 @@ int ExampleStart(QRadioButton *item)
     return start;
 }
 
-TEST_F(OptionsTest, ImperialExamplesStartInOneColumn)
-{
+TEST_F(OptionsTest, ImperialExamplesStartInOneColumn) {
     TfrmOptions dialog;
     dialog.show();
     QCoreApplication::processEvents();
@@ -633,8 +591,7 @@ TEST_F(OptionsTest, ImperialExamplesStartInOneColumn)
         QRadioButton *item = dialog.RgpImperialOutput.Item(i);
         starts.push_back(item->mapTo(&dialog, QPoint(ExampleStart(item), 0)).x());
     }
-    for (int i = 1; i < 4; ++i)
-        EXPECT_EQ(starts[static_cast<size_t>(i)], starts[0]) << "item " << i;
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(starts[static_cast<size_t>(i)], starts[0]) << "item " << i;
 }
 
 }  // namespace
