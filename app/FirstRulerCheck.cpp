@@ -33,8 +33,7 @@ qsizetype InkOnSheet(const QImage &grabbed) {
         int run = 0;
         for (int x = 0; x < image.width(); ++x) {
             run = qGray(line[x]) >= 250 ? run + 1 : 0;
-            if (run >= kRun)
-                sheet |= QRect(x - kRun + 1, y, kRun, 1);
+            if (run >= kRun) sheet |= QRect(x - kRun + 1, y, kRun, 1);
         }
     }
     sheet.adjust(2, 2, -2, -2);
@@ -42,8 +41,7 @@ qsizetype InkOnSheet(const QImage &grabbed) {
     for (int y = sheet.top(); y <= sheet.bottom(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = sheet.left(); x <= sheet.right(); ++x)
-            if (qGray(line[x]) < 128)
-                ++dark;
+            if (qGray(line[x]) < 128) ++dark;
     }
     return dark;
 }
@@ -56,13 +54,10 @@ bool Requested() {
 }
 
 bool RulerShown(TfrmTallimarkMain *main) {
-    if (!main || !main->isVisible() || !main->windowHandle() || !main->windowHandle()->isExposed())
-        return false;
-    if (!g_zln || g_zln->ChildWindow == 0)
-        return false;
+    if (!main || !main->isVisible() || !main->windowHandle() || !main->windowHandle()->isExposed()) return false;
+    if (!g_zln || g_zln->ChildWindow == 0) return false;
     QWidget *view = QWidget::find(static_cast<WId>(g_zln->ChildWindow));
-    if (!view || !view->isVisible() || view->width() < 50 || view->height() < 50)
-        return false;
+    if (!view || !view->isVisible() || view->width() < 50 || view->height() < 50) return false;
     return InkOnSheet(view->grab().toImage()) >= kRulerInk;
 }
 
@@ -73,7 +68,8 @@ void ExitWhenShown(TfrmTallimarkMain *main, const QElapsedTimer &since, int time
     QObject::connect(poll, &QTimer::timeout, main, [main, poll, started, timeoutMs] {
         if (RulerShown(main)) {
             poll->stop();
-            std::printf("Tallimark: first ruler shown %lld ms after start\n", static_cast<long long>(started->elapsed()));
+            std::printf("Tallimark: first ruler shown %lld ms after start\n",
+                        static_cast<long long>(started->elapsed()));
             std::fflush(stdout);
             main->ShutDownEngine();
             QCoreApplication::exit(0);

@@ -92,8 +92,7 @@ TfrmTallimarkMain::TfrmTallimarkMain(QWidget *parent) : QMainWindow(parent), ui(
     // 6.
     g_zln->ExecImmediate("%PS4%ORP");
     // 7. Mouse buttons do nothing of their own in the view.
-    for (const char *macro : {"RBUTTON", "MBUTTON", "SHIFTRBUTTON", "SHIFTMBUTTON"})
-        ZLNSETMACRODEF(macro, "\";\"");
+    for (const char *macro : {"RBUTTON", "MBUTTON", "SHIFTRBUTTON", "SHIFTMBUTTON"}) ZLNSETMACRODEF(macro, "\";\"");
     // 8.
     platform::SetIdleHook([this] {
         bool done = true;
@@ -102,8 +101,7 @@ TfrmTallimarkMain::TfrmTallimarkMain(QWidget *parent) : QMainWindow(parent), ui(
 
     // Closing the window ends the event loop; the engine goes down first.
     if (QCoreApplication::instance())
-        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
-                &TfrmTallimarkMain::ShutDownEngine);
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &TfrmTallimarkMain::ShutDownEngine);
 }
 
 TfrmTallimarkMain::~TfrmTallimarkMain() {

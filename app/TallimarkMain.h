@@ -25,7 +25,9 @@ public:
     // path, and the print dialog alone; see print::PrintTestSheet.
     bool PrintTestSheet(std::string &queue);
     bool ChooseCalibrationPrinter(std::string &queue);
-    class TfrmCalibratePrinter *CalibrateDialog() const { return calibrate_; }
+    class TfrmCalibratePrinter *CalibrateDialog() const {
+        return calibrate_;
+    }
 
     // Wheel turns anywhere on the window go to the engine's window, without
     // the key state; Handled is set.

@@ -57,8 +57,7 @@ int main(int argc, char **argv) {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/tallimark.svg")));
         TfrmTallimarkMain *main = CreateTallimarkWindows();
         main->show();
-        if (app::firstruler::Requested())
-            app::firstruler::ExitWhenShown(main, started);
+        if (app::firstruler::Requested()) app::firstruler::ExitWhenShown(main, started);
         return QApplication::exec();
     } catch (const std::exception &e) {
         platform::ShowStandardError(e);

@@ -115,7 +115,9 @@ const Option kOptions[] = {
     {"print", "QUEUE", "print the ruler at true size on a printer queue",
      [](Request &r, std::string_view v, std::string &e) { return SetOutput(r, Output::Print, "print", v, e); }},
     {"calibration", "auto|none", "with --print: the printer's stored calibration (auto) or none; files never",
-     [](Request &r, std::string_view v, std::string &e) { return Choose("calibration", v, kCalibration, r.calibration, e); }},
+     [](Request &r, std::string_view v, std::string &e) {
+         return Choose("calibration", v, kCalibration, r.calibration, e);
+     }},
     {"force", "", "print even where the printable area cuts the ruler",
      [](Request &r, std::string_view, std::string &) {
          r.force = true;

@@ -10,23 +10,19 @@
 
 namespace common {
 
-inline QFont FormFont(int pixelSize, bool bold = false)
-{
+inline QFont FormFont(int pixelSize, bool bold = false) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setPixelSize(pixelSize);
     font.setBold(bold);
-    if (QFontInfo(font).family() != QStringLiteral("MS Sans Serif"))
-        font.setStretch(92);
+    if (QFontInfo(font).family() != QStringLiteral("MS Sans Serif")) font.setStretch(92);
     return font;
 }
 
 // A word-wrapped label grows downwards to show all of its text, never shrinks.
-inline void FitHeight(QLabel *label)
-{
+inline void FitHeight(QLabel *label) {
     const int needed = label->heightForWidth(label->width());
-    if (needed > label->height())
-        label->resize(label->width(), needed);
+    if (needed > label->height()) label->resize(label->width(), needed);
 }
 
 }  // namespace common

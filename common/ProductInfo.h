@@ -15,7 +15,6 @@ inline constexpr char kSiblingWebHost[] = "www.tegulor.example";
 inline constexpr char kSiblingDescription[] = "Tegulor - roof tile layouts and quantities";
 inline constexpr char kMakerEmail[] = "sales@tallimark.example";
 inline constexpr char kCopyright[] = "Copyright (c) 2015 Tallimark Software. All rights reserved.";
-inline constexpr char kRightsNotice[] =
-    "This program may be copied and given away freely, but not sold.";
+inline constexpr char kRightsNotice[] = "This program may be copied and given away freely, but not sold.";
 
 }  // namespace common

@@ -12,11 +12,11 @@ struct SheetSpan {
 };
 
 struct SheetMarks {
-    bool drawn = false;                // false: nothing known about the sheet
-    double rulerX = 0;                 // the ruler's line, where every graduation starts
-    std::vector<double> graduations;   // Y of every graduation, from the ruler's start
+    bool drawn = false;               // false: nothing known about the sheet
+    double rulerX = 0;                // the ruler's line, where every graduation starts
+    std::vector<double> graduations;  // Y of every graduation, from the ruler's start
     bool hasLowerFold = false, hasUpperFold = false;
-    SheetSpan lowerFold, upperFold;    // each fold mark with its "Fold here" label
+    SheetSpan lowerFold, upperFold;  // each fold mark with its "Fold here" label
     // Everything drawn, labels included as far as they are known.
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
 };

@@ -24,8 +24,7 @@ std::string AscTimeNow() {
     if (!localtime_r(&now, &tm)) return std::string(24, '?');
     char text[64];
     std::snprintf(text, sizeof text, "%.3s %.3s%3d %.2d:%.2d:%.2d %d", kDays[(tm.tm_wday % 7 + 7) % 7],
-                  kMonths[(tm.tm_mon % 12 + 12) % 12], tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
-                  tm.tm_year + 1900);
+                  kMonths[(tm.tm_mon % 12 + 12) % 12], tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, tm.tm_year + 1900);
     return text;
 }
 
@@ -147,8 +146,8 @@ int ZLN::ExecImmediate(const char *command) {
         text += "\n\nIgnore - to ignore further error messages";
 
         if (IgnoreErrors == 0) {
-            platform::MsgResult answer = platform::ShowMessage(
-                {"Error", text, platform::MsgIcon::Error, platform::MsgButtons::OkIgnore});
+            platform::MsgResult answer =
+                platform::ShowMessage({"Error", text, platform::MsgIcon::Error, platform::MsgButtons::OkIgnore});
             if (answer == platform::MsgResult::Ignore) IgnoreErrors = 1;
         }
         return result;

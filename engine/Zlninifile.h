@@ -16,7 +16,7 @@ public:
     ZLNGenFileInfo(const ZLNGenFileInfo &) = delete;
     ZLNGenFileInfo &operator=(const ZLNGenFileInfo &) = delete;
 
-    std::vector<char> VersionData;  // the whole version record; owned, freed with the report
+    std::vector<char> VersionData;      // the whole version record; owned, freed with the report
     const char *FileVersion = nullptr;  // into VersionData; null when absent
     const char *ProductName = nullptr;
     const char *ProductVersion = nullptr;

@@ -15,8 +15,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-static void InitHelpResources()
-{
+static void InitHelpResources() {
     // The pictures live in this static library; nothing else would pull them in.
     Q_INIT_RESOURCE(help);
 }
@@ -25,8 +24,7 @@ TAboutBox *AboutBox = nullptr;
 
 namespace {
 
-void OpenWebAddress(const std::string &host)
-{
+void OpenWebAddress(const std::string &host) {
     if (!platform::ShellOpen("http://" + host))
         platform::ShowMessage({"Tallimark Error", "Tallimark could not open web browser", platform::MsgIcon::Error,
                                platform::MsgButtons::Ok});
@@ -34,18 +32,15 @@ void OpenWebAddress(const std::string &host)
 
 // The program's icon as the application carries it; our own drawing when the
 // application has none.
-QPixmap ProgramIconPixmap()
-{
+QPixmap ProgramIconPixmap() {
     QIcon icon = QApplication::windowIcon();
-    if (icon.isNull())
-        icon = QIcon(QStringLiteral(":/help/ProgramIcon.svg"));
+    if (icon.isNull()) icon = QIcon(QStringLiteral(":/help/ProgramIcon.svg"));
     return icon.pixmap(QSize(40, 40));
 }
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget *parent, const std::string &versionText) : QDialog(parent), ui(new Ui::TAboutBox)
-{
+TAboutBox::TAboutBox(QWidget *parent, const std::string &versionText) : QDialog(parent), ui(new Ui::TAboutBox) {
     InitHelpResources();
     ui->setupUi(this);
     // A dialog border with a title but no title-bar buttons: OK is the way out.
@@ -79,20 +74,18 @@ TAboutBox::TAboutBox(QWidget *parent, const std::string &versionText) : QDialog(
 
 // Texts longer than their places push the rows below them down rather than
 // run into them; texts that fit keep the form's places.
-void TAboutBox::FlowTexts()
-{
+void TAboutBox::FlowTexts() {
     ui->Copyright->setWordWrap(true);
     common::FitHeight(ui->Copyright);
     common::FitHeight(ui->Comments);
     const std::initializer_list<std::initializer_list<QWidget *>> rows = {
-        {ui->Copyright}, {ui->Comments}, {ui->Label4, ui->EMail}, {ui->Label5, ui->WebSite},
-        {ui->WebSiteTallimark}, {ui->WebSiteTegulor}};
+        {ui->Copyright},           {ui->Comments},         {ui->Label4, ui->EMail},
+        {ui->Label5, ui->WebSite}, {ui->WebSiteTallimark}, {ui->WebSiteTegulor}};
     int shift = 0;
     int bottom = 0;
     for (const auto &row : rows) {
         const int top = (*row.begin())->y() + shift;
-        if (bottom > top)
-            shift += bottom - top;
+        if (bottom > top) shift += bottom - top;
         for (QWidget *w : row) {
             w->move(w->x(), w->y() + shift);
             bottom = std::max(bottom, w->geometry().bottom() + 1);
@@ -100,13 +93,9 @@ void TAboutBox::FlowTexts()
     }
 }
 
-TAboutBox::~TAboutBox()
-{
-    delete ui;
-}
+TAboutBox::~TAboutBox() { delete ui; }
 
-void TAboutBox::showEvent(QShowEvent *event)
-{
+void TAboutBox::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) {
         FormShow();
         if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {
@@ -119,8 +108,7 @@ void TAboutBox::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void TAboutBox::FormShow()
-{
+void TAboutBox::FormShow() {
     EMailAddress = common::kMakerEmail;
     WebSiteAddress = common::kMakerWebHost;
     ui->ProductName->setText(QString::fromUtf8(common::kProductName));
@@ -128,23 +116,13 @@ void TAboutBox::FormShow()
     ui->WebSite->setText(QString::fromStdString(WebSiteAddress));
 }
 
-void TAboutBox::WebSiteClick()
-{
-    OpenWebAddress(WebSiteAddress);
-}
+void TAboutBox::WebSiteClick() { OpenWebAddress(WebSiteAddress); }
 
-void TAboutBox::WebSiteTallimarkClick()
-{
-    OpenWebAddress(common::kProductWebHost);
-}
+void TAboutBox::WebSiteTallimarkClick() { OpenWebAddress(common::kProductWebHost); }
 
-void TAboutBox::WebSiteTegulorClick()
-{
-    OpenWebAddress(common::kSiblingWebHost);
-}
+void TAboutBox::WebSiteTegulorClick() { OpenWebAddress(common::kSiblingWebHost); }
 
-void TAboutBox::EMailClick()
-{
+void TAboutBox::EMailClick() {
     if (!platform::ShellOpen("mailto:" + EMailAddress + "?subject=" + common::kProductName))
         platform::ShowMessage({"Tallimark Error", "Tallimark could not open email program", platform::MsgIcon::Error,
                                platform::MsgButtons::Ok});

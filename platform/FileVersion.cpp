@@ -49,9 +49,12 @@ bool ParseRecord(std::string_view data, FileVersionInfo &info) {
         size_t eq = field.find('=');
         if (eq == std::string_view::npos) continue;
         std::string_view key = field.substr(0, eq), value = field.substr(eq + 1);
-        if (key == "FileVersion") info.fileVersion = value;
-        else if (key == "ProductName") info.productName = value;
-        else if (key == "ProductVersion") info.productVersion = value;
+        if (key == "FileVersion")
+            info.fileVersion = value;
+        else if (key == "ProductName")
+            info.productName = value;
+        else if (key == "ProductVersion")
+            info.productVersion = value;
         else if (key == "FixedFileVersion") {
             uint16_t n[4] = {};
             if (ParseNumbers(value, n)) {

@@ -41,8 +41,8 @@ void SetIdleHook(std::function<void()> hook) {
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(
         QCoreApplication::instance() ? QCoreApplication::instance()->thread() : QThread::currentThread());
     if (!dispatcher) return;
-    s.connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, &Fire,
-                                    Qt::DirectConnection);
+    s.connection =
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, &Fire, Qt::DirectConnection);
 }
 
 }  // namespace platform

@@ -21,8 +21,7 @@ public:
     // never written.
     explicit IniFile(std::string path, std::string defaults = {});
     const std::string &FileName() const { return path_; }
-    std::string ReadString(const std::string &section, const std::string &key,
-                           const std::string &defaultValue) const;
+    std::string ReadString(const std::string &section, const std::string &key, const std::string &defaultValue) const;
     // Straight to the file: through a temporary file and an atomic rename
     // that keeps the owner, group and mode; in place where a rename would lose
     // them or other links to the file. A new file follows the umask.

@@ -19,13 +19,11 @@ std::string Option(const cups_dest_t *dest, const char *name) {
 // "ipp://user:secret@host/..." -> "ipp://host/...": a password has no place in a port name.
 std::string WithoutUserInfo(const std::string &uri) {
     const auto scheme = uri.find("://");
-    if (scheme == std::string::npos)
-        return uri;
+    if (scheme == std::string::npos) return uri;
     const auto hostStart = scheme + 3;
     const auto hostEnd = uri.find('/', hostStart);
     const auto at = uri.rfind('@', hostEnd == std::string::npos ? std::string::npos : hostEnd);
-    if (at == std::string::npos || at < hostStart)
-        return uri;
+    if (at == std::string::npos || at < hostStart) return uri;
     return uri.substr(0, hostStart) + uri.substr(at + 1);
 }
 
@@ -34,43 +32,34 @@ std::string WithoutUserInfo(const std::string &uri) {
 std::string WithoutVariant(std::string media) {
     for (const char *suffix : {"_borderless", ".Borderless", ".FullBleed", "_fullbleed"}) {
         const std::size_t n = std::strlen(suffix);
-        if (media.size() > n && media.compare(media.size() - n, n, suffix) == 0)
-            media.erase(media.size() - n);
+        if (media.size() > n && media.compare(media.size() - n, n, suffix) == 0) media.erase(media.size() - n);
     }
     return media;
 }
 
 const pwg_media_t *LookUpMedia(const std::string &media) {
-    if (media.empty())
-        return nullptr;
+    if (media.empty()) return nullptr;
     const std::string plain = WithoutVariant(media);
-    if (const pwg_media_t *m = pwgMediaForPWG(plain.c_str()))
-        return m;
-    if (const pwg_media_t *m = pwgMediaForPPD(plain.c_str()))
-        return m;
+    if (const pwg_media_t *m = pwgMediaForPWG(plain.c_str())) return m;
+    if (const pwg_media_t *m = pwgMediaForPPD(plain.c_str())) return m;
     return pwgMediaForLegacy(plain.c_str());
 }
 
 PaperOrientation OrientationFrom(const cups_dest_t *dest) {
     const std::string value = Option(dest, "orientation-requested");
-    if (value == "4" || value == "5")
-        return PaperOrientation::Landscape;
-    if (value == "3" || value == "6")
-        return PaperOrientation::Portrait;
-    if (cupsGetOption("landscape", dest->num_options, dest->options))
-        return PaperOrientation::Landscape;
+    if (value == "4" || value == "5") return PaperOrientation::Landscape;
+    if (value == "3" || value == "6") return PaperOrientation::Portrait;
+    if (cupsGetOption("landscape", dest->num_options, dest->options)) return PaperOrientation::Landscape;
     return PaperOrientation::Unknown;
 }
 
 int CopiesFrom(const cups_dest_t *dest) {
     const std::string value = Option(dest, "copies");
-    if (value.empty())
-        return 1;
+    if (value.empty()) return 1;
     char *end = nullptr;
     errno = 0;
     const long copies = std::strtol(value.c_str(), &end, 10);
-    if (errno != 0 || end == value.c_str() || *end != '\0' || copies < 1 || copies > 9999)
-        return 1;
+    if (errno != 0 || end == value.c_str() || *end != '\0' || copies < 1 || copies > 9999) return 1;
     return static_cast<int>(copies);
 }
 
@@ -81,11 +70,9 @@ PaperMargins MarginsOf(cups_dest_t *dest, const Paper &paper) {
     const int width = static_cast<int>(paper.widthMm * 100 + 0.5);
     const int length = static_cast<int>(paper.heightMm * 100 + 0.5);
     const pwg_media_t *media = width > 0 && length > 0 ? pwgMediaForSize(width, length) : nullptr;
-    if (!media || !media->pwg)
-        return margins;
+    if (!media || !media->pwg) return margins;
     cups_dinfo_t *info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
-    if (!info)
-        return margins;
+    if (!info) return margins;
     cups_size_t size{};
     if (cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, media->pwg, CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
         margins.known = true;
@@ -102,8 +89,7 @@ PaperMargins MarginsOf(cups_dest_t *dest, const Paper &paper) {
 
 bool PaperFromMedia(const std::string &media, Paper &out) {
     const pwg_media_t *m = LookUpMedia(media);
-    if (!m || m->width <= 0 || m->length <= 0)
-        return false;
+    if (!m || m->width <= 0 || m->length <= 0) return false;
     // Prefer the short everyday name ("A4", "Letter") where the system knows one.
     out.name = m->ppd ? m->ppd : (m->pwg ? m->pwg : "");
     out.widthMm = m->width / 100.0;
@@ -113,19 +99,17 @@ bool PaperFromMedia(const std::string &media, Paper &out) {
 
 bool ReadPrinterFacts(const std::string &name, PrinterFacts &out, std::string *error) {
     if (name.empty() || name.find('\0') != std::string::npos) {
-        if (error)
-            *error = "No printer name given.";
+        if (error) *error = "No printer name given.";
         return false;
     }
     // "queue/instance" names a saved set of the user's options for that queue.
     const auto slash = name.find('/');
     const std::string queue = name.substr(0, slash);
     const std::string instance = slash == std::string::npos ? std::string() : name.substr(slash + 1);
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(),
-                                         instance.empty() ? nullptr : instance.c_str());
+    cups_dest_t *dest =
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), instance.empty() ? nullptr : instance.c_str());
     if (!dest) {
-        if (error)
-            *error = "Printer \"" + name + "\" not found: " + cupsLastErrorString();
+        if (error) *error = "Printer \"" + name + "\" not found: " + cupsLastErrorString();
         return false;
     }
 
@@ -141,8 +125,7 @@ bool ReadPrinterFacts(const std::string &name, PrinterFacts &out, std::string *e
     // that is not the queue's paper.
     bool havePaper = false;
     const std::string media = Option(dest, "media");
-    if (!media.empty())
-        havePaper = PaperFromMedia(media, result.paper);
+    if (!media.empty()) havePaper = PaperFromMedia(media, result.paper);
     if (!havePaper) {
         if (cups_dinfo_t *info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
             if (ipp_attribute_t *own = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media")) {

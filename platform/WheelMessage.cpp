@@ -14,8 +14,8 @@ bool SendWheelMessage(WId window, int delta, QPoint globalPos) {
     // The message carries the distance as a 16-bit value: clamp, never wrap.
     delta = std::clamp(delta, -32768, 32767);
     const QPointF global(globalPos);
-    QWheelEvent event(target->mapFromGlobal(global), global, QPoint(), QPoint(0, delta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(target->mapFromGlobal(global), global, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(target, &event);
     return true;
 }

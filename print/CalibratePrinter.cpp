@@ -34,8 +34,11 @@ QString Millimetres(double mm) { return QString::number(mm, 'f', 0) + QStringLit
 }  // namespace
 
 TfrmCalibratePrinter::TfrmCalibratePrinter(PrintPath path, std::string settingsFile, QWidget *parent)
-    : QDialog(parent), ui(new Ui::TfrmCalibratePrinter), path_(std::move(path)),
-      settingsFile_(std::move(settingsFile)), sheet_(print::TestSheetOnIso(4)) {
+    : QDialog(parent),
+      ui(new Ui::TfrmCalibratePrinter),
+      path_(std::move(path)),
+      settingsFile_(std::move(settingsFile)),
+      sheet_(print::TestSheetOnIso(4)) {
     ui->setupUi(this);
     ui->Label_Along->setText(QStringLiteral("Long line (%1) measures:").arg(Millimetres(sheet_.alongMm)));
     ui->Label_Across->setText(QStringLiteral("Line across (%1) measures:").arg(Millimetres(sheet_.acrossMm)));
@@ -73,9 +76,10 @@ void TfrmCalibratePrinter::PrintTestSheetClick() {
     std::string queue;
     if (!path_.printTestSheet || !path_.printTestSheet(queue)) return;
     if (queue.empty()) {
-        Tell("The test sheet went into a PDF file. A file is always true to size: "
-             "print the test sheet on a printer to calibrate that printer.",
-             platform::MsgIcon::Information);
+        Tell(
+            "The test sheet went into a PDF file. A file is always true to size: "
+            "print the test sheet on a printer to calibrate that printer.",
+            platform::MsgIcon::Information);
         return;
     }
     SetQueue(queue);
@@ -99,7 +103,7 @@ void TfrmCalibratePrinter::SaveClick() {
     const double along = Measured(ui->Edit_Along->text());
     const double across = Measured(ui->Edit_Across->text());
     const print::MeasureCheck checks[] = {print::CheckMeasured(sheet_.alongMm, along),
-                                            print::CheckMeasured(sheet_.acrossMm, across)};
+                                          print::CheckMeasured(sheet_.acrossMm, across)};
     for (int i = 0; i < 2; ++i) {
         QLineEdit *edit = i == 0 ? ui->Edit_Along : ui->Edit_Across;
         if (checks[i] == print::MeasureCheck::Ok) continue;
@@ -113,7 +117,7 @@ void TfrmCalibratePrinter::SaveClick() {
         return;
     }
     const print::CalibrationFactors factors{print::CorrectionFactor(sheet_.alongMm, along),
-                                              print::CorrectionFactor(sheet_.acrossMm, across)};
+                                            print::CorrectionFactor(sheet_.acrossMm, across)};
     try {
         print::SaveCalibration(settingsFile_, queue_, factors);
     } catch (const std::exception &error) {

@@ -15,8 +15,7 @@ inline constexpr std::size_t kNameBufferSize = 100;  // at most 99 bytes and the
 template <std::size_t N>
 bool CopyName(const std::string &text, char (&buffer)[N]) {
     std::memset(buffer, 0, N);
-    if (text.size() >= N || text.find('\0') != std::string::npos)
-        return false;
+    if (text.size() >= N || text.find('\0') != std::string::npos) return false;
     std::memcpy(buffer, text.data(), text.size());
     return true;
 }

@@ -10,7 +10,7 @@
 namespace print {
 
 struct PaperOnPrinter {
-    std::string name;              // "A4", "Letter"; empty for a paper without a name
+    std::string name;  // "A4", "Letter"; empty for a paper without a name
     double widthMm = 0, heightMm = 0;
     platform::PaperMargins margins;  // unprintable edges; unknown: no check
 };

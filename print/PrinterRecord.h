@@ -10,9 +10,9 @@
 namespace print {
 
 struct PrinterDefaults {
-    std::string driver;    // make and model of the queue's driver; may be empty
-    std::string port;      // where the queue sends its jobs
-    ZLNDEVMODE devmode{};  // paper, orientation and copies as stored; outputFile empty
+    std::string driver;              // make and model of the queue's driver; may be empty
+    std::string port;                // where the queue sends its jobs
+    ZLNDEVMODE devmode{};            // paper, orientation and copies as stored; outputFile empty
     platform::PaperMargins margins;  // what the printer cannot print of that paper
 };
 

@@ -22,16 +22,14 @@ public:
     void setVisible(bool visible) override {
         QPrintDialog::setVisible(visible);
         // The dialog shows its parts again as it lays itself out: hide them after.
-        if (visible)
-            HideUnused();
+        if (visible) HideUnused();
     }
 
 private:
     void HideUnused() {
         for (const char *name : {"properties", "gbPrintRange", "pageSetLabel", "pageSetCombo", "collate", "reverse",
                                  "outputIcon", "colorMode", "duplex"}) {
-            if (QWidget *part = findChild<QWidget *>(QLatin1String(name)))
-                part->hide();
+            if (QWidget *part = findChild<QWidget *>(QLatin1String(name))) part->hide();
         }
     }
 };
@@ -47,10 +45,8 @@ void TPrinterSetupDialog::SetExecuteHook(ExecuteHook hook) { Hook() = std::move(
 QPrinter *TPrinterSetupDialog::Printer() { return printer_.get(); }
 
 bool TPrinterSetupDialog::Execute() {
-    if (!printer_)
-        return false;
-    if (Hook())
-        return Hook()(*printer_);
+    if (!printer_) return false;
+    if (Hook()) return Hook()(*printer_);
     SheetPrintDialog dialog(printer_.get(), parentWidget_);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile);
     return dialog.exec() == QDialog::Accepted;

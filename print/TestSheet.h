@@ -12,9 +12,9 @@ namespace print {
 struct TestSheetLayout {
     double paperWidthMm = 210.0;  // portrait
     double paperHeightMm = 297.0;
-    int isoSize = 4;              // the page command's A<n>
-    double alongMm = 250.0;       // the line along Y
-    double acrossMm = 180.0;      // the line across
+    int isoSize = 4;          // the page command's A<n>
+    double alongMm = 250.0;   // the line along Y
+    double acrossMm = 180.0;  // the line across
 };
 
 // The test sheet on an ISO A<n> portrait page (A4 unless the paper setting says

@@ -12,8 +12,7 @@ CommandText &CommandText::Add(std::string_view text) {
         return *this;
     }
     // An empty view may hold no pointer at all, which memcpy must not get.
-    if (!text.empty())
-        std::memcpy(buffer_ + length_, text.data(), text.size());
+    if (!text.empty()) std::memcpy(buffer_ + length_, text.data(), text.size());
     length_ += text.size();
     buffer_[length_] = '\0';
     return *this;

@@ -114,7 +114,7 @@ private:
     SheetLayout layout_;
     bool fineGraduation_ = false;
     engine::SheetMarks marks_;
-    double graduationY_ = 0.0;   // the pen's sheet Y at the graduation being drawn
+    double graduationY_ = 0.0;  // the pen's sheet Y at the graduation being drawn
     bool inGraduations_ = false;
 };
 

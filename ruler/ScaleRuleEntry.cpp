@@ -47,8 +47,7 @@ ruler::RulerSheet TfrmScaleRuleEntry::Sheet() {
 }
 
 TfrmScaleRuleEntry::TfrmScaleRuleEntry(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      ui(new Ui::TfrmScaleRuleEntry) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ui(new Ui::TfrmScaleRuleEntry) {
     // The picture lives in this static library; pull its resources in.
     Q_INIT_RESOURCE(ruler);
     ui->setupUi(this);
@@ -133,8 +132,8 @@ void TfrmScaleRuleEntry::DrawRuler(double actual, double dimension) {
     ImperialMode = ui->Radio_ImperialScale->isHidden() ? ruler::kMetricRuler : ImperialItemIndex() + 1;
     const Entries entries{actual, dimension, ImperialMode, ui->Edit_Comment->text().toUtf8().toStdString()};
     if (!DrawSheet(entries)) {
-        platform::ShowMessage({"Tallimark", ruler::kScaleTooLargeText, platform::MsgIcon::Question,
-                               platform::MsgButtons::Ok});
+        platform::ShowMessage(
+            {"Tallimark", ruler::kScaleTooLargeText, platform::MsgIcon::Question, platform::MsgButtons::Ok});
         return;
     }
     last_ = entries;

@@ -64,23 +64,23 @@ void TConfig::Save(settings::Option option, int32_t value, const settings::KeyWr
             ini.WriteString(settings::kSection, key, text);
     };
     switch (option) {
-        case settings::Option::PrinterWarning:
-            store(value ? "1" : "0");
-            PrinterWarning = value != 0;
-            break;
-        case settings::Option::LargeText:
-            store(value ? "1" : "0");
-            LargeText = value != 0;
-            break;
-        case settings::Option::ImperialRulerOutput:
-            ImperialRulerOutput = value;
-            store(std::to_string(value));
-            break;
-        case settings::Option::Paper: {
-            const settings::PaperSize paper = settings::PaperFrom(value);
-            store(settings::Facts(paper).key);
-            Paper = paper;
-            break;
-        }
+    case settings::Option::PrinterWarning:
+        store(value ? "1" : "0");
+        PrinterWarning = value != 0;
+        break;
+    case settings::Option::LargeText:
+        store(value ? "1" : "0");
+        LargeText = value != 0;
+        break;
+    case settings::Option::ImperialRulerOutput:
+        ImperialRulerOutput = value;
+        store(std::to_string(value));
+        break;
+    case settings::Option::Paper: {
+        const settings::PaperSize paper = settings::PaperFrom(value);
+        store(settings::Facts(paper).key);
+        Paper = paper;
+        break;
+    }
     }
 }

@@ -12,8 +12,7 @@ namespace settings::crowded {
 // The ruler's own rules, one step of 100 drawing units at a time: every
 // 1000 a major tick of 8 mm and perhaps a number 2 mm beyond it; between
 // them minor ticks whose spacing thins out as the scale grows.
-Strip BuildStrip(double s, int lastPosition, bool largeText)
-{
+Strip BuildStrip(double s, int lastPosition, bool largeText) {
     Strip strip;
     int numberSize = 12;
     for (int p = 0; p <= lastPosition; p += 100) {
@@ -41,14 +40,11 @@ Strip BuildStrip(double s, int lastPosition, bool largeText)
                 else
                     numberSize = 8;
             }
-            if (!skip)
-                strip.numbers.push_back({p, std::to_string(p / 1000), numberSize, distance});
+            if (!skip) strip.numbers.push_back({p, std::to_string(p / 1000), numberSize, distance});
         } else if (s > 299) {
-            if (p % 500 == 0)
-                strip.ticks.push_back({p, 3.0});
+            if (p % 500 == 0) strip.ticks.push_back({p, 3.0});
         } else if (s > 199) {
-            if (p % 200 == 0)
-                strip.ticks.push_back({p, 3.0});
+            if (p % 200 == 0) strip.ticks.push_back({p, 3.0});
         } else {
             strip.ticks.push_back({p, p % 500 == 0 ? 5.0 : 3.0});
         }
@@ -71,20 +67,17 @@ double PointsToMm(double points) { return points / 72.0 * 25.4; }
 
 TCrowdedNumbersPicture::TCrowdedNumbersPicture(QWidget *parent) : QWidget(parent) {}
 
-void TCrowdedNumbersPicture::SetLargeText(bool on)
-{
+void TCrowdedNumbersPicture::SetLargeText(bool on) {
     largeText_ = on;
     update();
 }
 
-void TCrowdedNumbersPicture::SetBitmapSize(const QSize &size)
-{
+void TCrowdedNumbersPicture::SetBitmapSize(const QSize &size) {
     bitmapSize_ = size;
     update();
 }
 
-void TCrowdedNumbersPicture::paintEvent(QPaintEvent *)
-{
+void TCrowdedNumbersPicture::paintEvent(QPaintEvent *) {
     const settings::crowded::Strip strip = settings::crowded::BuildStrip(kScale, kLastPosition, largeText_);
     const QRectF bitmap(QPointF(0, 0), QSizeF(bitmapSize_));
 
@@ -109,8 +102,8 @@ void TCrowdedNumbersPicture::paintEvent(QPaintEvent *)
         bottom = std::max(bottom, n.distance + digitHeight * em);
     }
     const double margin = 2.0;  // pixels
-    const double pxPerMm = std::min((bitmap.width() - 2 * margin) / (right - left),
-                                    (bitmap.height() - 2 * margin) / bottom);
+    const double pxPerMm =
+        std::min((bitmap.width() - 2 * margin) / (right - left), (bitmap.height() - 2 * margin) / bottom);
     const double x0 = margin + (bitmap.width() - 2 * margin - (right - left) * pxPerMm) / 2.0 - left * pxPerMm;
     const double y0 = margin;
 

@@ -11,12 +11,12 @@
 namespace settings::crowded {
 
 struct Tick {
-    int position;     // drawing units along the ruler
-    double length;    // millimetres across the ruler
+    int position;   // drawing units along the ruler
+    double length;  // millimetres across the ruler
 };
 
 struct Number {
-    int position;     // drawing units along the ruler
+    int position;  // drawing units along the ruler
     std::string text;
     int size;         // text size in points
     double distance;  // millimetres from the ruler's edge to the number's near side

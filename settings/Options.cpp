@@ -25,11 +25,9 @@ namespace {
 // Paints an item whose text is a label, a run of blanks and an example with
 // the example in a column shared by all such items: blanks line the examples
 // up only in the font the texts were written for. The text itself stays whole.
-class ExampleColumn : public QObject
-{
+class ExampleColumn : public QObject {
 public:
-    ExampleColumn(QObject *parent, const QList<QRadioButton *> &items) : QObject(parent)
-    {
+    ExampleColumn(QObject *parent, const QList<QRadioButton *> &items) : QObject(parent) {
         for (QRadioButton *item : items) {
             const QString text = item->text();
             column_ = std::max(column_, item->fontMetrics().horizontalAdvance(text.left(ExampleAt(text))));
@@ -38,10 +36,8 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Paint)
-            return false;
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::Paint) return false;
         auto *item = static_cast<QRadioButton *>(watched);
         const QString text = item->text();
         const qsizetype at = ExampleAt(text);
@@ -49,8 +45,7 @@ protected:
         option.initFrom(item);
         option.text = text.left(at).trimmed();
         option.state |= item->isChecked() ? QStyle::State_On : QStyle::State_Off;
-        if (item->isDown())
-            option.state |= QStyle::State_Sunken;
+        if (item->isDown()) option.state |= QStyle::State_Sunken;
         QStylePainter painter(item);
         painter.drawControl(QStyle::CE_RadioButton, option);
         const QRect contents = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
@@ -61,14 +56,11 @@ protected:
 
 private:
     // Where the example begins: after the last run of two or more blanks.
-    static qsizetype ExampleAt(const QString &text)
-    {
+    static qsizetype ExampleAt(const QString &text) {
         const qsizetype gap = text.lastIndexOf(QStringLiteral("  "));
-        if (gap < 0)
-            return text.size();
+        if (gap < 0) return text.size();
         qsizetype at = gap;
-        while (at < text.size() && text[at] == QLatin1Char(' '))
-            ++at;
+        while (at < text.size() && text[at] == QLatin1Char(' ')) ++at;
         return at;
     }
 
@@ -77,8 +69,7 @@ private:
 
 // A picture lying over a group stays below the group's frame line, wherever
 // the style draws that line: the form's place assumes a line higher up.
-void KeepInsideFrame(QWidget *picture, QGroupBox *group, int designedY)
-{
+void KeepInsideFrame(QWidget *picture, QGroupBox *group, int designedY) {
     group->ensurePolished();
     const int inside = group->y() + group->contentsRect().top();
     picture->move(picture->x(), std::max(designedY, inside));
@@ -86,23 +77,16 @@ void KeepInsideFrame(QWidget *picture, QGroupBox *group, int designedY)
 
 }  // namespace
 
-void TRadioGroup::Attach(QGroupBox *box, const QList<QRadioButton *> &items)
-{
+void TRadioGroup::Attach(QGroupBox *box, const QList<QRadioButton *> &items) {
     box_ = box;
     group_ = new QButtonGroup(box);
-    for (int i = 0; i < items.size(); ++i)
-        group_->addButton(items[i], i);
+    for (int i = 0; i < items.size(); ++i) group_->addButton(items[i], i);
 }
 
-int TRadioGroup::ItemIndex() const
-{
-    return group_ ? group_->checkedId() : -1;
-}
+int TRadioGroup::ItemIndex() const { return group_ ? group_->checkedId() : -1; }
 
-void TRadioGroup::SetItemIndex(int index)
-{
-    if (!group_)
-        return;
+void TRadioGroup::SetItemIndex(int index) {
+    if (!group_) return;
     if (QAbstractButton *button = group_->button(index)) {
         button->setChecked(true);
         return;
@@ -110,23 +94,17 @@ void TRadioGroup::SetItemIndex(int index)
     // An exclusive group never lets its last checked button go; clearing
     // needs the exclusivity lifted for a moment.
     group_->setExclusive(false);
-    for (QAbstractButton *button : group_->buttons())
-        button->setChecked(false);
+    for (QAbstractButton *button : group_->buttons()) button->setChecked(false);
     group_->setExclusive(true);
 }
 
-int TRadioGroup::Count() const
-{
-    return group_ ? static_cast<int>(group_->buttons().size()) : 0;
-}
+int TRadioGroup::Count() const { return group_ ? static_cast<int>(group_->buttons().size()) : 0; }
 
-QRadioButton *TRadioGroup::Item(int index) const
-{
+QRadioButton *TRadioGroup::Item(int index) const {
     return group_ ? qobject_cast<QRadioButton *>(group_->button(index)) : nullptr;
 }
 
-TfrmOptions::TfrmOptions(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmOptions)
-{
+TfrmOptions::TfrmOptions(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmOptions) {
     ui->setupUi(this);
     // Designer fonts are in points; the form's font is given in pixels. Where
     // "MS Sans Serif" is missing, a font of the same metrics narrowed to its
@@ -140,8 +118,8 @@ TfrmOptions::TfrmOptions(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmOpti
                                                      ui->RgpImperialOutput_2, ui->RgpImperialOutput_3});
     RgpPaper.Attach(ui->RgpPaper, {ui->RgpPaper_0, ui->RgpPaper_1, ui->RgpPaper_2, ui->RgpPaper_3});
     ui->Panel1->raise();
-    new ExampleColumn(this, {ui->RgpImperialOutput_0, ui->RgpImperialOutput_1, ui->RgpImperialOutput_2,
-                             ui->RgpImperialOutput_3});
+    new ExampleColumn(
+        this, {ui->RgpImperialOutput_0, ui->RgpImperialOutput_1, ui->RgpImperialOutput_2, ui->RgpImperialOutput_3});
     // Return confirms wherever the focus is; Escape cancels, as in any dialog.
     ui->BtnOK->setDefault(true);
     // The pictures lie over the right-hand part of their group.
@@ -154,21 +132,15 @@ TfrmOptions::TfrmOptions(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmOpti
     });
 }
 
-TfrmOptions::~TfrmOptions()
-{
-    delete ui;
-}
+TfrmOptions::~TfrmOptions() { delete ui; }
 
-void TfrmOptions::showEvent(QShowEvent *event)
-{
+void TfrmOptions::showEvent(QShowEvent *event) {
     KeepInsideFrame(ui->Panel1, ui->RgpLargeText, 158);
-    if (!event->spontaneous())
-        FormShow();
+    if (!event->spontaneous()) FormShow();
     QDialog::showEvent(event);
 }
 
-void TfrmOptions::FormShow()
-{
+void TfrmOptions::FormShow() {
     // Without a settings object the defaults of the settings file apply.
     const bool printerWarning = g_config ? g_config->PrinterWarning : true;
     const bool largeText = g_config ? g_config->LargeText : true;
@@ -181,17 +153,15 @@ void TfrmOptions::FormShow()
     RgpPaper.SetItemIndex(static_cast<int>(g_config ? g_config->Paper : settings::LocaleDefault()));
 }
 
-void TfrmOptions::WriteOption(platform::IniFile &ini, const std::string &key, const std::string &value)
-{
+void TfrmOptions::WriteOption(platform::IniFile &ini, const std::string &key, const std::string &value) {
     ini.WriteString(settings::kSection, key, value);
 }
 
-void TfrmOptions::BtnOKClick()
-{
-    if (!g_config)
-        return;  // the main window makes it before any dialog can open
-    const settings::KeyWriter write = [this](platform::IniFile &ini, const std::string &key,
-                                             const std::string &value) { WriteOption(ini, key, value); };
+void TfrmOptions::BtnOKClick() {
+    if (!g_config) return;  // the main window makes it before any dialog can open
+    const settings::KeyWriter write = [this](platform::IniFile &ini, const std::string &key, const std::string &value) {
+        WriteOption(ini, key, value);
+    };
     try {
         // No selection counts as item 0, the option switched on.
         g_config->Save(settings::Option::PrinterWarning, RgpPrinterWarning.ItemIndex() != 1, write);

@@ -8,9 +8,7 @@
 
 namespace {
 
-bool IsFractionPrecision(int precision) {
-    return precision == 16 || precision == 32 || precision == 64;
-}
+bool IsFractionPrecision(int precision) { return precision == 16 || precision == 32 || precision == 64; }
 
 // The caller's precision as a picture: optional decimals for precision >= 1,
 // none for 0, negative values and the fraction denominators.
@@ -90,7 +88,8 @@ std::string FeetInchText(const LengthUnit &unit, double lengthMm, int precision)
     if (LengthEquals(feet, 0.0) && LengthEquals(inches, 0.0)) sign = 0.0;
 
     // A negative length under one foot keeps its sign on the zero feet.
-    std::string feetText = (sign < 0.0 && feet == 0.0) ? std::string("-0") : units::FormatPicture(PictureFor(precision), sign * feet);
+    std::string feetText =
+        (sign < 0.0 && feet == 0.0) ? std::string("-0") : units::FormatPicture(PictureFor(precision), sign * feet);
     feetText += "'";
 
     if (IsFractionPrecision(precision)) return FractionInchText(feetText, inches, precision);
@@ -99,7 +98,7 @@ std::string FeetInchText(const LengthUnit &unit, double lengthMm, int precision)
     return feetText;
 }
 
-} // namespace
+}  // namespace
 
 char *FormatLength(const LengthUnit &unit, double lengthMm, char *output, std::size_t outputSize, int precision) {
     if (!output || outputSize == 0) return output;

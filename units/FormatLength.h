@@ -7,5 +7,4 @@
 
 // Writes a zero-terminated text into output (never more than outputSize bytes,
 // terminator included) and returns output.
-char *FormatLength(const LengthUnit &unit, double lengthMm, char *output, std::size_t outputSize,
-                   int precision);
+char *FormatLength(const LengthUnit &unit, double lengthMm, char *output, std::size_t outputSize, int precision);

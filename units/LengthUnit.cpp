@@ -13,22 +13,18 @@ struct Factors {
 Factors FactorsOf(uint32_t code) {
     switch (code) {
     case kUnitMetric:
-    case kUnitMetre:
-        return {1000.0, 1000.0};
-    case kUnitMm:
-        return {1.0, 1.0};
-    case kUnitCm:
-        return {10.0, 10.0};
+    case kUnitMetre: return {1000.0, 1000.0};
+    case kUnitMm: return {1.0, 1.0};
+    case kUnitCm: return {10.0, 10.0};
     case kUnitImperial:
-    case kUnitFeet:
-        return {25.4, 16.0};
+    case kUnitFeet: return {25.4, 16.0};
     default:
         // Unknown codes behave like the metre, so a stray code still gives sane lengths.
         return {1000.0, 1000.0};
     }
 }
 
-} // namespace
+}  // namespace
 
 LengthUnit &LengthUnit::SetCode(uint32_t code) {
     const Factors f = FactorsOf(code);
@@ -96,6 +92,4 @@ double LengthSign(double x) {
     return 0.0;
 }
 
-bool LengthEquals(double a, double b) {
-    return std::fabs(a - b) <= kLengthTolerance;
-}
+bool LengthEquals(double a, double b) { return std::fabs(a - b) <= kLengthTolerance; }

@@ -34,15 +34,11 @@ void ShortestDigits(double value, std::string &digits, long &point) {
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 }
 
-} // namespace
+}  // namespace
 
-const std::string &DecimalSeparator() {
-    return SeparatorStore();
-}
+const std::string &DecimalSeparator() { return SeparatorStore(); }
 
-void SetDecimalSeparator(const std::string &separator) {
-    SeparatorStore() = separator;
-}
+void SetDecimalSeparator(const std::string &separator) { SeparatorStore() = separator; }
 
 NumberPicture ParsePicture(const char *pattern) {
     NumberPicture picture;
@@ -134,9 +130,7 @@ std::string FormatPicture(const NumberPicture &picture, double value) {
     return text;
 }
 
-std::string FormatPicture(const char *pattern, double value) {
-    return FormatPicture(ParsePicture(pattern), value);
-}
+std::string FormatPicture(const char *pattern, double value) { return FormatPicture(ParsePicture(pattern), value); }
 
 std::string FormatInt(const char *format, int value) {
     std::string text;

@@ -84,9 +84,7 @@ double Reader::InchNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-bool IsWhite(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
-}
+bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
 
 // Cuts text before the last occurrence of the marker; true when it was found.
 // A text holding both forms is cut before whichever of their last occurrences
@@ -95,7 +93,7 @@ bool CutAtMarker(Text &text, std::string_view lower, std::string_view upper) {
     const std::string_view view = text.View();
     const std::size_t a = view.rfind(lower);
     const std::size_t b = view.rfind(upper);
-    const std::size_t at = a < b ? a : b; // npos is the largest value
+    const std::size_t at = a < b ? a : b;  // npos is the largest value
     if (at == std::string_view::npos) return false;
     text.Cut(at);
     return true;
@@ -123,7 +121,7 @@ double ImperialLength(Reader &reader, std::string_view text, double m) {
     return reader.Number(body) * 12.0 * m;
 }
 
-} // namespace
+}  // namespace
 
 double ParseInchNumber(const char *text) {
     if (!text) return 0.0;
@@ -151,19 +149,11 @@ double ParseLengthText(const LengthUnit &unit, const char *text, bool snap) {
     Reader reader;
     double length = 0.0;
     switch (detected.Code) {
-    case kUnitMetre:
-        length = reader.Number(copy.View()) * 1000.0;
-        break;
-    case kUnitCm:
-        length = reader.Number(copy.View()) * 10.0;
-        break;
+    case kUnitMetre: length = reader.Number(copy.View()) * 1000.0; break;
+    case kUnitCm: length = reader.Number(copy.View()) * 10.0; break;
     case kUnitImperial:
-    case kUnitFeet:
-        length = ImperialLength(reader, copy.View(), detected.MmPerUnit);
-        break;
-    default:
-        length = reader.Number(copy.View()) * detected.MmPerUnit;
-        break;
+    case kUnitFeet: length = ImperialLength(reader, copy.View(), detected.MmPerUnit); break;
+    default: length = reader.Number(copy.View()) * detected.MmPerUnit; break;
     }
 
     if (snap) length = unit.Snap(length);

@@ -8,15 +8,11 @@ namespace units {
 
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-} // namespace
+}  // namespace
 
 NumberReading ReadNumber(const char *begin, const char *end) {
     NumberReading r;
@@ -89,9 +85,9 @@ NumberReading ReadNumber(const char *begin, const char *end) {
             r.length = static_cast<std::size_t>(p - begin);
             return r;
         }
-        value = 0.0; // below the smallest double: it is zero for any length
+        value = 0.0;  // below the smallest double: it is zero for any length
     } else if (fc.ec != std::errc() || fc.ptr != p) {
-        return r; // cannot happen for an accepted span; read as no number
+        return r;  // cannot happen for an accepted span; read as no number
     }
     r.value = negative ? -value : value;
     r.length = static_cast<std::size_t>(p - begin);

@@ -39,8 +39,7 @@ bool PrintToPdf(const QString &file) {
     ZLNDEVMODE mode{};
     mode.size = sizeof mode;
     const QByteArray path = QFile::encodeName(file);
-    if (path.size() >= static_cast<int>(sizeof mode.outputFile))
-        return false;
+    if (path.size() >= static_cast<int>(sizeof mode.outputFile)) return false;
     std::memcpy(mode.outputFile, path.constData(), static_cast<std::size_t>(path.size()));
     if (ZLNSETPRINTER("PDF", "Print to File (PDF)", "FILE:", &mode) == 0 ||
         g_zln->ExecImmediate(g_config->PrintCommand) == 0) {
@@ -67,14 +66,12 @@ int main(int argc, char **argv) {
 
     TfrmTallimarkMain *main = CreateTallimarkWindows();
     main->show();
-    if (!QTest::qWaitForWindowExposed(main))
-        return 1;
+    if (!QTest::qWaitForWindowExposed(main)) return 1;
 
     // The entry dialog as a user fills it in for a plan drawn in feet and inches.
     TfrmScaleRuleEntry *entry = frmScaleRuleEntry;
     entry->show();
-    if (!QTest::qWaitForWindowExposed(entry))
-        return 1;
+    if (!QTest::qWaitForWindowExposed(entry)) return 1;
     auto *dimension = entry->findChild<QLineEdit *>(QStringLiteral("Edit_Dimension"));
     auto *actual = entry->findChild<QLineEdit *>(QStringLiteral("Edit_Actual"));
     auto *comment = entry->findChild<QLineEdit *>(QStringLiteral("Edit_Comment"));

@@ -52,9 +52,12 @@ int main(int argc, char **argv) {
     bool shownTime = false;
     std::vector<char *> rest;
     for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--screenshot=", 13) == 0) screenshot = argv[i] + 13;
-        else if (std::strcmp(argv[i], "--shown-time") == 0) shownTime = true;
-        else rest.push_back(argv[i]);
+        if (std::strncmp(argv[i], "--screenshot=", 13) == 0)
+            screenshot = argv[i] + 13;
+        else if (std::strcmp(argv[i], "--shown-time") == 0)
+            shownTime = true;
+        else
+            rest.push_back(argv[i]);
     }
     int restCount = static_cast<int>(rest.size());
     rest.push_back(nullptr);

@@ -50,4 +50,4 @@ void FormatMetric(benchmark::State &state) {
 }
 BENCHMARK(FormatMetric);
 
-} // namespace
+}  // namespace

@@ -35,8 +35,13 @@ constexpr int kWidth = 1920, kHeight = 1080;
 // sheet the program draws), and the same primitives as plain geometry.
 struct Ruler {
     std::vector<std::string> commands;
-    struct Line { double x1, y1, x2, y2; };
-    struct Text { double x, y; std::string text; };
+    struct Line {
+        double x1, y1, x2, y2;
+    };
+    struct Text {
+        double x, y;
+        std::string text;
+    };
     std::vector<Line> lines;
     std::vector<Text> texts;
 };

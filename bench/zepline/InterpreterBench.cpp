@@ -21,9 +21,9 @@ void Counters(benchmark::State &state) {
     const auto &s = Stream();
     state.counters["steps"] = static_cast<double>(s.steps.size());
     state.counters["commands"] = static_cast<double>(s.CommandCount());
-    state.counters["per_command"] = benchmark::Counter(
-        static_cast<double>(s.CommandCount()), benchmark::Counter::kIsIterationInvariantRate |
-                                                   benchmark::Counter::kInvert);
+    state.counters["per_command"] =
+        benchmark::Counter(static_cast<double>(s.CommandCount()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // As the program drives it: every command through ZLNEXECIMMEDIATE, the pen

@@ -25,11 +25,15 @@ RulerStream MakeMetricRuler(double s) {
             c.push_back("X2M");
             bool crowded = false, skip = false;
             if (s > 599) {
-                if (p % 10000 == 0) crowded = true;
-                else skip = p % 5000 != 0;
+                if (p % 10000 == 0)
+                    crowded = true;
+                else
+                    skip = p % 5000 != 0;
             } else if (s > 299) {
-                if (p % 4000 == 0) crowded = true;
-                else skip = p % 2000 != 0;
+                if (p % 4000 == 0)
+                    crowded = true;
+                else
+                    skip = p % 2000 != 0;
             } else if (s > 199) {
                 crowded = p % 2000 == 0;
             }

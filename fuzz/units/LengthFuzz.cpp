@@ -34,7 +34,7 @@ void FormatInto(const LengthUnit &unit, double mm, std::size_t size, int precisi
     if (size) Check(std::memchr(out.get(), '\0', size) != nullptr);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (size < 14) return 0;
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     LengthUnit unit{};
     unit.SetCode(kCodes[data[0] % (sizeof kCodes / sizeof kCodes[0])]);
     const bool snap = (data[1] & 1) != 0;
-    const std::size_t bufferSize = (data[1] >> 1) % 80; // 0..79, the callers' 64 included
+    const std::size_t bufferSize = (data[1] >> 1) % 80;  // 0..79, the callers' 64 included
     uint32_t rawPrecision = 0;
     std::memcpy(&rawPrecision, data + 2, sizeof rawPrecision);
     const int precision = (rawPrecision & 0x80000000u)
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     std::memcpy(&raw, data + 6, sizeof raw);
 
     const std::string text(reinterpret_cast<const char *>(data + 14), size - 14);
-    const std::string narrow(text.c_str()); // up to the first zero byte
+    const std::string narrow(text.c_str());  // up to the first zero byte
 
     // The parser never lets infinity or NaN out.
     const double mm = ParseLengthText(unit, narrow.c_str(), snap);

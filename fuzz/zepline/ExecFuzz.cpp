@@ -47,17 +47,95 @@ private:
 };
 
 const char *const kPieces[] = {
-    "X", "Y", "D", "M", "LC", "SC", "T", "F", "SS", "A", "P", "B", "C", "L", "R", "T", "%", ";", "=", "`", "\n",
-    "%NWP", "%SD", "WF", "WE", "%PS", "%ORP", "%ORL", "%RT", "%RS+", "%TH", "%TE", "%LC", "%SIEON", "%APS",
-    "%DSCLCL", "%GROF", "%SIGON%SICON", "%TM1;", "%LAR", "%LAE0;", "AR", "%UMM", "%CHP", "%ECOF", "%CMS",
-    "%PRINT", "sc1=", "a=", "$py", "`Arial`", "`Arial,Italic`", "`Fold here`", "``", "SC1;", "LC20;20;M",
-    "Y100M", "X8D", "X-10M", "TPBCA90;F`Arial,Italic`SS6;`Fold here`", "TF`Arial`PTCSS12;A90;`25`",
-    "SC1=100.000000;", "Y83.33333333333333333333M", "\xb0", "\xc2\xbd", "\xff", "\r\n",
+    "X",
+    "Y",
+    "D",
+    "M",
+    "LC",
+    "SC",
+    "T",
+    "F",
+    "SS",
+    "A",
+    "P",
+    "B",
+    "C",
+    "L",
+    "R",
+    "T",
+    "%",
+    ";",
+    "=",
+    "`",
+    "\n",
+    "%NWP",
+    "%SD",
+    "WF",
+    "WE",
+    "%PS",
+    "%ORP",
+    "%ORL",
+    "%RT",
+    "%RS+",
+    "%TH",
+    "%TE",
+    "%LC",
+    "%SIEON",
+    "%APS",
+    "%DSCLCL",
+    "%GROF",
+    "%SIGON%SICON",
+    "%TM1;",
+    "%LAR",
+    "%LAE0;",
+    "AR",
+    "%UMM",
+    "%CHP",
+    "%ECOF",
+    "%CMS",
+    "%PRINT",
+    "sc1=",
+    "a=",
+    "$py",
+    "`Arial`",
+    "`Arial,Italic`",
+    "`Fold here`",
+    "``",
+    "SC1;",
+    "LC20;20;M",
+    "Y100M",
+    "X8D",
+    "X-10M",
+    "TPBCA90;F`Arial,Italic`SS6;`Fold here`",
+    "TF`Arial`PTCSS12;A90;`25`",
+    "SC1=100.000000;",
+    "Y83.33333333333333333333M",
+    "\xb0",
+    "\xc2\xbd",
+    "\xff",
+    "\r\n",
 };
 
-const char *const kNumbers[] = {"0", "1", "-1", "100", "0.5", ".5", "5.", "-3.5", "1000000", "1000001",
-                                "999999.999999", "1e5", "1..5", "+", "-", "00000000000000000001",
-                                "83.33333333333333333333", "2500.000000", "0.000001", "9"};
+const char *const kNumbers[] = {"0",
+                                "1",
+                                "-1",
+                                "100",
+                                "0.5",
+                                ".5",
+                                "5.",
+                                "-3.5",
+                                "1000000",
+                                "1000001",
+                                "999999.999999",
+                                "1e5",
+                                "1..5",
+                                "+",
+                                "-",
+                                "00000000000000000001",
+                                "83.33333333333333333333",
+                                "2500.000000",
+                                "0.000001",
+                                "9"};
 
 std::string Generate(Bytes &b) {
     std::string text;
@@ -65,12 +143,8 @@ std::string Generate(Bytes &b) {
         const uint8_t op = b.Next();
         switch (op % 4) {
         case 0:
-        case 1:
-            text += kPieces[b.Next() % std::size(kPieces)];
-            break;
-        case 2:
-            text += kNumbers[b.Next() % std::size(kNumbers)];
-            break;
+        case 1: text += kPieces[b.Next() % std::size(kPieces)]; break;
+        case 2: text += kNumbers[b.Next() % std::size(kNumbers)]; break;
         case 3: {
             // A run of one character: long texts, long numbers, long names.
             const char c = static_cast<char>(b.Next() | 1);

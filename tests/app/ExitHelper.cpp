@@ -28,8 +28,10 @@ void Report() {
         int after = 0;
         bool seen = false;
         for (const fakezln::Call &c : fakezln::Calls()) {
-            if (c.func == "TERMINATE") seen = true;
-            else if (seen && c.func == "IDLE") ++after;
+            if (c.func == "TERMINATE")
+                seen = true;
+            else if (seen && c.func == "IDLE")
+                ++after;
         }
         return after;
     }());
@@ -50,11 +52,13 @@ int main(int argc, char **argv) {
     TfrmTallimarkMain *main = CreateTallimarkWindows();
     main->show();
     QTimer::singleShot(50, [main, byExit] {
-        if (byExit) main->ui->Exit->click();
-        else main->close();
+        if (byExit)
+            main->ui->Exit->click();
+        else
+            main->close();
     });
     QApplication::exec();
     QTimer::singleShot(0, [] {});
     QCoreApplication::processEvents();  // an idle turn after the loop must not reach the engine
-    return byExit ? 3 : 0;  // Exit never comes back here
+    return byExit ? 3 : 0;              // Exit never comes back here
 }

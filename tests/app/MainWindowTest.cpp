@@ -87,17 +87,43 @@ protected:
 TEST_F(MainWindowTest, StartUpCommandsInOrder) {
     std::vector<std::string> seen;
     for (const fakezln::Call &c : fakezln::Calls()) {
-        if (c.func == "IMMEDIATE") seen.push_back("R " + c.a);
-        else if (c.func == "BUFFERED") seen.push_back("B " + c.a);
-        else if (c.func == "SETMACRODEF") seen.push_back("M " + c.a + " " + c.b);
-        else if (c.func == "IDLE") continue;
-        else seen.push_back(c.func);
+        if (c.func == "IMMEDIATE")
+            seen.push_back("R " + c.a);
+        else if (c.func == "BUFFERED")
+            seen.push_back("B " + c.a);
+        else if (c.func == "SETMACRODEF")
+            seen.push_back("M " + c.a + " " + c.b);
+        else if (c.func == "IDLE")
+            continue;
+        else
+            seen.push_back(c.func);
     }
-    const std::vector<std::string> expected = {
-        "RUNCHILD", "INITIALISE", "R %SIEON", "B %RT", "B %RS+", "B %PS1", "B %ORP", "B sc1=100;", "B %DSCLCL",
-        "B %GROF", "B %SIGON%SICON", "B %TH1%LC1%TE1", "B %TM1;", "B %LAR", "B %LAE0;", "B AR", "B %UMM",
-        "B %CHP", "R WF", "R %ECOF", "R %CMS", "R %PS4%ORP", "M RBUTTON \";\"", "M MBUTTON \";\"",
-        "M SHIFTRBUTTON \";\"", "M SHIFTMBUTTON \";\""};
+    const std::vector<std::string> expected = {"RUNCHILD",
+                                               "INITIALISE",
+                                               "R %SIEON",
+                                               "B %RT",
+                                               "B %RS+",
+                                               "B %PS1",
+                                               "B %ORP",
+                                               "B sc1=100;",
+                                               "B %DSCLCL",
+                                               "B %GROF",
+                                               "B %SIGON%SICON",
+                                               "B %TH1%LC1%TE1",
+                                               "B %TM1;",
+                                               "B %LAR",
+                                               "B %LAE0;",
+                                               "B AR",
+                                               "B %UMM",
+                                               "B %CHP",
+                                               "R WF",
+                                               "R %ECOF",
+                                               "R %CMS",
+                                               "R %PS4%ORP",
+                                               "M RBUTTON \";\"",
+                                               "M MBUTTON \";\"",
+                                               "M SHIFTRBUTTON \";\"",
+                                               "M SHIFTMBUTTON \";\""};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(main->VersionText, "1.2.150909");
     ASSERT_NE(g_config, nullptr);
@@ -169,9 +195,7 @@ TEST_F(MainWindowTest, CalibratePrinterOpensItsDialog) {
     EXPECT_TRUE(shown);
 }
 
-TEST_F(MainWindowTest, PanelHasANativeWindowForTheEngine) {
-    EXPECT_TRUE(main->ui->ZLNPanel->internalWinId() != 0);
-}
+TEST_F(MainWindowTest, PanelHasANativeWindowForTheEngine) { EXPECT_TRUE(main->ui->ZLNPanel->internalWinId() != 0); }
 
 class EngineWindowCover : public MainWindowTest, public ::testing::WithParamInterface<QSize> {};
 
@@ -217,8 +241,8 @@ TEST_P(WheelForward, ReachesTheEngineWithoutKeyState) {
     ASSERT_NE(target, nullptr);
     const QPoint global = target->mapToGlobal(QPoint(3, 4));
     const QPoint angle = c.sideways ? QPoint(c.delta, 0) : QPoint(0, c.delta);
-    QWheelEvent wheel(QPointF(3, 4), QPointF(global), QPoint(), angle, Qt::NoButton, c.modifiers,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(3, 4), QPointF(global), QPoint(), angle, Qt::NoButton, c.modifiers, Qt::NoScrollPhase,
+                      false);
     QApplication::sendEvent(target, &wheel);
     EXPECT_TRUE(wheel.isAccepted());
     ASSERT_EQ(engine->turns.size(), 1u);

@@ -219,10 +219,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Help, ListsEveryOptionWithExamples) {
     const std::string help = cli::HelpText();
-    for (const char *option : {"--dimension LENGTH", "--actual LENGTH", "--imperial ft-in|decimal", "--comment TEXT",
-                               "--paper A4|Letter|Legal|A3", "--crowded offset|shrink", "--wording 16|32|64|ratio",
-                               "--pdf FILE", "--svg FILE", "--print QUEUE", "--calibration auto|none", "--force", "--quiet", "--batch FILE",
-                               "--list-printers", "--help", "--version", "Examples:", "Exit status"})
+    for (const char *option :
+         {"--dimension LENGTH", "--actual LENGTH", "--imperial ft-in|decimal", "--comment TEXT",
+          "--paper A4|Letter|Legal|A3", "--crowded offset|shrink", "--wording 16|32|64|ratio", "--pdf FILE",
+          "--svg FILE", "--print QUEUE", "--calibration auto|none", "--force", "--quiet", "--batch FILE",
+          "--list-printers", "--help", "--version", "Examples:", "Exit status"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

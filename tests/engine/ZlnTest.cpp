@@ -39,9 +39,9 @@ protected:
     MsgResult answer = MsgResult::Ok;
 };
 
-const std::vector<std::string> kResetBuffered = {"%RS+", "%PS1", "%ORP", "sc1=100;", "%DSCLCL", "%GROF",
-                                                 "%SIGON%SICON", "%TH1%LC1%TE1", "%TM1;", "%LAR", "%LAE0;",
-                                                 "AR", "%UMM", "%CHP"};
+const std::vector<std::string> kResetBuffered = {"%RS+",   "%PS1",         "%ORP",         "sc1=100;", "%DSCLCL",
+                                                 "%GROF",  "%SIGON%SICON", "%TH1%LC1%TE1", "%TM1;",    "%LAR",
+                                                 "%LAE0;", "AR",           "%UMM",         "%CHP"};
 
 TEST_F(ZlnTest, ConstructionStartsTheEngineInOrder) {
     fakezln::SetChildWindow(0x4321);
@@ -93,14 +93,14 @@ std::vector<std::string> WithRt(std::vector<std::string> after) {
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ResetOrder,
-    ::testing::Values(ResetCase{"start_up", 0, 0, 0, 0, true, WithRt({})},
-                      ResetCase{"no_flag", 0, 0, 0, 0, false, With({})},
-                      ResetCase{"c_zero", 1, 2, 0, 4, true, WithRt({})},
-                      ResetCase{"d_zero", 1, 2, 3, 0, true, WithRt({})},
-                      ResetCase{"aps", -1, 2, 300, 2147483647, true, WithRt({"%APS-1;2;300;2147483647;"})}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ResetOrder,
+                         ::testing::Values(ResetCase{"start_up", 0, 0, 0, 0, true, WithRt({})},
+                                           ResetCase{"no_flag", 0, 0, 0, 0, false, With({})},
+                                           ResetCase{"c_zero", 1, 2, 0, 4, true, WithRt({})},
+                                           ResetCase{"d_zero", 1, 2, 3, 0, true, WithRt({})},
+                                           ResetCase{"aps", -1, 2, 300, 2147483647, true,
+                                                     WithRt({"%APS-1;2;300;2147483647;"})}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ZlnTest, ProbeAndBufferedShowNothing) {
     HOLV::ZLN zln(0, 0, "");
@@ -201,11 +201,11 @@ TEST_F(ZlnTest, LogLines) {
     // Banners are matched as patterns, every other line exactly.
     auto banner = [](const std::string &text) { return std::regex(text); };
     std::vector<std::variant<std::string, std::regex>> expected = {
-        "", banner("!!! " + kStamp + ": Log Opened !!!"), "", banner("!!! " + kStamp + ": Initializing ZLN !!!"),
-        "", banner("!!!" + kStamp + ": Reset ZLN!!!"), "  %RT"};
+        "", banner("!!! " + kStamp + ": Log Opened !!!"), "",     banner("!!! " + kStamp + ": Initializing ZLN !!!"),
+        "", banner("!!!" + kStamp + ": Reset ZLN!!!"),    "  %RT"};
     for (const std::string &c : kResetBuffered) expected.emplace_back("  " + c);
-    for (const char *c : {"WF", "%ECOF", "%CMS", "($py)", "QQ", "<<<ERROR: Unknown command \"QQ\" at column 1 >>>",
-                          "  X1D", ""})
+    for (const char *c :
+         {"WF", "%ECOF", "%CMS", "($py)", "QQ", "<<<ERROR: Unknown command \"QQ\" at column 1 >>>", "  X1D", ""})
         expected.emplace_back(std::string(c));
     expected.emplace_back(banner("!!! " + kStamp + ": Terminating ZLN !!!"));
 
@@ -215,7 +215,8 @@ TEST_F(ZlnTest, LogLines) {
         if (auto *text = std::get_if<std::string>(&expected[i]))
             EXPECT_EQ(lines[i], *text) << "line " << i;
         else
-            EXPECT_TRUE(std::regex_match(lines[i], std::get<std::regex>(expected[i]))) << "line " << i << ": " << lines[i];
+            EXPECT_TRUE(std::regex_match(lines[i], std::get<std::regex>(expected[i])))
+                << "line " << i << ": " << lines[i];
     }
 }
 
@@ -275,9 +276,12 @@ TEST_F(ZlnTest, NoLibraryGivesZeroVersion) {
 TEST_F(ZlnTest, VersionReportFromAFile) {
     TempDir dir;
     using namespace std::string_literals;
-    std::string path = dir.Write("libzepline.so", "\x7f" "ELF\0\0"s +
-        "ZEPLINE-VERSION-INFO\0FileVersion=2.5.0.9\0ProductName=Zepline\0ProductVersion=2.5\0"
-        "FixedFileVersion=2.5.1.9\0\0"s);
+    std::string path =
+        dir.Write("libzepline.so",
+                  "\x7f"
+                  "ELF\0\0"s +
+                      "ZEPLINE-VERSION-INFO\0FileVersion=2.5.0.9\0ProductName=Zepline\0ProductVersion=2.5\0"
+                      "FixedFileVersion=2.5.1.9\0\0"s);
     ZLNGenFileInfo info(path);
     EXPECT_EQ(info.MajorVersion, 2u);
     EXPECT_EQ(info.MinorVersion, 5u);

@@ -12,11 +12,11 @@
 namespace fakezln {
 
 struct Call {
-    std::string func;  // "RUNCHILD", "INITIALISE", "IMMEDIATE", "BUFFERED", "GETERROR",
-                       // "GETFLOAT", "SETMACRODEF", "SETPRINTER", "IDLE", "TERMINATE"
-    std::string a;     // command, variable or macro name, driver name
-    std::string b;     // macro definition, device name
-    std::string c;     // port name
+    std::string func;      // "RUNCHILD", "INITIALISE", "IMMEDIATE", "BUFFERED", "GETERROR",
+                           // "GETFLOAT", "SETMACRODEF", "SETPRINTER", "IDLE", "TERMINATE"
+    std::string a;         // command, variable or macro name, driver name
+    std::string b;         // macro definition, device name
+    std::string c;         // port name
     ZLNDEVMODE devmode{};  // copy of the device mode given to SETPRINTER (zeroed if none)
     bool hasDevmode = false;
 };

@@ -40,20 +40,22 @@ TEST_P(VersionScan, FindsTheRecord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, VersionScan,
-    ::testing::Values(
-        Case{"whole", kRecord, true, 1, 2, 3, 4, "Zepline"},
-        Case{"inside_garbage", "\x7f" "ELF\0\0junk"s + kRecord + "\xff\xfe tail"s, true, 1, 2, 3, 4, "Zepline"},
-        Case{"marker_as_plain_text_first", "ZEPLINE-VERSION-INFO is a string"s + kRecord, true, 1, 2, 3, 4,
-             "Zepline"},
-        Case{"unknown_keys_skipped", "ZEPLINE-VERSION-INFO\0Other=x\0FixedFileVersion=7.0.65535.1\0\0"s, true, 7,
-             0, 65535, 1, ""},
-        Case{"number_too_big", "ZEPLINE-VERSION-INFO\0FixedFileVersion=1.65536.0.0\0ProductName=Z\0\0"s, true, 0,
-             0, 0, 0, "Z"},
-        Case{"three_numbers", "ZEPLINE-VERSION-INFO\0FixedFileVersion=1.2.3\0\0"s, true, 0, 0, 0, 0, ""},
-        Case{"cut_short", "ZEPLINE-VERSION-INFO\0FileVersion=1.2"s, false, 0, 0, 0, 0, ""},
-        Case{"no_end", "ZEPLINE-VERSION-INFO\0"s + std::string(10000, 'x'), false, 0, 0, 0, 0, ""},
-        Case{"none", "just bytes"s, false, 0, 0, 0, 0, ""},
-        Case{"empty", ""s, false, 0, 0, 0, 0, ""}),
+    ::testing::Values(Case{"whole", kRecord, true, 1, 2, 3, 4, "Zepline"},
+                      Case{"inside_garbage",
+                           "\x7f"
+                           "ELF\0\0junk"s +
+                               kRecord + "\xff\xfe tail"s,
+                           true, 1, 2, 3, 4, "Zepline"},
+                      Case{"marker_as_plain_text_first", "ZEPLINE-VERSION-INFO is a string"s + kRecord, true, 1, 2, 3,
+                           4, "Zepline"},
+                      Case{"unknown_keys_skipped", "ZEPLINE-VERSION-INFO\0Other=x\0FixedFileVersion=7.0.65535.1\0\0"s,
+                           true, 7, 0, 65535, 1, ""},
+                      Case{"number_too_big", "ZEPLINE-VERSION-INFO\0FixedFileVersion=1.65536.0.0\0ProductName=Z\0\0"s,
+                           true, 0, 0, 0, 0, "Z"},
+                      Case{"three_numbers", "ZEPLINE-VERSION-INFO\0FixedFileVersion=1.2.3\0\0"s, true, 0, 0, 0, 0, ""},
+                      Case{"cut_short", "ZEPLINE-VERSION-INFO\0FileVersion=1.2"s, false, 0, 0, 0, 0, ""},
+                      Case{"no_end", "ZEPLINE-VERSION-INFO\0"s + std::string(10000, 'x'), false, 0, 0, 0, 0, ""},
+                      Case{"none", "just bytes"s, false, 0, 0, 0, 0, ""}, Case{"empty", ""s, false, 0, 0, 0, 0, ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(VersionFile, MissingFileGivesNothing) {

@@ -48,15 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"quoted_value", "[Options]\nLargeText=\"1\"\n", "Options", "LargeText", "1"},
         ReadCase{"missing_key", "[Options]\nOther=1\n", "Options", "LargeText", "<default>"},
         ReadCase{"missing_section", "[Other]\nLargeText=1\n", "Options", "LargeText", "<default>"},
-        ReadCase{"key_in_other_section", "[Other]\nLargeText=1\n[Options]\n", "Options", "LargeText",
-                 "<default>"},
+        ReadCase{"key_in_other_section", "[Other]\nLargeText=1\n[Options]\n", "Options", "LargeText", "<default>"},
         ReadCase{"first_of_two", "[Options]\nLargeText=0\nLargeText=1\n", "Options", "LargeText", "0"},
         ReadCase{"comment_not_a_key", "[Options]\n;LargeText=0\n", "Options", "LargeText", "<default>"},
         ReadCase{"crlf", "[Options]\r\nLargeText=0\r\n", "Options", "LargeText", "0"},
         ReadCase{"no_final_newline", "[Options]\nLargeText=0", "Options", "LargeText", "0"},
         ReadCase{"empty_file", "", "Options", "LargeText", "<default>"},
-        ReadCase{"binary", "\0\xff\x01[Options\0]\n\x80=\x81\n"s, "Options", "LargeText",
-                 "<default>"},
+        ReadCase{"binary", "\0\xff\x01[Options\0]\n\x80=\x81\n"s, "Options", "LargeText", "<default>"},
         ReadCase{"value_keeps_equals", "[Options]\nLargeText=a=b\n", "Options", "LargeText", "a=b"},
         ReadCase{"huge_line_before", "[Options]\n" + std::string(3 << 20, 'x') + "\nLargeText=0\n", "Options",
                  "LargeText", "0"}),
@@ -104,8 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "[Options]\nLargeText=0\nPrinterWarning=1\n"},
         WriteCase{"keeps_key_spelling_and_indent", "[options]\n  largetext = 1\n", "LargeText", "0",
                   "[options]\n  largetext=0\n"},
-        WriteCase{"appends_key_to_section",
-                  "; mine\n[Options]\nLargeText=1\n\n[Other]\nx=1\n", "PrinterWarning", "0",
+        WriteCase{"appends_key_to_section", "; mine\n[Options]\nLargeText=1\n\n[Other]\nx=1\n", "PrinterWarning", "0",
                   "; mine\n[Options]\nLargeText=1\nPrinterWarning=0\n\n[Other]\nx=1\n"},
         WriteCase{"appends_new_section", "[Other]\n; note\nx=1\n", "LargeText", "0",
                   "[Other]\n; note\nx=1\n[Options]\nLargeText=0\n"},
@@ -126,7 +123,7 @@ struct DeleteCase {
     const char *name;
     std::string before;  // "<none>": no file
     const char *key;
-    std::string after;   // "<none>": no file
+    std::string after;  // "<none>": no file
 };
 
 class IniDelete : public ::testing::TestWithParam<DeleteCase> {};
@@ -260,14 +257,13 @@ TEST_P(IniWriteKeeps, OwnerGroupAndMode) {
     EXPECT_EQ(dir.Count(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, IniWriteKeeps,
-    ::testing::Values(KeepCase{"team_file_of_another_user", true, {4321, 65534, 0664}},
-                      KeepCase{"own_file_in_a_foreign_group", true, {65534, 4321, 0666}},
-                      KeepCase{"own_private_file", true, {65534, 65534, 0600}},
-                      KeepCase{"setgid_team_file", true, {4321, 65534, 02664}},
-                      KeepCase{"root_writes_a_users_file", false, {4321, 4322, 0640}}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, IniWriteKeeps,
+                         ::testing::Values(KeepCase{"team_file_of_another_user", true, {4321, 65534, 0664}},
+                                           KeepCase{"own_file_in_a_foreign_group", true, {65534, 4321, 0666}},
+                                           KeepCase{"own_private_file", true, {65534, 65534, 0600}},
+                                           KeepCase{"setgid_team_file", true, {4321, 65534, 02664}},
+                                           KeepCase{"root_writes_a_users_file", false, {4321, 4322, 0640}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(IniWriteKeeps, EveryHardLinkSeesTheChange) {
     TempDir dir;
@@ -301,7 +297,6 @@ INSTANTIATE_TEST_SUITE_P(Table, IniNewFile,
                          ::testing::Values(UmaskCase{"private", 0077, 0600}, UmaskCase{"group", 0002, 0664},
                                            UmaskCase{"usual", 0022, 0644}, UmaskCase{"group_reads", 0027, 0640}),
                          [](const auto &info) { return std::string(info.param.name); });
-
 
 TEST(IniWriteError, ReadOnlyFileNamedAndUnchanged) {
     TempDir dir;

@@ -28,12 +28,14 @@ MsgResult ShowAndDo(MsgButtons buttons, std::vector<std::function<void(QMessageB
             step(*box);
             QApplication::processEvents();
             // Counts the steps after which the box is still up.
-            if (QApplication::activeModalWidget() == box && box->isVisible()) ++*stillOpen;
-            else return;
+            if (QApplication::activeModalWidget() == box && box->isVisible())
+                ++*stillOpen;
+            else
+                return;
         }
     });
-    return platform::ShowMessage({"Tallimark", "Do you want this reminder in future?", platform::MsgIcon::Warning,
-                                  buttons});
+    return platform::ShowMessage(
+        {"Tallimark", "Do you want this reminder in future?", platform::MsgIcon::Warning, buttons});
 }
 
 void Escape(QMessageBox &box) { QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Escape); }
@@ -42,8 +44,8 @@ void Click(QMessageBox &box, QMessageBox::StandardButton which) { box.button(whi
 
 TEST(MessageBox, EscapeOnAYesNoBoxIsNoAnswer) {
     int open = 0;
-    const MsgResult answer = ShowAndDo(MsgButtons::YesNo,
-                                       {Escape, Escape, [](QMessageBox &b) { Click(b, QMessageBox::Yes); }}, &open);
+    const MsgResult answer =
+        ShowAndDo(MsgButtons::YesNo, {Escape, Escape, [](QMessageBox &b) { Click(b, QMessageBox::Yes); }}, &open);
     EXPECT_EQ(open, 2) << "Escape closed the box";
     EXPECT_EQ(answer, MsgResult::Yes);
 }

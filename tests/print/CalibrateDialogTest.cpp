@@ -144,11 +144,12 @@ TEST_P(CalibrateRefusal, KeepsTheStoredCalibration) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CalibrateRefusal,
-    ::testing::Values(
-        Refusal{"AlongFitToPage", "235", "180", "More than 5 % off: check that 'Fit to page' or scaling is off for this printer"},
-        Refusal{"AcrossTooLong", "250", "190", "More than 5 % off: check that 'Fit to page' or scaling is off for this printer"},
-        Refusal{"AlongEmpty", "", "180", "Please enter what the line measures"},
-        Refusal{"AcrossNotALength", "250", "abc", "Please enter what the line measures"}),
+    ::testing::Values(Refusal{"AlongFitToPage", "235", "180",
+                              "More than 5 % off: check that 'Fit to page' or scaling is off for this printer"},
+                      Refusal{"AcrossTooLong", "250", "190",
+                              "More than 5 % off: check that 'Fit to page' or scaling is off for this printer"},
+                      Refusal{"AlongEmpty", "", "180", "Please enter what the line measures"},
+                      Refusal{"AcrossNotALength", "250", "abc", "Please enter what the line measures"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CalibrateDialog, CancelledOrFilePrintChoosesNoPrinter) {
@@ -220,8 +221,7 @@ TEST_F(TestSheetPrint, DrawnAsideAndPrintedThenTheRulerIsBack) {
     EXPECT_EQ(queue, "");
 
     std::vector<std::string> expected = {"%PUSHD"};
-    for (const std::string &c : print::TestSheetCommands(print::TestSheetOnIso(4), ""))
-        expected.push_back(c);
+    for (const std::string &c : print::TestSheetCommands(print::TestSheetOnIso(4), "")) expected.push_back(c);
     expected.push_back(ZLN_PRINT_COMMAND);
     expected.push_back("%POPD");
     EXPECT_EQ(fakezln::Immediate(), expected);

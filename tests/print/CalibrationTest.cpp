@@ -44,21 +44,21 @@ TEST_P(Factors, StoredAndSaid) {
     EXPECT_NEAR(back.across, f.across, 5e-7);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Factors,
-    ::testing::Values(
-        // The printer shortens along by 0.6 mm and lengthens across by 0.18 mm.
-        FactorCase{"ShortAlongLongAcross", 249.4, 180.18, "1.002406 0.999001",
-                   "Corrected for printer office-laser: +0.24 % along, -0.10 % across"},
-        FactorCase{"Exact", 250.0, 180.0, "1 1", "Corrected for printer office-laser: +0.00 % along, +0.00 % across"},
-        FactorCase{"OnePercentLong", 252.5, 181.8, "0.990099 0.990099",
-                   "Corrected for printer office-laser: -0.99 % along, -0.99 % across"},
-        FactorCase{"AtTheFivePercentEdge", 237.5, 189.0, "1.052632 0.952381",
-                   "Corrected for printer office-laser: +5.26 % along, -4.76 % across"},
-        // Less than half a hundredth of a percent below 1 is not "-0.00".
-        FactorCase{"TinyShrink", 250.005, 179.9999, "0.99998 1.000001",
-                   "Corrected for printer office-laser: +0.00 % along, +0.00 % across"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Factors,
+                         ::testing::Values(
+                             // The printer shortens along by 0.6 mm and lengthens across by 0.18 mm.
+                             FactorCase{"ShortAlongLongAcross", 249.4, 180.18, "1.002406 0.999001",
+                                        "Corrected for printer office-laser: +0.24 % along, -0.10 % across"},
+                             FactorCase{"Exact", 250.0, 180.0, "1 1",
+                                        "Corrected for printer office-laser: +0.00 % along, +0.00 % across"},
+                             FactorCase{"OnePercentLong", 252.5, 181.8, "0.990099 0.990099",
+                                        "Corrected for printer office-laser: -0.99 % along, -0.99 % across"},
+                             FactorCase{"AtTheFivePercentEdge", 237.5, 189.0, "1.052632 0.952381",
+                                        "Corrected for printer office-laser: +5.26 % along, -4.76 % across"},
+                             // Less than half a hundredth of a percent below 1 is not "-0.00".
+                             FactorCase{"TinyShrink", 250.005, 179.9999, "0.99998 1.000001",
+                                        "Corrected for printer office-laser: +0.00 % along, +0.00 % across"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // ---- the 5 % rule ----
 
@@ -75,21 +75,20 @@ TEST_P(FivePercent, TakesOrRefuses) {
     EXPECT_EQ(print::CheckMeasured(c.nominal, c.measured), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FivePercent,
-    ::testing::Values(MeasureCase{"Exact", 250, 250, MeasureCheck::Ok},
-                      MeasureCase{"FivePercentShort", 250, 237.5, MeasureCheck::Ok},
-                      MeasureCase{"FivePercentLong", 180, 189, MeasureCheck::Ok},
-                      MeasureCase{"JustOverShort", 250, 237.49, MeasureCheck::TooFarOff},
-                      MeasureCase{"JustOverLong", 180, 189.01, MeasureCheck::TooFarOff},
-                      // A4 fitted to a Letter page's printable area: about 94 %.
-                      MeasureCase{"FitToPage", 250, 235.0, MeasureCheck::TooFarOff},
-                      MeasureCase{"InchesTakenForMm", 250, 9.84, MeasureCheck::TooFarOff},
-                      MeasureCase{"Nothing", 250, 0, MeasureCheck::NotALength},
-                      MeasureCase{"Negative", 250, -250, MeasureCheck::NotALength},
-                      MeasureCase{"NotANumber", 250, std::nan(""), MeasureCheck::NotALength},
-                      MeasureCase{"Infinite", 250, HUGE_VAL, MeasureCheck::NotALength}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, FivePercent,
+                         ::testing::Values(MeasureCase{"Exact", 250, 250, MeasureCheck::Ok},
+                                           MeasureCase{"FivePercentShort", 250, 237.5, MeasureCheck::Ok},
+                                           MeasureCase{"FivePercentLong", 180, 189, MeasureCheck::Ok},
+                                           MeasureCase{"JustOverShort", 250, 237.49, MeasureCheck::TooFarOff},
+                                           MeasureCase{"JustOverLong", 180, 189.01, MeasureCheck::TooFarOff},
+                                           // A4 fitted to a Letter page's printable area: about 94 %.
+                                           MeasureCase{"FitToPage", 250, 235.0, MeasureCheck::TooFarOff},
+                                           MeasureCase{"InchesTakenForMm", 250, 9.84, MeasureCheck::TooFarOff},
+                                           MeasureCase{"Nothing", 250, 0, MeasureCheck::NotALength},
+                                           MeasureCase{"Negative", 250, -250, MeasureCheck::NotALength},
+                                           MeasureCase{"NotANumber", 250, std::nan(""), MeasureCheck::NotALength},
+                                           MeasureCase{"Infinite", 250, HUGE_VAL, MeasureCheck::NotALength}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FivePercentText, PointsToTheScalingOfThePrinter) {
     EXPECT_STREQ(print::kTooFarOffText,
@@ -119,21 +118,15 @@ TEST_P(StoredForm, ReadsOnlyWhatSaveWrites) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StoredForm,
-                         ::testing::Values(ParseCase{"1.0024 0.999", true, 1.0024, 0.999},
-                                           ParseCase{"1 1", true, 1, 1},
+                         ::testing::Values(ParseCase{"1.0024 0.999", true, 1.0024, 0.999}, ParseCase{"1 1", true, 1, 1},
                                            ParseCase{"  1.01\t0.99  ", true, 1.01, 0.99},
-                                           ParseCase{"1,0024 0,999", false, 0, 0},
-                                           ParseCase{"1.0024", false, 0, 0},
+                                           ParseCase{"1,0024 0,999", false, 0, 0}, ParseCase{"1.0024", false, 0, 0},
                                            ParseCase{"1.0024 0.999 1", false, 0, 0},
-                                           ParseCase{"1.0024;0.999", false, 0, 0},
-                                           ParseCase{"1e0 1", false, 0, 0},
-                                           ParseCase{"+1.01 1", false, 0, 0},
-                                           ParseCase{"nan 1", false, 0, 0},
-                                           ParseCase{"-1 1", false, 0, 0},
-                                           ParseCase{"0 1", false, 0, 0},
+                                           ParseCase{"1.0024;0.999", false, 0, 0}, ParseCase{"1e0 1", false, 0, 0},
+                                           ParseCase{"+1.01 1", false, 0, 0}, ParseCase{"nan 1", false, 0, 0},
+                                           ParseCase{"-1 1", false, 0, 0}, ParseCase{"0 1", false, 0, 0},
                                            // Beyond what a measurement within 5 % can give.
-                                           ParseCase{"1.06 1", false, 0, 0},
-                                           ParseCase{"1 0.95", false, 0, 0},
+                                           ParseCase{"1.06 1", false, 0, 0}, ParseCase{"1 0.95", false, 0, 0},
                                            ParseCase{"", false, 0, 0}));
 
 // ---- keys: every queue name gets its own, none reaches another line ----
@@ -156,13 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Keys,
     ::testing::Values(KeyCase{"Plain", "office-laser", "office-laser"},
                       KeyCase{"SpacesAndLetters", "Büro Drucker 2. Stock", "Büro Drucker 2. Stock"},
-                      KeyCase{"Instance", "office-laser/duplex", "office-laser"},
-                      KeyCase{"Equals", "a=b", "a%3Db"},
-                      KeyCase{"Section", "[Options]", "%5BOptions%5D"},
-                      KeyCase{"Comment", ";x#y", "%3Bx%23y"},
-                      KeyCase{"Percent", "a%3Db", "a%253Db"},
-                      KeyCase{"EdgeBlanks", " lp ", "%20lp%20"},
-                      KeyCase{"LineBreak", "lp\n[Options]\r\nPrinterWarning=0", "lp%0A%5BOptions%5D%0D%0APrinterWarning%3D0"}),
+                      KeyCase{"Instance", "office-laser/duplex", "office-laser"}, KeyCase{"Equals", "a=b", "a%3Db"},
+                      KeyCase{"Section", "[Options]", "%5BOptions%5D"}, KeyCase{"Comment", ";x#y", "%3Bx%23y"},
+                      KeyCase{"Percent", "a%3Db", "a%253Db"}, KeyCase{"EdgeBlanks", " lp ", "%20lp%20"},
+                      KeyCase{"LineBreak", "lp\n[Options]\r\nPrinterWarning=0",
+                              "lp%0A%5BOptions%5D%0D%0APrinterWarning%3D0"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // ---- the settings file ----

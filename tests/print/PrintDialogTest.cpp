@@ -22,13 +22,11 @@ std::map<std::string, bool> ShownParts() {
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
+        if (!dialog) return;
         poll.stop();
         // "Options >>" opens the second half of the dialog.
         for (QPushButton *button : dialog->findChildren<QPushButton *>())
-            if (button->text().contains("Options") && button->isVisible())
-                button->click();
+            if (button->text().contains("Options") && button->isVisible()) button->click();
         QApplication::processEvents();
         for (const char *name : {"printers", "filename", "copies", "properties", "collate", "reverse", "colorMode",
                                  "duplex", "gbPrintRange", "pageSetCombo"}) {
@@ -49,8 +47,7 @@ TEST(PrintDialog, OffersOnlyWhatThePrintApplies) {
     const std::map<std::string, bool> shown = ShownParts();
     ASSERT_FALSE(shown.empty()) << "the print dialog did not come up";
     // Applied: the printer or a PDF file, and the number of copies.
-    for (const char *name : {"printers", "filename", "copies"})
-        EXPECT_TRUE(shown.at(name)) << name;
+    for (const char *name : {"printers", "filename", "copies"}) EXPECT_TRUE(shown.at(name)) << name;
     // Never applied: the sheet has its own paper, orientation and margins,
     // one black page, printed whole.
     for (const char *name : {"properties", "collate", "reverse", "colorMode", "duplex", "gbPrintRange", "pageSetCombo"})

@@ -66,8 +66,7 @@ protected:
         // What a later run reads: the file itself, through a fresh settings object.
         const std::string text = printtest::ReadFile(ini_);
         const auto at = text.find("PrinterWarning=");
-        if (at == std::string::npos)
-            return "<none>";
+        if (at == std::string::npos) return "<none>";
         return text.substr(at + 15, text.find_first_of("\r\n", at) - at - 15);
     }
 
@@ -75,15 +74,13 @@ protected:
 
     int Prints() const {
         int n = 0;
-        for (const auto &cmd : fakezln::Immediate())
-            n += cmd == ZLN_PRINT_COMMAND;
+        for (const auto &cmd : fakezln::Immediate()) n += cmd == ZLN_PRINT_COMMAND;
         return n;
     }
 
     int Reminders() const {
         int n = 0;
-        for (const auto &box : boxes_.shown)
-            n += box.text == kReminder;
+        for (const auto &box : boxes_.shown) n += box.text == kReminder;
         return n;
     }
 
@@ -128,13 +125,10 @@ TEST_P(ReminderFlows, AnswerDecidesLaterReminders) {
         new TConfig();
         ASSERT_FALSE(g_config->PrinterWarning);
     }
-    for (MsgResult answer : c.answers)
-        boxes_.reminderAnswers.push_back(answer);
-    for (DialogChoice::Kind kind : c.runs)
-        dialog_.choices.push_back({kind, (scratch_ / "ruler.pdf").string()});
+    for (MsgResult answer : c.answers) boxes_.reminderAnswers.push_back(answer);
+    for (DialogChoice::Kind kind : c.runs) dialog_.choices.push_back({kind, (scratch_ / "ruler.pdf").string()});
 
-    for (std::size_t click = 0; click < c.runs.size(); ++click)
-        flow_->PrintRulerClick();
+    for (std::size_t click = 0; click < c.runs.size(); ++click) flow_->PrintRulerClick();
 
     EXPECT_EQ(Reminders(), c.remindersShown);
     EXPECT_EQ(dialog_.runs, static_cast<int>(c.runs.size())) << "the printer dialog follows every click";
@@ -152,16 +146,34 @@ TEST_P(ReminderFlows, AnswerDecidesLaterReminders) {
 INSTANTIATE_TEST_SUITE_P(
     Printing, ReminderFlows,
     ::testing::Values(
-        ReminderCase{"YesKeepsReminding", true, {MsgResult::Yes, MsgResult::Yes},
-                     {DialogChoice::PdfFile, DialogChoice::PdfFile}, 2, 2, true, "<none>"},
-        ReminderCase{"NoStopsRemindingForGood", true, {MsgResult::No},
-                     {DialogChoice::PdfFile, DialogChoice::PdfFile}, 1, 2, false, "0"},
-        ReminderCase{"OffGoesStraightToTheDialog", false, {},
-                     {DialogChoice::PdfFile, DialogChoice::PdfFile}, 0, 2, false, "0"},
-        ReminderCase{"CancelAfterNoPrintsNothingButStaysOff", true, {MsgResult::No},
-                     {DialogChoice::Cancel}, 1, 0, false, "0"},
-        ReminderCase{"CancelAfterYesKeepsReminding", true, {MsgResult::Yes, MsgResult::Yes},
-                     {DialogChoice::Cancel, DialogChoice::Cancel}, 2, 0, true, "<none>"}),
+        ReminderCase{"YesKeepsReminding",
+                     true,
+                     {MsgResult::Yes, MsgResult::Yes},
+                     {DialogChoice::PdfFile, DialogChoice::PdfFile},
+                     2,
+                     2,
+                     true,
+                     "<none>"},
+        ReminderCase{"NoStopsRemindingForGood",
+                     true,
+                     {MsgResult::No},
+                     {DialogChoice::PdfFile, DialogChoice::PdfFile},
+                     1,
+                     2,
+                     false,
+                     "0"},
+        ReminderCase{
+            "OffGoesStraightToTheDialog", false, {}, {DialogChoice::PdfFile, DialogChoice::PdfFile}, 0, 2, false, "0"},
+        ReminderCase{
+            "CancelAfterNoPrintsNothingButStaysOff", true, {MsgResult::No}, {DialogChoice::Cancel}, 1, 0, false, "0"},
+        ReminderCase{"CancelAfterYesKeepsReminding",
+                     true,
+                     {MsgResult::Yes, MsgResult::Yes},
+                     {DialogChoice::Cancel, DialogChoice::Cancel},
+                     2,
+                     0,
+                     true,
+                     "<none>"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Closing the reminder's window is no answer: the print is cancelled, nothing
@@ -209,8 +221,7 @@ TEST_F(PrintFlow, PdfFileIsHandedToTheEngineAsItsTarget) {
     ASSERT_EQ(fakezln::Count("SETPRINTER"), 1);
     const fakezln::Call *call = nullptr;
     for (const auto &c : fakezln::Calls())
-        if (c.func == "SETPRINTER")
-            call = &c;
+        if (c.func == "SETPRINTER") call = &c;
     ASSERT_TRUE(call->hasDevmode);
     EXPECT_EQ(std::string(call->devmode.outputFile), file.string());
     EXPECT_EQ(call->devmode.size, sizeof(ZLNDEVMODE));
@@ -340,28 +351,31 @@ TEST_P(NameBuffers, FitWholeOrNotAtAll) {
     if (GetParam().fits) {
         EXPECT_EQ(std::string(buffer), GetParam().text);
     } else {
-        for (char ch : buffer)
-            ASSERT_EQ(ch, '\0') << "a refused name leaves nothing behind";
+        for (char ch : buffer) ASSERT_EQ(ch, '\0') << "a refused name leaves nothing behind";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Printing, NameBuffers,
-    ::testing::Values(NameCase{"Empty", "", true}, NameCase{"Short", "Office_Laser", true},
-                      NameCase{"NinetyNineBytes", std::string(99, 'p'), true},
-                      NameCase{"HundredBytes", std::string(100, 'p'), false},
-                      // One byte and 49 two-byte letters: 99 bytes fit.
-                      NameCase{"NinetyNineBytesOfUtf8", "p" + [] {
-                          std::string s;
-                          for (int i = 0; i < 49; ++i) s += "\xc3\xa4";
-                          return s;
-                      }(), true},
-                      NameCase{"HundredBytesOfUtf8", [] {
-                          std::string s;
-                          for (int i = 0; i < 50; ++i) s += "\xc3\xa4";
-                          return s;
-                      }(), false},
-                      NameCase{"EmbeddedZero", std::string("abc\0def", 7), false}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Printing, NameBuffers,
+                         ::testing::Values(NameCase{"Empty", "", true}, NameCase{"Short", "Office_Laser", true},
+                                           NameCase{"NinetyNineBytes", std::string(99, 'p'), true},
+                                           NameCase{"HundredBytes", std::string(100, 'p'), false},
+                                           // One byte and 49 two-byte letters: 99 bytes fit.
+                                           NameCase{"NinetyNineBytesOfUtf8",
+                                                    "p" +
+                                                        [] {
+                                                            std::string s;
+                                                            for (int i = 0; i < 49; ++i) s += "\xc3\xa4";
+                                                            return s;
+                                                        }(),
+                                                    true},
+                                           NameCase{"HundredBytesOfUtf8",
+                                                    [] {
+                                                        std::string s;
+                                                        for (int i = 0; i < 50; ++i) s += "\xc3\xa4";
+                                                        return s;
+                                                    }(),
+                                                    false},
+                                           NameCase{"EmbeddedZero", std::string("abc\0def", 7), false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -17,8 +17,7 @@ void Boxes::Install() {
     platform::SetMessageHook([this](const platform::MessageRequest &request) {
         shown.push_back(request);
         if (request.buttons == platform::MsgButtons::YesNo) {
-            if (reminderAnswers.empty())
-                return platform::MsgResult::Yes;
+            if (reminderAnswers.empty()) return platform::MsgResult::Yes;
             const platform::MsgResult answer = reminderAnswers.front();
             reminderAnswers.pop_front();
             return answer;
@@ -29,21 +28,18 @@ void Boxes::Install() {
 
 std::vector<std::string> Boxes::Titles() const {
     std::vector<std::string> titles;
-    for (const auto &box : shown)
-        titles.push_back(box.title);
+    for (const auto &box : shown) titles.push_back(box.title);
     return titles;
 }
 
 void PrinterDialog::Install() {
     TPrinterSetupDialog::SetExecuteHook([this](QPrinter &printer) {
         ++runs;
-        if (choices.empty())
-            return false;
+        if (choices.empty()) return false;
         const DialogChoice choice = choices.front();
         choices.pop_front();
         switch (choice.kind) {
-        case DialogChoice::Cancel:
-            return false;
+        case DialogChoice::Cancel: return false;
         case DialogChoice::PdfFile:
             // As the dialog's "Print to File (PDF)" leaves the printer object.
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -56,8 +52,7 @@ void PrinterDialog::Install() {
             break;
         }
         // Then the user's changes of page, orientation or copies in the dialog.
-        if (alsoSet)
-            alsoSet(printer);
+        if (alsoSet) alsoSet(printer);
         return true;
     });
 }
@@ -67,24 +62,20 @@ RealPrintDialogAnswer::RealPrintDialogAnswer(QString entry, QString file) {
         ++polls_;
         for (QWidget *w : QApplication::topLevelWidgets()) {
             auto *dialog = qobject_cast<QPrintDialog *>(w);
-            if (!dialog || !dialog->isVisible())
-                continue;
+            if (!dialog || !dialog->isVisible()) continue;
             auto *printers = dialog->findChild<QComboBox *>("printers");
             auto *fileName = dialog->findChild<QLineEdit *>("filename");
             const int index = printers ? printers->findText(entry) : -1;
-            if (index < 0 || !fileName)
-                break;
+            if (index < 0 || !fileName) break;
             printers->setCurrentIndex(index);
-            if (!file.isEmpty())
-                fileName->setText(file);
+            if (!file.isEmpty()) fileName->setText(file);
             answered = true;
             dialog->accept();
             return;
         }
         if (polls_ > 200) {
             for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible())
-                    d->reject();
+                if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible()) d->reject();
         }
     });
     poll_.start(20);

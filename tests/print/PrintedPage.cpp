@@ -43,8 +43,8 @@ bool ReadPostScript(const std::string &bytes, PrintedPage &page, std::string &er
     std::ofstream(ps, std::ios::binary) << bytes.substr(start);
     QProcess gs;
     gs.start("gs", {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dFirstPage=1", "-dLastPage=1", "-sDEVICE=pgmraw",
-                    "-r600", "-dGraphicsAlphaBits=4", "-dTextAlphaBits=4", QString::fromStdString("-sOutputFile=" + pgm),
-                    QString::fromStdString(ps)});
+                    "-r600", "-dGraphicsAlphaBits=4", "-dTextAlphaBits=4",
+                    QString::fromStdString("-sOutputFile=" + pgm), QString::fromStdString(ps)});
     if (!gs.waitForFinished(60000) || gs.exitStatus() != QProcess::NormalExit || gs.exitCode() != 0) {
         error = "Ghostscript failed: " + gs.readAllStandardError().toStdString();
         return false;
@@ -163,15 +163,16 @@ struct PclPaper {
     int code;
     double widthMm, heightMm;
 };
-constexpr PclPaper kPclPapers[] = {
-    {1, 184.15, 266.7}, {2, 215.9, 279.4}, {3, 215.9, 355.6}, {26, 210, 297}, {27, 297, 420}, {25, 148, 210}};
+constexpr PclPaper kPclPapers[] = {{1, 184.15, 266.7}, {2, 215.9, 279.4}, {3, 215.9, 355.6},
+                                   {26, 210, 297},     {27, 297, 420},    {25, 148, 210}};
 
 bool UnpackRow(int mode, const std::string &data, std::string &row, std::string &error) {
     row.clear();
     if (mode == 0) {
         row = data;
     } else if (mode == 1) {  // pairs: repeat count - 1, byte
-        for (std::size_t i = 0; i + 1 < data.size(); i += 2) row.append(std::size_t((unsigned char)data[i]) + 1, data[i + 1]);
+        for (std::size_t i = 0; i + 1 < data.size(); i += 2)
+            row.append(std::size_t((unsigned char)data[i]) + 1, data[i + 1]);
     } else if (mode == 2) {  // TIFF packbits
         for (std::size_t i = 0; i < data.size();) {
             const int n = static_cast<signed char>(data[i++]);
@@ -217,7 +218,9 @@ bool ReadPcl(const std::string &b, PrintedPage &page, std::string &error) {
         // Values and their letters; a lower-case letter goes on with the same group.
         for (bool more = true; more && i < b.size();) {
             std::size_t j = i;
-            while (j < b.size() && (std::isdigit(static_cast<unsigned char>(b[j])) || b[j] == '.' || b[j] == '+' || b[j] == '-')) ++j;
+            while (j < b.size() &&
+                   (std::isdigit(static_cast<unsigned char>(b[j])) || b[j] == '.' || b[j] == '+' || b[j] == '-'))
+                ++j;
             if (j >= b.size()) break;
             const double value = j > i ? std::atof(b.substr(i, j - i).c_str()) : 0;
             const char letter = b[j];

@@ -14,9 +14,9 @@ namespace printtest {
 struct PrintedPage {
     std::string format;  // "PostScript", "PWG raster", "PCL raster"
     double dpi = 0;
-    int width = 0, height = 0;  // pixels of the whole paper
+    int width = 0, height = 0;       // pixels of the whole paper
     std::vector<std::uint8_t> grey;  // row by row from the paper's top; 0 black, 255 white
-    bool landscape = false;  // the driver asked the printer to turn the page
+    bool landscape = false;          // the driver asked the printer to turn the page
     double PaperWidthMm() const { return width * 25.4 / dpi; }
     double PaperHeightMm() const { return height * 25.4 / dpi; }
 };
@@ -33,7 +33,7 @@ std::vector<double> LineCentresMm(const PrintedPage &page, double xFromMm, doubl
 // The ruler's major ticks fitted by a straight line against their number.
 struct RulerFit {
     int majors = 0;
-    double spanMm = 0;          // what ten graduations measure
+    double spanMm = 0;             // what ten graduations measure
     double zeroAboveBottomMm = 0;  // graduation 0 above the paper's bottom edge
     double worstResidualMm = 0;
 };

@@ -32,17 +32,16 @@ TEST_P(MediaNames, GiveThePaperSize) {
     EXPECT_NEAR(dm.paperHeightMm, c.heightMm, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Printing, MediaNames,
-    ::testing::Values(MediaCase{"iso_a4_210x297mm", true, "A4", 210, 297},
-                      MediaCase{"A4", true, "A4", 210, 297},
-                      MediaCase{"na_letter_8.5x11in", true, "Letter", 215.9, 279.4},
-                      MediaCase{"Letter", true, "Letter", 215.9, 279.4},
-                      MediaCase{"na_letter_8.5x11in_borderless", true, "Letter", 215.9, 279.4},
-                      MediaCase{"A3.Borderless", true, "A3", 297, 420},
-                      MediaCase{"iso_a0_841x1189mm", true, "A0", 841, 1189},
-                      MediaCase{"", false, "", 0, 0},
-                      MediaCase{"no-such-paper", false, "", 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Printing, MediaNames,
+                         ::testing::Values(MediaCase{"iso_a4_210x297mm", true, "A4", 210, 297},
+                                           MediaCase{"A4", true, "A4", 210, 297},
+                                           MediaCase{"na_letter_8.5x11in", true, "Letter", 215.9, 279.4},
+                                           MediaCase{"Letter", true, "Letter", 215.9, 279.4},
+                                           MediaCase{"na_letter_8.5x11in_borderless", true, "Letter", 215.9, 279.4},
+                                           MediaCase{"A3.Borderless", true, "A3", 297, 420},
+                                           MediaCase{"iso_a0_841x1189mm", true, "A0", 841, 1189},
+                                           MediaCase{"", false, "", 0, 0},
+                                           MediaCase{"no-such-paper", false, "", 0, 0}));
 
 TEST(PrinterDefaults, UnnamedPrinterIsRefused) {
     print::PrinterDefaults out;

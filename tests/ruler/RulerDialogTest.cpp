@@ -47,8 +47,9 @@ TEST_F(RulerDialog, FormAsDesigned) {
     EXPECT_EQ(dialog->ui->Radio_FtInches->text(), QStringLiteral("ft && inches"));
 
     // Tab order: the three edits, Ok, Cancel, the choice, Help.
-    const std::vector<QWidget *> order = {dialog->ui->Edit_Dimension, dialog->ui->Edit_Actual, dialog->ui->Edit_Comment,
-                                          dialog->ui->Ok,             dialog->ui->Cancel,      dialog->ui->Radio_FtInches};
+    const std::vector<QWidget *> order = {dialog->ui->Edit_Dimension, dialog->ui->Edit_Actual,
+                                          dialog->ui->Edit_Comment,   dialog->ui->Ok,
+                                          dialog->ui->Cancel,         dialog->ui->Radio_FtInches};
     auto nextTabStop = [](QWidget *w) {
         do w = w->nextInFocusChain();
         while (!(w->focusPolicy() & Qt::TabFocus));
@@ -153,16 +154,14 @@ TEST_P(RulerDialogOk, AcceptsOrStaysOpen) {
     dialog->hide();
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, RulerDialogOk,
-                         ::testing::Values(OkCase{"ThousandthOfAMillimetre", "2", "0.001", true},
-                                           OkCase{"BelowAThousandth", "100", "0.0009", false},
-                                           OkCase{"DimensionBelowAThousandth", "0.0009", "1", false},
-                                           OkCase{"Empty", "", "42.5", false},
-                                           OkCase{"Unreadable", "abc", "42.5", false},
-                                           OkCase{"Negative", "-6000", "42.5", false},
-                                           OkCase{"Typical", "6000", "42.5", true},
-                                           OkCase{"FeetAndInches", "19' 6\"", "1 1/2\"", true}),
-                         [](const ::testing::TestParamInfo<OkCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Entries, RulerDialogOk,
+    ::testing::Values(OkCase{"ThousandthOfAMillimetre", "2", "0.001", true},
+                      OkCase{"BelowAThousandth", "100", "0.0009", false},
+                      OkCase{"DimensionBelowAThousandth", "0.0009", "1", false}, OkCase{"Empty", "", "42.5", false},
+                      OkCase{"Unreadable", "abc", "42.5", false}, OkCase{"Negative", "-6000", "42.5", false},
+                      OkCase{"Typical", "6000", "42.5", true}, OkCase{"FeetAndInches", "19' 6\"", "1 1/2\"", true}),
+    [](const ::testing::TestParamInfo<OkCase> &info) { return std::string(info.param.name); });
 
 TEST_F(RulerDialog, RefusedRatioStillSendsTheFooterAndCloses) {
     dialog->show();

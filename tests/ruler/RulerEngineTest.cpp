@@ -169,14 +169,15 @@ TEST_P(RulerTrueSize, GraduationsWithinAHundredthOfAMillimetre) {
     std::printf("%s: %zu graduations, worst %.2f um off\n", c.name, ticks.size(), worst * 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rulers, RulerTrueSize,
-    ::testing::Values(TrueSizeCase{"Metric100", 100, 0, 100.0, 250},
-                      // Graduations at every inch; the odd inches are 2.5 mm long.
-                      TrueSizeCase{"FeetInch48", 48, 1, 25.4, 400},
-                      // A tenth of a foot at 1:120 is 0.254 mm of sheet; every fifth is drawn.
-                      TrueSizeCase{"DecimalFeet120", 120, 2, 30.48, 190}),
-    [](const ::testing::TestParamInfo<TrueSizeCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rulers, RulerTrueSize,
+                         ::testing::Values(TrueSizeCase{"Metric100", 100, 0, 100.0, 250},
+                                           // Graduations at every inch; the odd inches are 2.5 mm long.
+                                           TrueSizeCase{"FeetInch48", 48, 1, 25.4, 400},
+                                           // A tenth of a foot at 1:120 is 0.254 mm of sheet; every fifth is drawn.
+                                           TrueSizeCase{"DecimalFeet120", 120, 2, 30.48, 190}),
+                         [](const ::testing::TestParamInfo<TrueSizeCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 // The ruler on each paper, printed on the sheet's own page: the page box is
 // the paper's to the point, every graduation stands within a hundredth of a
@@ -218,15 +219,15 @@ TEST_P(RulerOnPaper, PageAndGraduationsAtTrueSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Papers, RulerOnPaper,
-    ::testing::Values(
-        PaperPrintCase{"A4_Metric100", settings::PaperSize::A4, 100, 0, 100.0, 595.276, 841.890, 270},
-        PaperPrintCase{"Letter_Metric100", settings::PaperSize::Letter, 100, 0, 100.0, 612, 792, 250},
-        PaperPrintCase{"Legal_Metric100", settings::PaperSize::Legal, 100, 0, 100.0, 612, 1008, 330},
-        PaperPrintCase{"A3_Metric100", settings::PaperSize::A3, 100, 0, 100.0, 841.890, 1190.551, 390},
-        PaperPrintCase{"Letter_FeetInch48", settings::PaperSize::Letter, 48, 1, 25.4, 612, 792, 248.6},
-        PaperPrintCase{"Legal_FeetInch48", settings::PaperSize::Legal, 48, 1, 25.4, 612, 1008, 324.8},
-        PaperPrintCase{"A3_FeetInch48", settings::PaperSize::A3, 48, 1, 25.4, 841.890, 1190.551, 388.3},
-        PaperPrintCase{"Letter_DecimalFeet120", settings::PaperSize::Letter, 120, 2, 30.48, 612, 792, 248.6}),
+    ::testing::Values(PaperPrintCase{"A4_Metric100", settings::PaperSize::A4, 100, 0, 100.0, 595.276, 841.890, 270},
+                      PaperPrintCase{"Letter_Metric100", settings::PaperSize::Letter, 100, 0, 100.0, 612, 792, 250},
+                      PaperPrintCase{"Legal_Metric100", settings::PaperSize::Legal, 100, 0, 100.0, 612, 1008, 330},
+                      PaperPrintCase{"A3_Metric100", settings::PaperSize::A3, 100, 0, 100.0, 841.890, 1190.551, 390},
+                      PaperPrintCase{"Letter_FeetInch48", settings::PaperSize::Letter, 48, 1, 25.4, 612, 792, 248.6},
+                      PaperPrintCase{"Legal_FeetInch48", settings::PaperSize::Legal, 48, 1, 25.4, 612, 1008, 324.8},
+                      PaperPrintCase{"A3_FeetInch48", settings::PaperSize::A3, 48, 1, 25.4, 841.890, 1190.551, 388.3},
+                      PaperPrintCase{"Letter_DecimalFeet120", settings::PaperSize::Letter, 120, 2, 30.48, 612, 792,
+                                     248.6}),
     [](const ::testing::TestParamInfo<PaperPrintCase> &info) { return std::string(info.param.name); });
 
 // The last major graduation of these ratios lies exactly on 265 mm; the pen

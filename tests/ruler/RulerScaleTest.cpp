@@ -41,17 +41,16 @@ TEST_P(RulerScaleLimit, EngineScale) {
     EXPECT_EQ(ruler::ScaleWithinLimit(s.engineScale), c.drawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scales, RulerScaleLimit,
-    ::testing::Values(ScaleCase{"Metric6000", 6000, 42.5, 0, 6000 / 42.5, true},
-                      ScaleCase{"Metric2500", 2500, 1, 0, 2500, true},
-                      ScaleCase{"Metric2500_01", 2500.01, 1, 0, 2500.01, false},
-                      ScaleCase{"Metric10000", 100000, 10, 0, 10000, false},
-                      ScaleCase{"FeetInch156", 5943.6, 38.1, 1, 511.81102362204729, true},
-                      ScaleCase{"DecimalFeet120", 3048, 25.4, 2, 393.70078740157476, true},
-                      ScaleCase{"FeetInch763", 763, 1, 1, 2503.2808398950128, false},
-                      ScaleCase{"NaNFromTwoInfinities", INFINITY, INFINITY, 0, NAN, false}),
-    [](const ::testing::TestParamInfo<ScaleCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scales, RulerScaleLimit,
+                         ::testing::Values(ScaleCase{"Metric6000", 6000, 42.5, 0, 6000 / 42.5, true},
+                                           ScaleCase{"Metric2500", 2500, 1, 0, 2500, true},
+                                           ScaleCase{"Metric2500_01", 2500.01, 1, 0, 2500.01, false},
+                                           ScaleCase{"Metric10000", 100000, 10, 0, 10000, false},
+                                           ScaleCase{"FeetInch156", 5943.6, 38.1, 1, 511.81102362204729, true},
+                                           ScaleCase{"DecimalFeet120", 3048, 25.4, 2, 393.70078740157476, true},
+                                           ScaleCase{"FeetInch763", 763, 1, 1, 2503.2808398950128, false},
+                                           ScaleCase{"NaNFromTwoInfinities", INFINITY, INFINITY, 0, NAN, false}),
+                         [](const ::testing::TestParamInfo<ScaleCase> &info) { return std::string(info.param.name); });
 
 TEST(RulerScale, Ratio762IsExactly2500AtExtendedPrecisionOnly) {
     EXPECT_EQ(ComputeRulerScale(1, 762, 1).engineScale, 2500.0);
@@ -73,9 +72,15 @@ TEST(RulerCommandText, FormatsLikePrintfInTheCLocale) {
         double value;
         int decimals;
         const char *text;
-    } rows[] = {{100, 6, "100.000000"},       {393.70078740157476, 6, "393.700787"}, {141.17647058823529, 2, "141.18"},
-                {100, 0, "100"},              {8.3333333333333339, 2, "8.33"},       {119.99999999999999, 2, "120.00"},
-                {0.125, 2, "0.12"},           {2.5, 0, "2"},                         {59.055118110236222, 6, "59.055118"}};
+    } rows[] = {{100, 6, "100.000000"},
+                {393.70078740157476, 6, "393.700787"},
+                {141.17647058823529, 2, "141.18"},
+                {100, 0, "100"},
+                {8.3333333333333339, 2, "8.33"},
+                {119.99999999999999, 2, "120.00"},
+                {0.125, 2, "0.12"},
+                {2.5, 0, "2"},
+                {59.055118110236222, 6, "59.055118"}};
     for (const Row &r : rows) {
         ruler::CommandText t;
         t.Fixed(r.value, r.decimals);

@@ -52,9 +52,7 @@ protected:
         dialog->DrawRuler(1.0, ratio);
     }
 
-    std::vector<Sent> Commands() const {
-        return rulertest::Classify(LogSinceStart(), fakezln::Immediate());
-    }
+    std::vector<Sent> Commands() const { return rulertest::Classify(LogSinceStart(), fakezln::Immediate()); }
 
     std::vector<std::string> Texts() const {
         std::vector<std::string> out;
@@ -121,14 +119,41 @@ const std::string kInchMove = "Y83.33333333333333333333M";
 TEST_F(RulerSheet, StartUpRulerBeginsWithPageSetUpAndFirstSteps) {
     Draw(100, 0);
     const std::vector<Sent> expected = {
-        {'R', "%NWP%PS4%ORP"}, {'R', "SC1;"}, {'R', "LC20;20;M"},
-        {'R', "X8D"}, {'R', "X2M"}, {'R', "TF`Arial`PTCSS12;A90;`0`"}, {'R', "X-10M"},
-        {'R', "SC1=100.000000;"}, {'P', "Y100M"}, {'R', "SC1;"},
-        {'R', "X3D"}, {'R', "X-3M"}, {'R', "SC1=100.000000;"}, {'P', "Y100M"}, {'R', "SC1;"},
-        {'R', "X3D"}, {'R', "X-3M"}, {'R', "SC1=100.000000;"}, {'P', "Y100M"}, {'R', "SC1;"},
-        {'R', "X3D"}, {'R', "X-3M"}, {'R', "SC1=100.000000;"}, {'P', "Y100M"}, {'R', "SC1;"},
-        {'R', "X3D"}, {'R', "X-3M"}, {'R', "SC1=100.000000;"}, {'P', "Y100M"}, {'R', "SC1;"},
-        {'R', "X5D"}, {'R', "X-5M"}, {'R', "SC1=100.000000;"}, {'P', "Y100M"}, {'R', "SC1;"},
+        {'R', "%NWP%PS4%ORP"},
+        {'R', "SC1;"},
+        {'R', "LC20;20;M"},
+        {'R', "X8D"},
+        {'R', "X2M"},
+        {'R', "TF`Arial`PTCSS12;A90;`0`"},
+        {'R', "X-10M"},
+        {'R', "SC1=100.000000;"},
+        {'P', "Y100M"},
+        {'R', "SC1;"},
+        {'R', "X3D"},
+        {'R', "X-3M"},
+        {'R', "SC1=100.000000;"},
+        {'P', "Y100M"},
+        {'R', "SC1;"},
+        {'R', "X3D"},
+        {'R', "X-3M"},
+        {'R', "SC1=100.000000;"},
+        {'P', "Y100M"},
+        {'R', "SC1;"},
+        {'R', "X3D"},
+        {'R', "X-3M"},
+        {'R', "SC1=100.000000;"},
+        {'P', "Y100M"},
+        {'R', "SC1;"},
+        {'R', "X3D"},
+        {'R', "X-3M"},
+        {'R', "SC1=100.000000;"},
+        {'P', "Y100M"},
+        {'R', "SC1;"},
+        {'R', "X5D"},
+        {'R', "X-5M"},
+        {'R', "SC1=100.000000;"},
+        {'P', "Y100M"},
+        {'R', "SC1;"},
     };
     const std::vector<Sent> sent = Commands();
     ASSERT_GE(sent.size(), expected.size());
@@ -147,11 +172,20 @@ TEST_F(RulerSheet, StartUpRulerNumbersRunToTwentyFiveAndTheSheetCloses) {
     EXPECT_EQ(Steps().size(), 251u);  // the major step at 25 m ends the ruler after its own step
 
     const std::vector<Sent> tail = {
-        {'P', "Y3M"}, {'P', "%TH1%TE3Y10D"}, {'P', "Y-5M"}, {'P', "TPBCA90;F`Arial,Italic`SS6;`Fold here`"},
+        {'P', "Y3M"},
+        {'P', "%TH1%TE3Y10D"},
+        {'P', "Y-5M"},
+        {'P', "TPBCA90;F`Arial,Italic`SS6;`Fold here`"},
         {'R', "LC20;20;M"},
-        {'P', "Y-3M"}, {'P', "%TH1%TE3Y-10D"}, {'P', "Y5M"}, {'P', "TPBCA90;F`Arial,Italic`SS6;`Fold here`"},
-        {'R', "LC20;20;M"}, {'R', "%TE1%TH2TPF`Arial`SS12;``"}, {'R', "LC45;145;M"},
-        {'R', "TPTCSS12;A90;`Scale 1=100`"}, {'R', "%SD"},
+        {'P', "Y-3M"},
+        {'P', "%TH1%TE3Y-10D"},
+        {'P', "Y5M"},
+        {'P', "TPBCA90;F`Arial,Italic`SS6;`Fold here`"},
+        {'R', "LC20;20;M"},
+        {'R', "%TE1%TH2TPF`Arial`SS12;``"},
+        {'R', "LC45;145;M"},
+        {'R', "TPTCSS12;A90;`Scale 1=100`"},
+        {'R', "%SD"},
     };
     const std::vector<Sent> sent = Commands();
     ASSERT_GE(sent.size(), tail.size());
@@ -164,8 +198,9 @@ TEST_F(RulerSheet, FooterSendsFourLinesAndTheCopyright) {
     ASSERT_EQ(sent.size(), 5u);
     EXPECT_EQ(sent[0], (Sent{'R', "SC1;"}));
     EXPECT_EQ(sent[1], (Sent{'R', "LC150;150;M"}));
-    EXPECT_EQ(sent[2], (Sent{'R', "TCBPA90;SS12;`www.tallimark.example\nSponsored by:\nwww.tegulor.example\n"
-                                  "Tegulor - roof tile layouts and quantities`"}));
+    EXPECT_EQ(sent[2], (Sent{'R',
+                             "TCBPA90;SS12;`www.tallimark.example\nSponsored by:\nwww.tegulor.example\n"
+                             "Tegulor - roof tile layouts and quantities`"}));
     EXPECT_EQ(sent[3], (Sent{'R', "LC160;150;M"}));
     EXPECT_EQ(sent[4].kind, 'R');
     EXPECT_TRUE(sent[4].text.rfind("TF`Arial,Italic`CTPA90;SS8;`Copyright", 0) == 0) << sent[4].text;
@@ -474,15 +509,13 @@ TEST_P(RulerLimit, MaximumScale) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, RulerLimit,
-                         ::testing::Values(LimitCase{"Metric2500", 2500, 0, true},
-                                           LimitCase{"Metric2500_01", 2500.01, 0, false},
-                                           LimitCase{"Metric10000", 10000, 0, false},
-                                           LimitCase{"FeetInch762", 762, 1, true},
-                                           LimitCase{"FeetInch763", 763, 1, false},
-                                           LimitCase{"DecimalFeet762", 762, 2, true},
-                                           LimitCase{"DecimalFeet763", 763, 2, false}),
-                         [](const ::testing::TestParamInfo<LimitCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Limits, RulerLimit,
+    ::testing::Values(LimitCase{"Metric2500", 2500, 0, true}, LimitCase{"Metric2500_01", 2500.01, 0, false},
+                      LimitCase{"Metric10000", 10000, 0, false}, LimitCase{"FeetInch762", 762, 1, true},
+                      LimitCase{"FeetInch763", 763, 1, false}, LimitCase{"DecimalFeet762", 762, 2, true},
+                      LimitCase{"DecimalFeet763", 763, 2, false}),
+    [](const ::testing::TestParamInfo<LimitCase> &info) { return std::string(info.param.name); });
 
 TEST_F(RulerSheet, RefusedFirstMoveLeavesOnlyTheZeroGraduation) {
     fakezln::FailWhen([](const std::string &c, int) { return c == "Y100M"; });
@@ -523,7 +556,8 @@ TEST_F(RulerSheet, EmptyCommentSendsNothing) {
     EXPECT_FALSE(Sends("LC55;145;M"));
     const auto t = Texts();
     // The caption is the only text written with the comment's style.
-    EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const std::string &c) { return c.rfind("TPTCSS12;A90;`", 0) == 0; }), 1);
+    EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const std::string &c) { return c.rfind("TPTCSS12;A90;`", 0) == 0; }),
+              1);
 }
 
 TEST_F(RulerSheet, CommentLosesItsBackticks) {
@@ -565,14 +599,19 @@ TEST_P(RulerComment, ForEngine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Comments, RulerComment,
-    ::testing::Values(CommentCase{"Empty", QString(), ""},
-                      CommentCase{"OnlyBackticks", QStringLiteral("```"), ""},
-                      CommentCase{"Umlaut", QString::fromUtf8("Gr\xC3\xBC\xC3\x9F" "e"), "Gr\xC3\xBC\xC3\x9F" "e"},
+    ::testing::Values(CommentCase{"Empty", QString(), ""}, CommentCase{"OnlyBackticks", QStringLiteral("```"), ""},
+                      CommentCase{"Umlaut",
+                                  QString::fromUtf8("Gr\xC3\xBC\xC3\x9F"
+                                                    "e"),
+                                  "Gr\xC3\xBC\xC3\x9F"
+                                  "e"},
                       CommentCase{"Exactly240", QString(240, QLatin1Char('a')), std::string(240, 'a')},
                       CommentCase{"Cut241", QString(241, QLatin1Char('a')), std::string(240, 'a')},
-                      CommentCase{"TwoByteAcrossTheLimit", QString(239, QLatin1Char('a')) + QString::fromUtf8("\xC3\xA9"),
+                      CommentCase{"TwoByteAcrossTheLimit",
+                                  QString(239, QLatin1Char('a')) + QString::fromUtf8("\xC3\xA9"),
                                   std::string(239, 'a')},
-                      CommentCase{"FourByteAcrossTheLimit", QString(238, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x93\x8F"),
+                      CommentCase{"FourByteAcrossTheLimit",
+                                  QString(238, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x93\x8F"),
                                   std::string(238, 'a')},
                       CommentCase{"EmbeddedNul", QString(QChar(u'a')) + QChar(u'\0') + QChar(u'b'), "ab"}),
     [](const ::testing::TestParamInfo<CommentCase> &info) { return std::string(info.param.name); });

@@ -49,8 +49,7 @@ class ReadsBool : public ConfigTest, public ::testing::WithParamInterface<BoolCa
 TEST_P(ReadsBool, PrinterWarningAndLargeText) {
     const BoolCase &c = GetParam();
     std::string value = c.line;
-    WriteIni(value == "<none>" ? "[Options]\n"
-                               : "[Options]\nPrinterWarning=" + value + "\nLargeText=" + value + "\n");
+    WriteIni(value == "<none>" ? "[Options]\n" : "[Options]\nPrinterWarning=" + value + "\nLargeText=" + value + "\n");
     new TConfig;
     EXPECT_EQ(g_config->PrinterWarning, c.expected) << c.line;
     EXPECT_EQ(g_config->LargeText, c.expected) << c.line;
@@ -78,8 +77,8 @@ TEST_P(ReadsImperial, ImperialRulerOutput) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadsImperial,
                          ::testing::Values(IntCase{"0", 0}, IntCase{"1", 1}, IntCase{"2", 2}, IntCase{"3", 3},
-                                           IntCase{"<none>", 1}, IntCase{"7", 1}, IntCase{"-1", 1},
-                                           IntCase{"01", 1}, IntCase{"", 1}, IntCase{"2.0", 1}, IntCase{"x", 1}));
+                                           IntCase{"<none>", 1}, IntCase{"7", 1}, IntCase{"-1", 1}, IntCase{"01", 1},
+                                           IntCase{"", 1}, IntCase{"2.0", 1}, IntCase{"x", 1}));
 
 TEST_F(ConfigTest, DeclinedReminderReadsOffNextStart) {
     WriteIni("[Options]\nPrinterWarning=0\n");
@@ -130,15 +129,14 @@ TEST_P(SavesOption, ForTheNextStart) {
     EXPECT_EQ(read[static_cast<int>(c.option)], c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SavesOption,
-                         ::testing::Values(SaveCase{settings::Option::PrinterWarning, 0, "PrinterWarning", "0"},
-                                           SaveCase{settings::Option::LargeText, 0, "LargeText", "0"},
-                                           SaveCase{settings::Option::ImperialRulerOutput, 3,
-                                                    "ImperialRulerOutput", "3"},
-                                           SaveCase{settings::Option::ImperialRulerOutput, 0,
-                                                    "ImperialRulerOutput", "0"},
-                                           SaveCase{settings::Option::Paper, 1, "Paper", "Letter"},
-                                           SaveCase{settings::Option::Paper, 2, "Paper", "Legal"},
-                                           SaveCase{settings::Option::Paper, 3, "Paper", "A3"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, SavesOption,
+    ::testing::Values(SaveCase{settings::Option::PrinterWarning, 0, "PrinterWarning", "0"},
+                      SaveCase{settings::Option::LargeText, 0, "LargeText", "0"},
+                      SaveCase{settings::Option::ImperialRulerOutput, 3, "ImperialRulerOutput", "3"},
+                      SaveCase{settings::Option::ImperialRulerOutput, 0, "ImperialRulerOutput", "0"},
+                      SaveCase{settings::Option::Paper, 1, "Paper", "Letter"},
+                      SaveCase{settings::Option::Paper, 2, "Paper", "Legal"},
+                      SaveCase{settings::Option::Paper, 3, "Paper", "A3"}));
 
 }  // namespace

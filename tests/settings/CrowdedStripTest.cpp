@@ -22,8 +22,7 @@ QApplication &App() { return testsupport::Application("tm_options_strip_test"); 
 
 // Reads ticks and numbers back out of the commands of one graduation run:
 // every step ends with "Y100M"; a step's commands before it say what was drawn.
-settings::crowded::Strip StripFromCommands(const std::vector<std::string> &commands, int lastPosition)
-{
+settings::crowded::Strip StripFromCommands(const std::vector<std::string> &commands, int lastPosition) {
     settings::crowded::Strip strip;
     int p = 0;
     bool offset = false;
@@ -33,8 +32,7 @@ settings::crowded::Strip StripFromCommands(const std::vector<std::string> &comma
             offset = false;
             continue;
         }
-        if (p > lastPosition)
-            break;
+        if (p > lastPosition) break;
         if (c == "X8D")
             strip.ticks.push_back({p, 8.0});
         else if (c == "X3D")
@@ -57,18 +55,14 @@ settings::crowded::Strip StripFromCommands(const std::vector<std::string> &comma
 
 class CrowdedStrip : public ::testing::TestWithParam<bool> {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         App();
-        if (!g_config)
-            g_config = new TConfig();
-        if (!g_zln)
-            g_zln = new HOLV::ZLN(0, 0, "");
+        if (!g_config) g_config = new TConfig();
+        if (!g_zln) g_zln = new HOLV::ZLN(0, 0, "");
     }
 };
 
-TEST_P(CrowdedStrip, PictureFollowsTheRulersOwnGraduationsAt1To500)
-{
+TEST_P(CrowdedStrip, PictureFollowsTheRulersOwnGraduationsAt1To500) {
     const bool largeText = GetParam();
     g_config->LargeText = largeText;
     fakezln::Reset();

@@ -42,29 +42,26 @@ TEST_P(ImperialFractionTest, WritesFeetInchesAndFraction) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, ImperialFractionTest,
-    ::testing::Values(FractionCase{0, "0\"", "0\"", "0\""},
-                      FractionCase{3.96875, " [3/16]\"", " [5/32]\"", " [5/32]\""},
-                      FractionCase{4.7625, " [3/16]\"", " [3/16]\"", " [3/16]\""},
-                      FractionCase{12.7, " [1/2]\"", " [1/2]\"", " [1/2]\""},
-                      FractionCase{19.05, " [3/4]\"", " [3/4]\"", " [3/4]\""},
-                      FractionCase{38.1, "1 [1/2]\"", "1 [1/2]\"", "1 [1/2]\""},
-                      FractionCase{39.6875, "1 [9/16]\"", "1 [9/16]\"", "1 [9/16]\""},
-                      FractionCase{294.64, "11 [5/8]\"", "11 [19/32]\"", "11 [19/32]\""},
-                      FractionCase{304.546, "1'-0\"", "1'-0\"", "11 [63/64]\""},
-                      FractionCase{304.8, "1'-0\"", "1'-0\"", "1'-0\""},
-                      FractionCase{1943.1, "6'-4 [1/2]\"", "6'-4 [1/2]\"", "6'-4 [1/2]\""},
-                      FractionCase{5943.6, "19'-6\"", "19'-6\"", "19'-6\""},
-                      // More of the ladder: quarters, eighths, 64ths, a fraction after whole feet.
-                      FractionCase{25.4 / 64, "0\"", " [1/32]\"", " [1/64]\""},
-                      FractionCase{25.4 * 7 / 8, " [7/8]\"", " [7/8]\"", " [7/8]\""},
-                      FractionCase{304.8 + 25.4 / 4, "1'-0 [1/4]\"", "1'-0 [1/4]\"", "1'-0 [1/4]\""},
-                      // Tiny lengths are zero, without a sign.
-                      FractionCase{-1e-8, "0\"", "0\"", "0\""},
-                      FractionCase{-0.5, "0\"", "-0'-0 [1/32]\"", "-0'-0 [1/64]\""},
-                      // Negative lengths carry the sign on the feet, also when they are 0.
-                      FractionCase{-1943.1, "-6'-4 [1/2]\"", "-6'-4 [1/2]\"", "-6'-4 [1/2]\""},
-                      FractionCase{-12.7, "-0'-0 [1/2]\"", "-0'-0 [1/2]\"", "-0'-0 [1/2]\""},
-                      FractionCase{-304.8, "-1'-0\"", "-1'-0\"", "-1'-0\""}));
+    ::testing::Values(
+        FractionCase{0, "0\"", "0\"", "0\""}, FractionCase{3.96875, " [3/16]\"", " [5/32]\"", " [5/32]\""},
+        FractionCase{4.7625, " [3/16]\"", " [3/16]\"", " [3/16]\""},
+        FractionCase{12.7, " [1/2]\"", " [1/2]\"", " [1/2]\""}, FractionCase{19.05, " [3/4]\"", " [3/4]\"", " [3/4]\""},
+        FractionCase{38.1, "1 [1/2]\"", "1 [1/2]\"", "1 [1/2]\""},
+        FractionCase{39.6875, "1 [9/16]\"", "1 [9/16]\"", "1 [9/16]\""},
+        FractionCase{294.64, "11 [5/8]\"", "11 [19/32]\"", "11 [19/32]\""},
+        FractionCase{304.546, "1'-0\"", "1'-0\"", "11 [63/64]\""}, FractionCase{304.8, "1'-0\"", "1'-0\"", "1'-0\""},
+        FractionCase{1943.1, "6'-4 [1/2]\"", "6'-4 [1/2]\"", "6'-4 [1/2]\""},
+        FractionCase{5943.6, "19'-6\"", "19'-6\"", "19'-6\""},
+        // More of the ladder: quarters, eighths, 64ths, a fraction after whole feet.
+        FractionCase{25.4 / 64, "0\"", " [1/32]\"", " [1/64]\""},
+        FractionCase{25.4 * 7 / 8, " [7/8]\"", " [7/8]\"", " [7/8]\""},
+        FractionCase{304.8 + 25.4 / 4, "1'-0 [1/4]\"", "1'-0 [1/4]\"", "1'-0 [1/4]\""},
+        // Tiny lengths are zero, without a sign.
+        FractionCase{-1e-8, "0\"", "0\"", "0\""}, FractionCase{-0.5, "0\"", "-0'-0 [1/32]\"", "-0'-0 [1/64]\""},
+        // Negative lengths carry the sign on the feet, also when they are 0.
+        FractionCase{-1943.1, "-6'-4 [1/2]\"", "-6'-4 [1/2]\"", "-6'-4 [1/2]\""},
+        FractionCase{-12.7, "-0'-0 [1/2]\"", "-0'-0 [1/2]\"", "-0'-0 [1/2]\""},
+        FractionCase{-304.8, "-1'-0\"", "-1'-0\"", "-1'-0\""}));
 
 TEST(ImperialFractionTest, CaptionForOneAndAHalfInchesToTheFoot) {
     char text[64];
@@ -81,9 +78,7 @@ struct OtherCase {
     const char *text;
 };
 
-void PrintTo(const OtherCase &c, std::ostream *os) {
-    *os << c.unit << " " << c.mm << " precision " << c.precision;
-}
+void PrintTo(const OtherCase &c, std::ostream *os) { *os << c.unit << " " << c.mm << " precision " << c.precision; }
 
 class FormatLengthTest : public ::testing::TestWithParam<OtherCase> {};
 
@@ -101,33 +96,30 @@ INSTANTIATE_TEST_SUITE_P(
                       OtherCase{"IMPERIAL", 304.8, 3, "1'"}, OtherCase{"IMPERIAL", 304.8, -7, "1'"},
                       OtherCase{"IMPERIAL", 0, -1, "0'"}, OtherCase{"IMPERIAL", 0, 2, "0'"},
                       // Decimal inches are rounded to sixteenths first.
-                      OtherCase{"IMPERIAL", 294.64, 3, "0'-11.625\""},
-                      OtherCase{"IMPERIAL", 294.64, 0, "0'-12\""},
+                      OtherCase{"IMPERIAL", 294.64, 3, "0'-11.625\""}, OtherCase{"IMPERIAL", 294.64, 0, "0'-12\""},
                       OtherCase{"IMPERIAL", 3657.6 + 25.4 * 11.25, -1, "12'-11\""},
                       OtherCase{"IMPERIAL", -1943.1, 2, "-6'-4.5\""}, OtherCase{"IMPERIAL", -38.1, 2, "-0'-1.5\""},
                       OtherCase{"FT_IN", 1943.1, 2, "6'-4.5\""}));
 
-INSTANTIATE_TEST_SUITE_P(
-    DecimalFeet, FormatLengthTest,
-    ::testing::Values(OtherCase{"FEET", 457.2, 0, "1.5'"}, OtherCase{"FEET", 152.4, 16, ".5'"},
-                      OtherCase{"FEET", 3048, 2, "10'"}, OtherCase{"FEET", -457.2, -1, "1.5'"},
-                      OtherCase{"FEET", 0, 0, "0'"},
-                      OtherCase{"FEET", 1, 0, "0'"}));
+INSTANTIATE_TEST_SUITE_P(DecimalFeet, FormatLengthTest,
+                         ::testing::Values(OtherCase{"FEET", 457.2, 0, "1.5'"}, OtherCase{"FEET", 152.4, 16, ".5'"},
+                                           OtherCase{"FEET", 3048, 2, "10'"}, OtherCase{"FEET", -457.2, -1, "1.5'"},
+                                           OtherCase{"FEET", 0, 0, "0'"}, OtherCase{"FEET", 1, 0, "0'"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Metric, FormatLengthTest,
-    ::testing::Values(OtherCase{"METRE", 1234.4, 0, "1"}, OtherCase{"METRE", 1234.4, 1, "1.2"},
-                      OtherCase{"METRE", 1234.4, 2, "1.23"}, OtherCase{"METRE", 1234.4, 3, "1.234"},
-                      OtherCase{"METRE", 1234.4, 16, "1"}, OtherCase{"METRE", 1234.4, 32, "1"},
-                      OtherCase{"METRE", 1234.4, 64, "1"}, OtherCase{"METRE", 1234.4, -1, "1"},
-                      OtherCase{"METRE", 1234.4, 4, "1.234"}, OtherCase{"METRIC", 1234.4, 2, "1.23"},
-                      OtherCase{"MM", 1234.4, 0, "1234"}, OtherCase{"MM", 1234.4, 1, "1234"},
-                      OtherCase{"MM", 1234.4, 2, "1234"}, OtherCase{"MM", 1234.4, 3, "1234"},
-                      OtherCase{"MM", 1234.4, 16, "1234"}, OtherCase{"CM", 1234.4, 0, "123"},
-                      OtherCase{"CM", 1234.4, 1, "123.4"}, OtherCase{"CM", 1234.6, 0, "124"},
-                      OtherCase{"MM", -1234.4, 0, "-1234"}, OtherCase{"MM", -0.4, 0, "0"},
-                      OtherCase{"METRE", 500, 0, "1"}, OtherCase{"METRE", -500, 0, "-1"},
-                      OtherCase{"MM", 1e20, 0, "100000000000000000000"}));
+INSTANTIATE_TEST_SUITE_P(Metric, FormatLengthTest,
+                         ::testing::Values(OtherCase{"METRE", 1234.4, 0, "1"}, OtherCase{"METRE", 1234.4, 1, "1.2"},
+                                           OtherCase{"METRE", 1234.4, 2, "1.23"},
+                                           OtherCase{"METRE", 1234.4, 3, "1.234"}, OtherCase{"METRE", 1234.4, 16, "1"},
+                                           OtherCase{"METRE", 1234.4, 32, "1"}, OtherCase{"METRE", 1234.4, 64, "1"},
+                                           OtherCase{"METRE", 1234.4, -1, "1"}, OtherCase{"METRE", 1234.4, 4, "1.234"},
+                                           OtherCase{"METRIC", 1234.4, 2, "1.23"}, OtherCase{"MM", 1234.4, 0, "1234"},
+                                           OtherCase{"MM", 1234.4, 1, "1234"}, OtherCase{"MM", 1234.4, 2, "1234"},
+                                           OtherCase{"MM", 1234.4, 3, "1234"}, OtherCase{"MM", 1234.4, 16, "1234"},
+                                           OtherCase{"CM", 1234.4, 0, "123"}, OtherCase{"CM", 1234.4, 1, "123.4"},
+                                           OtherCase{"CM", 1234.6, 0, "124"}, OtherCase{"MM", -1234.4, 0, "-1234"},
+                                           OtherCase{"MM", -0.4, 0, "0"}, OtherCase{"METRE", 500, 0, "1"},
+                                           OtherCase{"METRE", -500, 0, "-1"},
+                                           OtherCase{"MM", 1e20, 0, "100000000000000000000"}));
 
 TEST(FormatLengthTest, UnknownCodesUseTheMetricForm) {
     LengthUnit unit{};
@@ -174,14 +166,12 @@ TEST_P(NonFiniteTest, GivesAPlainWord) {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-INSTANTIATE_TEST_SUITE_P(Values, NonFiniteTest,
-                         ::testing::Values(NonFiniteCase{"MM", kNaN, 2, "NAN"}, NonFiniteCase{"MM", kInf, 2, "INF"},
-                                           NonFiniteCase{"METRE", -kInf, 0, "-INF"},
-                                           NonFiniteCase{"IMPERIAL", kNaN, 16, "NAN"},
-                                           NonFiniteCase{"IMPERIAL", -kInf, 64, "-INF"},
-                                           NonFiniteCase{"IMPERIAL", kInf, -1, "INF"},
-                                           NonFiniteCase{"FEET", kNaN, 0, "NAN"},
-                                           NonFiniteCase{"FEET", -kInf, 0, "-INF"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, NonFiniteTest,
+    ::testing::Values(NonFiniteCase{"MM", kNaN, 2, "NAN"}, NonFiniteCase{"MM", kInf, 2, "INF"},
+                      NonFiniteCase{"METRE", -kInf, 0, "-INF"}, NonFiniteCase{"IMPERIAL", kNaN, 16, "NAN"},
+                      NonFiniteCase{"IMPERIAL", -kInf, 64, "-INF"}, NonFiniteCase{"IMPERIAL", kInf, -1, "INF"},
+                      NonFiniteCase{"FEET", kNaN, 0, "NAN"}, NonFiniteCase{"FEET", -kInf, 0, "-INF"}));
 
 TEST(FormatLengthTest, HugeLengthsStayInsideTheBuffer) {
     for (int precision : {-1, 0, 2, 16, 32, 64, 1000}) {
@@ -218,18 +208,18 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BufferBoundsTest,
                                            BoundsCase{11, "6'-4 [1/2]"}, BoundsCase{12, "6'-4 [1/2]\""},
                                            BoundsCase{64, "6'-4 [1/2]\""}));
 
-TEST(BufferBoundsTest, NoBufferIsHarmless) {
-    EXPECT_EQ(FormatLength(Unit("MM"), 1.0, nullptr, 64, 0), nullptr);
-}
+TEST(BufferBoundsTest, NoBufferIsHarmless) { EXPECT_EQ(FormatLength(Unit("MM"), 1.0, nullptr, 64, 0), nullptr); }
 
 TEST_F(SeparatorFormatTest, CutDoesNotSplitAMultiByteSeparator) {
-    units::SetDecimalSeparator("\xC2\xB7"); // middle dot in UTF-8
+    units::SetDecimalSeparator("\xC2\xB7");  // middle dot in UTF-8
     char out[16];
     std::memset(out, 'x', sizeof out);
     FormatLength(Unit("CM"), 1234.4, out, 5, 1);
     EXPECT_STREQ(out, "123");
     FormatLength(Unit("CM"), 1234.4, out, sizeof out, 1);
-    EXPECT_STREQ(out, "123\xC2\xB7" "4");
+    EXPECT_STREQ(out,
+                 "123\xC2\xB7"
+                 "4");
 }
 
-} // namespace
+}  // namespace

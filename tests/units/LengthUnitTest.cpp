@@ -29,19 +29,20 @@ TEST_P(SetNameTest, GivesCodeAndFactors) {
 
 const std::string kLongName(300, 'M');
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, SetNameTest,
-    ::testing::Values(NameCase{"IMPERIAL", 32, 25.4, 16}, NameCase{"imperial", 32, 25.4, 16},
-                      NameCase{"FT_IN", 32, 25.4, 16}, NameCase{"ft_in", 32, 25.4, 16},
-                      NameCase{"FEET", 33, 25.4, 16}, NameCase{"Feet", 33, 25.4, 16},
-                      NameCase{"METRIC", 16, 1000, 1000}, NameCase{"METRE", 17, 1000, 1000},
-                      NameCase{"metre", 17, 1000, 1000}, NameCase{"MM", 18, 1, 1}, NameCase{"mm", 18, 1, 1},
-                      NameCase{"Mm", 18, 1, 1}, NameCase{"CM", 19, 10, 10}, NameCase{"cm", 19, 10, 10},
-                      // Anything else, blanks included, falls back to METRIC.
-                      NameCase{" MM", 16, 1000, 1000}, NameCase{"MM ", 16, 1000, 1000},
-                      NameCase{"", 16, 1000, 1000}, NameCase{nullptr, 16, 1000, 1000},
-                      NameCase{"METER", 16, 1000, 1000}, NameCase{"INCH", 16, 1000, 1000},
-                      NameCase{"IMPERIALX", 16, 1000, 1000}, NameCase{kLongName.c_str(), 16, 1000, 1000}));
+INSTANTIATE_TEST_SUITE_P(Names, SetNameTest,
+                         ::testing::Values(NameCase{"IMPERIAL", 32, 25.4, 16}, NameCase{"imperial", 32, 25.4, 16},
+                                           NameCase{"FT_IN", 32, 25.4, 16}, NameCase{"ft_in", 32, 25.4, 16},
+                                           NameCase{"FEET", 33, 25.4, 16}, NameCase{"Feet", 33, 25.4, 16},
+                                           NameCase{"METRIC", 16, 1000, 1000}, NameCase{"METRE", 17, 1000, 1000},
+                                           NameCase{"metre", 17, 1000, 1000}, NameCase{"MM", 18, 1, 1},
+                                           NameCase{"mm", 18, 1, 1}, NameCase{"Mm", 18, 1, 1},
+                                           NameCase{"CM", 19, 10, 10}, NameCase{"cm", 19, 10, 10},
+                                           // Anything else, blanks included, falls back to METRIC.
+                                           NameCase{" MM", 16, 1000, 1000}, NameCase{"MM ", 16, 1000, 1000},
+                                           NameCase{"", 16, 1000, 1000}, NameCase{nullptr, 16, 1000, 1000},
+                                           NameCase{"METER", 16, 1000, 1000}, NameCase{"INCH", 16, 1000, 1000},
+                                           NameCase{"IMPERIALX", 16, 1000, 1000},
+                                           NameCase{kLongName.c_str(), 16, 1000, 1000}));
 
 struct CodeCase {
     uint32_t code;
@@ -102,14 +103,14 @@ TEST_P(SnapTest, RoundsToGraduation) {
     EXPECT_DOUBLE_EQ(unit.Snap(c.length), c.expected) << "length " << c.length;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SnapTest,
-    ::testing::Values(SnapCase{32, 38.0, 24.0 / 16.0 * 25.4}, // 24/16 inch
-                      SnapCase{33, 38.0, 24.0 / 16.0 * 25.4}, SnapCase{32, 1.5875 * 0.49, 0.0},
-                      SnapCase{18, 6.6, 7.0}, SnapCase{18, 6.5, 7.0}, SnapCase{18, 6.49, 6.0},
-                      // Half-way goes up, also below zero.
-                      SnapCase{18, -0.5, 0.0}, SnapCase{18, -1.5, -1.0}, SnapCase{18, -0.51, -1.0},
-                      SnapCase{19, 6.6, 7.0}, SnapCase{16, 1234.4, 1234.0}, SnapCase{17, 1234.6, 1235.0}));
+INSTANTIATE_TEST_SUITE_P(Cases, SnapTest,
+                         ::testing::Values(SnapCase{32, 38.0, 24.0 / 16.0 * 25.4},  // 24/16 inch
+                                           SnapCase{33, 38.0, 24.0 / 16.0 * 25.4}, SnapCase{32, 1.5875 * 0.49, 0.0},
+                                           SnapCase{18, 6.6, 7.0}, SnapCase{18, 6.5, 7.0}, SnapCase{18, 6.49, 6.0},
+                                           // Half-way goes up, also below zero.
+                                           SnapCase{18, -0.5, 0.0}, SnapCase{18, -1.5, -1.0}, SnapCase{18, -0.51, -1.0},
+                                           SnapCase{19, 6.6, 7.0}, SnapCase{16, 1234.4, 1234.0},
+                                           SnapCase{17, 1234.6, 1235.0}));
 
 TEST(LengthUnitTest, SnapOfImperialLandsNearSixteenths) {
     LengthUnit unit{};
@@ -126,24 +127,21 @@ struct SignCase {
 
 class LengthSignTest : public ::testing::TestWithParam<SignCase> {};
 
-TEST_P(LengthSignTest, UsesAbsoluteTolerance) {
-    EXPECT_EQ(LengthSign(GetParam().x), GetParam().sign) << GetParam().x;
-}
+TEST_P(LengthSignTest, UsesAbsoluteTolerance) { EXPECT_EQ(LengthSign(GetParam().x), GetParam().sign) << GetParam().x; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, LengthSignTest,
-    ::testing::Values(SignCase{1e-7, 0.0}, SignCase{2e-7, 1.0}, SignCase{-1e-7, 0.0}, SignCase{-2e-7, -1.0},
-                      SignCase{0.0, 0.0}, SignCase{-0.0, 0.0},
-                      // Exactly the tolerance counts as zero; the next double does not.
-                      SignCase{kTol, 0.0}, SignCase{-kTol, 0.0},
-                      SignCase{std::nextafter(kTol, 1.0), 1.0}, SignCase{std::nextafter(-kTol, -1.0), -1.0},
-                      SignCase{std::numeric_limits<double>::infinity(), 1.0},
-                      SignCase{-std::numeric_limits<double>::infinity(), -1.0},
-                      SignCase{std::numeric_limits<double>::quiet_NaN(), 0.0}, SignCase{-5943.6, -1.0}));
+INSTANTIATE_TEST_SUITE_P(Values, LengthSignTest,
+                         ::testing::Values(SignCase{1e-7, 0.0}, SignCase{2e-7, 1.0}, SignCase{-1e-7, 0.0},
+                                           SignCase{-2e-7, -1.0}, SignCase{0.0, 0.0}, SignCase{-0.0, 0.0},
+                                           // Exactly the tolerance counts as zero; the next double does not.
+                                           SignCase{kTol, 0.0}, SignCase{-kTol, 0.0},
+                                           SignCase{std::nextafter(kTol, 1.0), 1.0},
+                                           SignCase{std::nextafter(-kTol, -1.0), -1.0},
+                                           SignCase{std::numeric_limits<double>::infinity(), 1.0},
+                                           SignCase{-std::numeric_limits<double>::infinity(), -1.0},
+                                           SignCase{std::numeric_limits<double>::quiet_NaN(), 0.0},
+                                           SignCase{-5943.6, -1.0}));
 
-TEST(LengthUnitTest, ToleranceIsTwoToMinus23) {
-    EXPECT_EQ(kLengthTolerance, std::ldexp(1.0, -23));
-}
+TEST(LengthUnitTest, ToleranceIsTwoToMinus23) { EXPECT_EQ(kLengthTolerance, std::ldexp(1.0, -23)); }
 
 struct EqualsCase {
     double a;
@@ -159,13 +157,14 @@ TEST_P(LengthEqualsTest, UsesAbsoluteTolerance) {
     EXPECT_EQ(LengthEquals(c.b, c.a), c.equal) << c.b << " " << c.a;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, LengthEqualsTest,
-    ::testing::Values(EqualsCase{12.0, 12.0000001, true}, EqualsCase{12.0, 12.0000002, false},
-                      EqualsCase{0.0, kTol, true}, EqualsCase{0.0, std::nextafter(kTol, 1.0), false},
-                      // 1 + 2^-23 is exact, so the difference is exactly the tolerance.
-                      EqualsCase{1.0, 1.0 + kTol, true}, EqualsCase{1.0, std::nextafter(1.0 + kTol, 2.0), false},
-                      EqualsCase{-kTol, 0.0, true}, EqualsCase{5.0, 5.0, true},
-                      EqualsCase{std::numeric_limits<double>::quiet_NaN(), 0.0, false}));
+INSTANTIATE_TEST_SUITE_P(Values, LengthEqualsTest,
+                         ::testing::Values(EqualsCase{12.0, 12.0000001, true}, EqualsCase{12.0, 12.0000002, false},
+                                           EqualsCase{0.0, kTol, true},
+                                           EqualsCase{0.0, std::nextafter(kTol, 1.0), false},
+                                           // 1 + 2^-23 is exact, so the difference is exactly the tolerance.
+                                           EqualsCase{1.0, 1.0 + kTol, true},
+                                           EqualsCase{1.0, std::nextafter(1.0 + kTol, 2.0), false},
+                                           EqualsCase{-kTol, 0.0, true}, EqualsCase{5.0, 5.0, true},
+                                           EqualsCase{std::numeric_limits<double>::quiet_NaN(), 0.0, false}));
 
-} // namespace
+}  // namespace

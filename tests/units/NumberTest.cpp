@@ -40,9 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Not numbers here, whatever the C library would make of them.
         ReadCase{"nan", 0, 0, false}, ReadCase{"inf", 0, 0, false}, ReadCase{"-infinity", 0, 0, false},
         ReadCase{"0x10", 0, 1, false}, ReadCase{"0x1A", 0, 1, false}, ReadCase{"abc", 0, 0, false},
-        ReadCase{"", 0, 0, false}, ReadCase{"   ", 0, 0, false}, ReadCase{".", 0, 0, false},
-        ReadCase{"-", 0, 0, false}, ReadCase{"- 5", 0, 0, false}, ReadCase{"+-5", 0, 0, false},
-        ReadCase{"e5", 0, 0, false},
+        ReadCase{"", 0, 0, false}, ReadCase{"   ", 0, 0, false}, ReadCase{".", 0, 0, false}, ReadCase{"-", 0, 0, false},
+        ReadCase{"- 5", 0, 0, false}, ReadCase{"+-5", 0, 0, false}, ReadCase{"e5", 0, 0, false},
         // Out of range: too large is flagged, too small is zero.
         ReadCase{"1e400", 0, 5, true}, ReadCase{"-1e400", 0, 6, true}, ReadCase{"1e999999999999999999999", 0, 23, true},
         ReadCase{"1e-400", 0, 6, false}, ReadCase{"0e999999", 0, 8, false},
@@ -83,16 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"0", -0.5, "-1"}, PictureCase{"0", 1.5, "2"}, PictureCase{"0", 2.5, "3"},
         PictureCase{"0", -0.4, "0"}, PictureCase{"0", 123.5, "124"}, PictureCase{"0", 1234.0, "1234"},
         PictureCase{"0", 1e20, "100000000000000000000"}, PictureCase{"0", 4503599627370497.0, "4503599627370497"},
-        PictureCase{"0", 0.49999999999999994, "0"},
-        PictureCase{"0.#", 123.4, "123.4"}, PictureCase{"0.#", 1.25, "1.3"}, PictureCase{"0.#", 9.96, "10"},
-        PictureCase{"0.##", 0.125, "0.13"}, PictureCase{"0.##", 1.005, "1.01"}, PictureCase{"0.##", 1.1, "1.1"},
-        PictureCase{"0.##", 2.0, "2"}, PictureCase{"0.##", 9.996, "10"}, PictureCase{"0.##", -0.125, "-0.13"},
-        PictureCase{"0.##", -0.004, "0"}, PictureCase{"0.##", 0.05, "0.05"},
+        PictureCase{"0", 0.49999999999999994, "0"}, PictureCase{"0.#", 123.4, "123.4"}, PictureCase{"0.#", 1.25, "1.3"},
+        PictureCase{"0.#", 9.96, "10"}, PictureCase{"0.##", 0.125, "0.13"}, PictureCase{"0.##", 1.005, "1.01"},
+        PictureCase{"0.##", 1.1, "1.1"}, PictureCase{"0.##", 2.0, "2"}, PictureCase{"0.##", 9.996, "10"},
+        PictureCase{"0.##", -0.125, "-0.13"}, PictureCase{"0.##", -0.004, "0"}, PictureCase{"0.##", 0.05, "0.05"},
         PictureCase{"0.###", 1.234, "1.234"}, PictureCase{"0.###", 1e-7, "0"},
-        PictureCase{"0.####", -0.00005, "-0.0001"}, PictureCase{"0.##", 1e-320, "0"},
-        PictureCase{".##", 0.5, ".5"}, PictureCase{".##", 1.5, "1.5"}, PictureCase{".##", 10.0, "10"},
-        PictureCase{".##", 0.005, ".01"}, PictureCase{".##", 0.004, "0"}, PictureCase{".##", 0.0, "0"},
-        PictureCase{".##", 0.999, "1"}, PictureCase{"0", std::numeric_limits<double>::quiet_NaN(), "NAN"},
+        PictureCase{"0.####", -0.00005, "-0.0001"}, PictureCase{"0.##", 1e-320, "0"}, PictureCase{".##", 0.5, ".5"},
+        PictureCase{".##", 1.5, "1.5"}, PictureCase{".##", 10.0, "10"}, PictureCase{".##", 0.005, ".01"},
+        PictureCase{".##", 0.004, "0"}, PictureCase{".##", 0.0, "0"}, PictureCase{".##", 0.999, "1"},
+        PictureCase{"0", std::numeric_limits<double>::quiet_NaN(), "NAN"},
         PictureCase{"0.##", std::numeric_limits<double>::infinity(), "INF"},
         PictureCase{"0", -std::numeric_limits<double>::infinity(), "-INF"},
         // Unknown patterns count as "0".
@@ -141,7 +139,7 @@ TEST_P(FormatIntTest, WritesDecimalIntegers) {
 INSTANTIATE_TEST_SUITE_P(Formats, FormatIntTest,
                          ::testing::Values(IntCase{" [%d/16]\"", 3, " [3/16]\""}, IntCase{"%d", -12, "-12"},
                                            IntCase{"%d", std::numeric_limits<int>::min(), "-2147483648"},
-                                           IntCase{"100%%", 1, "100%"}, IntCase{"%s", 1, "%s"},
-                                           IntCase{"%", 1, "%"}, IntCase{"", 5, ""}));
+                                           IntCase{"100%%", 1, "100%"}, IntCase{"%s", 1, "%s"}, IntCase{"%", 1, "%"},
+                                           IntCase{"", 5, ""}));
 
-} // namespace
+}  // namespace

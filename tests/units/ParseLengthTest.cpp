@@ -67,13 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
     OtherDescriptorsAndSnap, ParseLengthTextTest,
     ::testing::Values(
         ParseCase{"IMPERIAL", "12", false, 12 * 12 * kIn, 3657.6},
-        ParseCase{"IMPERIAL", "1 1/2\"", true, 24.0 / 16.0 * kIn, 38.1},
-        ParseCase{"METRIC", "6", false, 6000, 6000}, ParseCase{"CM", "6", false, 60, 60},
-        ParseCase{"MM", "6.6", true, 7, 7}, ParseCase{"MM", "6.6mm", true, 7, 7},
+        ParseCase{"IMPERIAL", "1 1/2\"", true, 24.0 / 16.0 * kIn, 38.1}, ParseCase{"METRIC", "6", false, 6000, 6000},
+        ParseCase{"CM", "6", false, 60, 60}, ParseCase{"MM", "6.6", true, 7, 7}, ParseCase{"MM", "6.6mm", true, 7, 7},
         // The detected unit differs from the descriptor, so no snapping.
         ParseCase{"MM", "0.66cm", true, 0.66 * 10, 6.6}, ParseCase{"MM", "6.6m", true, 6600, 6600},
-        ParseCase{"MM", "0.3\"", true, 0.3 * kIn, 7.62},
-        ParseCase{"CM", "6.66", true, 67, 67}, ParseCase{"CM", "66.6mm", true, 66.6, 66.6},
+        ParseCase{"MM", "0.3\"", true, 0.3 * kIn, 7.62}, ParseCase{"CM", "6.66", true, 67, 67},
+        ParseCase{"CM", "66.6mm", true, 66.6, 66.6},
         // METRIC and METRE share factors but not codes: a metre marker is a different unit.
         ParseCase{"METRIC", "1.0004", true, 1000, 1000}, ParseCase{"METRIC", "1.0004m", true, 1.0004 * 1000, 1000.4},
         ParseCase{"METRE", "1.0004m", true, 1000, 1000},
@@ -83,33 +82,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Grammar, ParseLengthTextTest,
-    ::testing::Values(
-        ParseCase{"MM", "\t 6000", false, 6000, 6000}, ParseCase{"MM", "+6", false, 6, 6},
-        ParseCase{"MM", "6e3", false, 6000, 6000}, ParseCase{"MM", "1E3mm", false, 1000, 1000},
-        ParseCase{"MM", ".5", false, 0.5, 0.5}, ParseCase{"MM", "0.3048", false, 0.3048, 0.3048},
-        ParseCase{"MM", "6MM", false, 6, 6}, ParseCase{"MM", "60CM", false, 600, 600},
-        ParseCase{"MM", "mm6", false, 0, 0}, ParseCase{"MM", "6mmm", false, 6000, 6000},
-        // Both forms of a marker: the text is cut before the first of their last occurrences.
-        ParseCase{"MM", "2m 3M", false, 2000, 2000}, ParseCase{"MM", "2mm 3MM", false, 2, 2},
-        ParseCase{"MM", "6Mm", false, 6000, 6000},
-        // Numbers in other notations are not read.
-        ParseCase{"MM", "nan", false, 0, 0}, ParseCase{"MM", "inf", false, 0, 0},
-        ParseCase{"MM", "infinity", false, 0, 0}, ParseCase{"MM", "0x10", false, 0, 0},
-        ParseCase{"MM", "0x1A", false, 0, 0}, ParseCase{"MM", "1,5", false, 1, 1},
-        // Numbers beyond a double make the whole text unreadable.
-        ParseCase{"MM", "1e400", false, 0, 0}, ParseCase{"MM", "-1e400", false, 0, 0},
-        ParseCase{"MM", "1e400m", false, 0, 0}, ParseCase{"MM", "1e308m", false, 0, 0},
-        ParseCase{"MM", "1e400' 6\"", false, 0, 0}, ParseCase{"MM", "6' 1e400\"", false, 0, 0},
-        ParseCase{"MM", "1e400 1/2\"", false, 0, 0}, ParseCase{"MM", "1e-400", false, 0, 0},
-        ParseCase{"MM", "1e300 1e308/0.2\"", false, 0, 0},
-        // Imperial details: dashes after the foot mark separate, the inches take the feet's sign.
-        ParseCase{"MM", "  5' - 6\"", false, 5 * 12 * kIn + 6 * kIn, 1676.4},
-        ParseCase{"MM", "-5'-6\"", false, -5 * 12 * kIn - 6 * kIn, -1676.4},
-        ParseCase{"MM", "'6\"", false, 6 * kIn, 152.4}, ParseCase{"MM", "- 0' 6\"", false, -(6 * kIn), -152.4},
-        ParseCase{"MM", "6\" 5'", false, 6 * 12 * kIn, 1828.8},
-        ParseCase{"MM", "5' 6mm", false, 5 * 12 * kIn + 6 * kIn, 1676.4},
-        ParseCase{"MM", "\"", false, 0, 0}, ParseCase{"MM", "'", false, 0, 0},
-        ParseCase{"MM", "1/0\"", false, 0, 0}));
+    ::testing::Values(ParseCase{"MM", "\t 6000", false, 6000, 6000}, ParseCase{"MM", "+6", false, 6, 6},
+                      ParseCase{"MM", "6e3", false, 6000, 6000}, ParseCase{"MM", "1E3mm", false, 1000, 1000},
+                      ParseCase{"MM", ".5", false, 0.5, 0.5}, ParseCase{"MM", "0.3048", false, 0.3048, 0.3048},
+                      ParseCase{"MM", "6MM", false, 6, 6}, ParseCase{"MM", "60CM", false, 600, 600},
+                      ParseCase{"MM", "mm6", false, 0, 0}, ParseCase{"MM", "6mmm", false, 6000, 6000},
+                      // Both forms of a marker: the text is cut before the first of their last occurrences.
+                      ParseCase{"MM", "2m 3M", false, 2000, 2000}, ParseCase{"MM", "2mm 3MM", false, 2, 2},
+                      ParseCase{"MM", "6Mm", false, 6000, 6000},
+                      // Numbers in other notations are not read.
+                      ParseCase{"MM", "nan", false, 0, 0}, ParseCase{"MM", "inf", false, 0, 0},
+                      ParseCase{"MM", "infinity", false, 0, 0}, ParseCase{"MM", "0x10", false, 0, 0},
+                      ParseCase{"MM", "0x1A", false, 0, 0}, ParseCase{"MM", "1,5", false, 1, 1},
+                      // Numbers beyond a double make the whole text unreadable.
+                      ParseCase{"MM", "1e400", false, 0, 0}, ParseCase{"MM", "-1e400", false, 0, 0},
+                      ParseCase{"MM", "1e400m", false, 0, 0}, ParseCase{"MM", "1e308m", false, 0, 0},
+                      ParseCase{"MM", "1e400' 6\"", false, 0, 0}, ParseCase{"MM", "6' 1e400\"", false, 0, 0},
+                      ParseCase{"MM", "1e400 1/2\"", false, 0, 0}, ParseCase{"MM", "1e-400", false, 0, 0},
+                      ParseCase{"MM", "1e300 1e308/0.2\"", false, 0, 0},
+                      // Imperial details: dashes after the foot mark separate, the inches take the feet's sign.
+                      ParseCase{"MM", "  5' - 6\"", false, 5 * 12 * kIn + 6 * kIn, 1676.4},
+                      ParseCase{"MM", "-5'-6\"", false, -5 * 12 * kIn - 6 * kIn, -1676.4},
+                      ParseCase{"MM", "'6\"", false, 6 * kIn, 152.4},
+                      ParseCase{"MM", "- 0' 6\"", false, -(6 * kIn), -152.4},
+                      ParseCase{"MM", "6\" 5'", false, 6 * 12 * kIn, 1828.8},
+                      ParseCase{"MM", "5' 6mm", false, 5 * 12 * kIn + 6 * kIn, 1676.4},
+                      ParseCase{"MM", "\"", false, 0, 0}, ParseCase{"MM", "'", false, 0, 0},
+                      ParseCase{"MM", "1/0\"", false, 0, 0}));
 
 TEST(ParseLengthTextTest, NoTextReadsZero) {
     EXPECT_EQ(ParseLengthText(Unit("MM"), nullptr, false), 0.0);
@@ -162,17 +161,16 @@ TEST_P(ParseInchNumberTest, ReadsInches) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseInchNumberTest,
-    ::testing::Values(
-        InchCase{"1 1/2", 1.5}, InchCase{"1-1/2", 1.5}, InchCase{"3/4", 0.75}, InchCase{"-3/4", -0.75},
-        InchCase{"6", 6}, InchCase{"  -6\"", -6}, InchCase{"1.5\"", 1.5}, InchCase{"-1.5", -1.5},
-        InchCase{"", 0}, InchCase{"   ", 0}, InchCase{"abc", 0}, InchCase{"2 3", 2},
-        // Parts of 0.1 or less are no fraction; no division by zero.
-        InchCase{"1/0", 0}, InchCase{"3 1/0", 3}, InchCase{"0.1/2", 0}, InchCase{"2/0.1", 0},
-        InchCase{"0.11/2", 0.055}, InchCase{"1 -1/2", 1},
-        InchCase{"2 x/4", 2}, InchCase{"1 1/2/3", 1.5}, InchCase{"--3/4", -0.75}, InchCase{"1 3", 1},
-        // The whole part ends at the first blank or dash.
-        InchCase{"1e-5 3/4", 2.25}, InchCase{"-1.5 1/4", -1.75}, InchCase{"5/", 0},
-        InchCase{"1e400", 0}, InchCase{"1e300 1e308/0.2", 0}, InchCase{"nan", 0}, InchCase{"inf", 0}));
+    ::testing::Values(InchCase{"1 1/2", 1.5}, InchCase{"1-1/2", 1.5}, InchCase{"3/4", 0.75}, InchCase{"-3/4", -0.75},
+                      InchCase{"6", 6}, InchCase{"  -6\"", -6}, InchCase{"1.5\"", 1.5}, InchCase{"-1.5", -1.5},
+                      InchCase{"", 0}, InchCase{"   ", 0}, InchCase{"abc", 0}, InchCase{"2 3", 2},
+                      // Parts of 0.1 or less are no fraction; no division by zero.
+                      InchCase{"1/0", 0}, InchCase{"3 1/0", 3}, InchCase{"0.1/2", 0}, InchCase{"2/0.1", 0},
+                      InchCase{"0.11/2", 0.055}, InchCase{"1 -1/2", 1}, InchCase{"2 x/4", 2}, InchCase{"1 1/2/3", 1.5},
+                      InchCase{"--3/4", -0.75}, InchCase{"1 3", 1},
+                      // The whole part ends at the first blank or dash.
+                      InchCase{"1e-5 3/4", 2.25}, InchCase{"-1.5 1/4", -1.75}, InchCase{"5/", 0}, InchCase{"1e400", 0},
+                      InchCase{"1e300 1e308/0.2", 0}, InchCase{"nan", 0}, InchCase{"inf", 0}));
 
 TEST(ParseInchNumberTest, NoTextAndLongText) {
     EXPECT_EQ(ParseInchNumber(nullptr), 0.0);
@@ -181,4 +179,4 @@ TEST(ParseInchNumberTest, NoTextAndLongText) {
     EXPECT_EQ(ParseInchNumber(text.c_str()), 1.5);
 }
 
-} // namespace
+}  // namespace

@@ -42,7 +42,8 @@ TEST_F(Api, StartAndResetSequenceOfTheProgram) {
                           "%SIGON%SICON", "%TH1%LC1%TE1", "%TM1;", "%LAR", "%LAE0;", "AR", "%UMM", "%CHP"})
         EXPECT_EQ(ZLNEXECBUFFERED(t), 1) << t;
     for (const char *t : {"WF", "%ECOF", "%CMS", "%PS4%ORP"}) EXPECT_EQ(ZLNEXECIMMEDIATE(t), 1) << t << LastError();
-    for (const char *m : {"RBUTTON", "MBUTTON", "SHIFTRBUTTON", "SHIFTMBUTTON"}) EXPECT_EQ(ZLNSETMACRODEF(m, "\";\""), 1);
+    for (const char *m : {"RBUTTON", "MBUTTON", "SHIFTRBUTTON", "SHIFTMBUTTON"})
+        EXPECT_EQ(ZLNSETMACRODEF(m, "\";\""), 1);
     double sc1 = 0;
     EXPECT_EQ(ZLNGETMACROFLOAT("sc1", &sc1), 1);
     EXPECT_EQ(sc1, 100);
@@ -54,17 +55,15 @@ TEST_P(ProgramTexts, Succeed) { EXPECT_EQ(ZLNEXECIMMEDIATE(GetParam()), 1) << Ge
 
 INSTANTIATE_TEST_SUITE_P(
     Ruler, ProgramTexts,
-    ::testing::Values("%NWP%PS4%ORP", "SC1;", "LC20;20;M", "Y3M", "%TH1%TE3Y10D", "Y-5M",
-                      "TPBCA90;F`Arial,Italic`SS6;`Fold here`", "Y-3M", "%TH1%TE3Y-10D", "Y5M",
-                      "%TE1%TH2TPF`Arial`SS12;``", "LC45;145;M", "LC26;21;M", "TPMLSS6;A90;`16ths`", "LC55;145;M",
-                      "TPTCSS12;A90;`Scale 1=100`", "TPTCSS12;A90;`Scale 1=2.50 (Imperial)`",
-                      "TPTCSS12;A90;`Scale 1\"=8.33' (Decimal ft)`", "TPTCSS12;A90;`Scale  1/2\"=1'`", "%SD",
-                      "LC150;150;M", "TCBPA90;SS12;`a\nb`",
-                      "TCBPA90;SS12;`www.example.com\nSponsored by:\nwww.example.org\nSibling`", "LC160;150;M",
-                      "TF`Arial,Italic`CTPA90;SS8;`(c) Example`", "X8D", "X2M", "X5M", "X-5M",
-                      "TF`Arial`PTCSS12;A90;`25`", "TF`Arial`PTCSS8;A90;`120`", "X-10M", "SC1=100.000000;",
-                      "Y100M", "SC1=157.480315;", "Y83.33333333333333333333M", "Y62.5M", "X3D", "X-3M",
-                      "X3.5D", "X-3.5M", "X2.5D", "X-2.5M", "X5D"));
+    ::testing::Values(
+        "%NWP%PS4%ORP", "SC1;", "LC20;20;M", "Y3M", "%TH1%TE3Y10D", "Y-5M", "TPBCA90;F`Arial,Italic`SS6;`Fold here`",
+        "Y-3M", "%TH1%TE3Y-10D", "Y5M", "%TE1%TH2TPF`Arial`SS12;``", "LC45;145;M", "LC26;21;M", "TPMLSS6;A90;`16ths`",
+        "LC55;145;M", "TPTCSS12;A90;`Scale 1=100`", "TPTCSS12;A90;`Scale 1=2.50 (Imperial)`",
+        "TPTCSS12;A90;`Scale 1\"=8.33' (Decimal ft)`", "TPTCSS12;A90;`Scale  1/2\"=1'`", "%SD", "LC150;150;M",
+        "TCBPA90;SS12;`a\nb`", "TCBPA90;SS12;`www.example.com\nSponsored by:\nwww.example.org\nSibling`", "LC160;150;M",
+        "TF`Arial,Italic`CTPA90;SS8;`(c) Example`", "X8D", "X2M", "X5M", "X-5M", "TF`Arial`PTCSS12;A90;`25`",
+        "TF`Arial`PTCSS8;A90;`120`", "X-10M", "SC1=100.000000;", "Y100M", "SC1=157.480315;",
+        "Y83.33333333333333333333M", "Y62.5M", "X3D", "X-3M", "X3.5D", "X-3.5M", "X2.5D", "X-2.5M", "X5D"));
 
 TEST_F(Api, ExactStepAndPenReadBack) {
     ASSERT_EQ(ZLNEXECIMMEDIATE("LC20;20;M"), 1);
@@ -121,8 +120,8 @@ TEST_F(Api, ErrorMessageNeverOverrunsTheBuffer) {
         int capacity;
         std::string expected;
     };
-    for (const Case &c : {Case{0, ""}, Case{1, "U"}, Case{7, "Unknown"}, Case{static_cast<int>(full.size()), full},
-                          Case{511, full}}) {
+    for (const Case &c :
+         {Case{0, ""}, Case{1, "U"}, Case{7, "Unknown"}, Case{static_cast<int>(full.size()), full}, Case{511, full}}) {
         std::vector<char> buffer(c.capacity + 8, '#');
         EXPECT_EQ(ZLNGETERRORMESSAGE(buffer.data(), c.capacity), 1);
         EXPECT_EQ(std::string(buffer.data()), c.expected) << c.capacity;
@@ -173,9 +172,9 @@ TEST_F(Api, SetPrinterRefusesAWildCorrection) {
         double along, across;
         bool taken;
     };
-    for (const Case &c : {Case{0, 0, true}, Case{1.0024, 0.999, true}, Case{0.9, 1.1, true}, Case{1.2, 1, false},
-                          Case{1, 0.5, false}, Case{-1, 1, false}, Case{std::nan(""), 1, false},
-                          Case{HUGE_VAL, 1, false}}) {
+    for (const Case &c :
+         {Case{0, 0, true}, Case{1.0024, 0.999, true}, Case{0.9, 1.1, true}, Case{1.2, 1, false}, Case{1, 0.5, false},
+          Case{-1, 1, false}, Case{std::nan(""), 1, false}, Case{HUGE_VAL, 1, false}}) {
         ZLNDEVMODE dm{};
         dm.size = sizeof dm;
         dm.correctAlong = c.along;

@@ -56,8 +56,8 @@ TEST(Queue, IdleRunsTheQueueAndAFailureDoesNotStopTheRest) {
 TEST(Queue, TheProgramsResetSequenceRunsInOrder) {
     Engine e;
     ASSERT_TRUE(e.Execute("a=1;Y9D"));
-    for (const char *t : {"%RT", "%RS+", "%PS1", "%ORP", "sc1=100;", "%DSCLCL", "%GROF", "%SIGON%SICON",
-                          "%TH1%LC1%TE1", "%TM1;", "%LAR", "%LAE0;", "AR", "%UMM", "%CHP"})
+    for (const char *t : {"%RT", "%RS+", "%PS1", "%ORP", "sc1=100;", "%DSCLCL", "%GROF", "%SIGON%SICON", "%TH1%LC1%TE1",
+                          "%TM1;", "%LAR", "%LAE0;", "AR", "%UMM", "%CHP"})
         e.Queue(t);
     for (const char *t : {"WF", "%ECOF", "%CMS"}) ASSERT_TRUE(e.Execute(t)) << e.ErrorMessage();
     EXPECT_TRUE(e.Display().Empty());

@@ -37,21 +37,20 @@ TEST_P(Pen, EndsWhereTheCommandsSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Pen,
-    ::testing::Values(
-        PenCase{"AbsoluteMove", {"LC20;20;M"}, 20, 20, 0},
-        PenCase{"AbsoluteDraw", {"LC20;20;D"}, 20, 20, 1},
-        PenCase{"RelativeMoves", {"X8D", "X2M", "X-10M"}, 0, 0, 1},
-        PenCase{"SeveralInOneText", {"LC20;20;MY100DX-3.5M"}, 16.5, 120, 1},
-        PenCase{"SignsAndPoints", {"X+5MY.5MX5.M"}, 10, 0.5, 0},
-        PenCase{"ScaledMove", {"LC20;20;M", "SC1=100.000000;", "Y100M", "SC1;"}, 20, 21, 0},
-        PenCase{"ScaledAbsolute", {"SC1=100;LC2000;3000;M"}, 20, 30, 0},
-        PenCase{"ShortScaleForm", {"SC100;Y100M"}, 0, 1, 0},
-        PenCase{"ScaleWithSheetLength", {"SC2=100;Y100M"}, 0, 2, 0},
-        PenCase{"TicksAreInScaledUnitsOnlyWhileScaled", {"SC1=100;X8D", "SC1;X8D"}, 8.08, 0, 2},
-        PenCase{"EmptyCommands", {";;", ""}, 0, 0, 0},
-        PenCase{"LowerCaseSc1IsAVariableNotTheScale", {"sc1=100;", "Y100M"}, 0, 100, 0},
-        PenCase{"ResetReturnsPen", {"LC5;5;D", "%RS+"}, 0, 0, 0},
-        PenCase{"NewPageKeepsPen", {"LC5;5;D", "%NWP"}, 5, 5, 0}),
+    ::testing::Values(PenCase{"AbsoluteMove", {"LC20;20;M"}, 20, 20, 0},
+                      PenCase{"AbsoluteDraw", {"LC20;20;D"}, 20, 20, 1},
+                      PenCase{"RelativeMoves", {"X8D", "X2M", "X-10M"}, 0, 0, 1},
+                      PenCase{"SeveralInOneText", {"LC20;20;MY100DX-3.5M"}, 16.5, 120, 1},
+                      PenCase{"SignsAndPoints", {"X+5MY.5MX5.M"}, 10, 0.5, 0},
+                      PenCase{"ScaledMove", {"LC20;20;M", "SC1=100.000000;", "Y100M", "SC1;"}, 20, 21, 0},
+                      PenCase{"ScaledAbsolute", {"SC1=100;LC2000;3000;M"}, 20, 30, 0},
+                      PenCase{"ShortScaleForm", {"SC100;Y100M"}, 0, 1, 0},
+                      PenCase{"ScaleWithSheetLength", {"SC2=100;Y100M"}, 0, 2, 0},
+                      PenCase{"TicksAreInScaledUnitsOnlyWhileScaled", {"SC1=100;X8D", "SC1;X8D"}, 8.08, 0, 2},
+                      PenCase{"EmptyCommands", {";;", ""}, 0, 0, 0},
+                      PenCase{"LowerCaseSc1IsAVariableNotTheScale", {"sc1=100;", "Y100M"}, 0, 100, 0},
+                      PenCase{"ResetReturnsPen", {"LC5;5;D", "%RS+"}, 0, 0, 0},
+                      PenCase{"NewPageKeepsPen", {"LC5;5;D", "%NWP"}, 5, 5, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Pen, ExactAfterScaleCommand) {
@@ -96,12 +95,9 @@ TEST_P(Drift, RepeatedScaledMovesDoNotDrift) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Drift,
-    ::testing::Values(DriftCase{"2500.000000", 2500, "Y100M", 100},
-                      DriftCase{"100.000000", 100, "Y100M", 100},
-                      DriftCase{"157.480315", 157.480315, "Y83.33333333333333333333M",
-                                83.33333333333333333333},
-                      DriftCase{"8202.099738", 8202.099738, "Y83.33333333333333333333M",
-                                83.33333333333333333333},
+    ::testing::Values(DriftCase{"2500.000000", 2500, "Y100M", 100}, DriftCase{"100.000000", 100, "Y100M", 100},
+                      DriftCase{"157.480315", 157.480315, "Y83.33333333333333333333M", 83.33333333333333333333},
+                      DriftCase{"8202.099738", 8202.099738, "Y83.33333333333333333333M", 83.33333333333333333333},
                       DriftCase{"59.055118", 59.055118, "Y62.5M", 62.5}));
 
 // ------------------------------------------------------------- errors ----
@@ -149,8 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ScaleSheetZero", "SC0=5;", "Scale must be a finite positive number at column 3", 0},
         ErrorCase{"TextUnclosed", "T`abc", "Missing closing backquote at column 2", 0},
         ErrorCase{"TextMissing", "TPBC", "Missing text at column 1", 0},
-        ErrorCase{"TextTooLong", "T`" + std::string(256, 'a') + "`",
-                  "Text longer than 255 characters at column 2", 0},
+        ErrorCase{"TextTooLong", "T`" + std::string(256, 'a') + "`", "Text longer than 255 characters at column 2", 0},
         ErrorCase{"TextOption", "TQ`a`", "Unknown text option \"Q\" at column 2", 0},
         ErrorCase{"TextSizeOption", "TSQ`a`", "Unknown text option \"SQ\" at column 2", 0},
         ErrorCase{"TextSizeZero", "TSS0;`a`", "Text size must be above 0 and at most 1000 points at column 4", 0},
@@ -258,24 +253,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TextCase{"FoldHere", "TPBCA90;F`Arial,Italic`SS6;`Fold here`", true, "Fold here", "Arial", true, 6, 90,
                  HJust::Centre, VJust::Bottom},
-        TextCase{"Number", "TF`Arial`PTCSS12;A90;`25`", true, "25", "Arial", false, 12, 90, HJust::Centre,
-                 VJust::Top},
+        TextCase{"Number", "TF`Arial`PTCSS12;A90;`25`", true, "25", "Arial", false, 12, 90, HJust::Centre, VJust::Top},
         TextCase{"StyleOnly", "%TE1%TH2TPF`Arial`SS12;``", false, "", "Arial", false, 12, 0, HJust::Left,
                  VJust::Bottom},
-        TextCase{"Footer", "TCBPA90;SS12;`a\nb`", true, "a\nb", "Arial", false, 12, 90, HJust::Centre,
-                 VJust::Bottom},
-        TextCase{"Sixteenths", "TPMLSS6;A90;`16ths`", true, "16ths", "Arial", false, 6, 90, HJust::Left,
-                 VJust::Middle},
+        TextCase{"Footer", "TCBPA90;SS12;`a\nb`", true, "a\nb", "Arial", false, 12, 90, HJust::Centre, VJust::Bottom},
+        TextCase{"Sixteenths", "TPMLSS6;A90;`16ths`", true, "16ths", "Arial", false, 6, 90, HJust::Left, VJust::Middle},
         TextCase{"Copyright", "TF`Arial,Italic`CTPA90;SS8;`(c) 2015`", true, "(c) 2015", "Arial", true, 8, 90,
                  HJust::Centre, VJust::Top},
-        TextCase{"Caption", "TPTCSS12;A90;`Scale 1\"=208.33' (Decimal ft)`", true,
-                 "Scale 1\"=208.33' (Decimal ft)", "Arial", false, 12, 90, HJust::Centre, VJust::Top},
-        TextCase{"RightAndBold", "TRF`Times New Roman,Bold`A-30.5;`x`", true, "x", "Times New Roman", false, 10,
-                 -30.5, HJust::Right, VJust::Bottom},
-        TextCase{"Cp1252Degree", "T`90\xb0`", true, "90\xc2\xb0", "Arial", false, 10, 0, HJust::Left,
-                 VJust::Bottom},
-        TextCase{"Utf8Kept", "T`\xc2\xbd in`", true, "\xc2\xbd in", "Arial", false, 10, 0, HJust::Left,
-                 VJust::Bottom},
+        TextCase{"Caption", "TPTCSS12;A90;`Scale 1\"=208.33' (Decimal ft)`", true, "Scale 1\"=208.33' (Decimal ft)",
+                 "Arial", false, 12, 90, HJust::Centre, VJust::Top},
+        TextCase{"RightAndBold", "TRF`Times New Roman,Bold`A-30.5;`x`", true, "x", "Times New Roman", false, 10, -30.5,
+                 HJust::Right, VJust::Bottom},
+        TextCase{"Cp1252Degree", "T`90\xb0`", true, "90\xc2\xb0", "Arial", false, 10, 0, HJust::Left, VJust::Bottom},
+        TextCase{"Utf8Kept", "T`\xc2\xbd in`", true, "\xc2\xbd in", "Arial", false, 10, 0, HJust::Left, VJust::Bottom},
         TextCase{"CrLfIsOneLineFeed", "T`a\r\nb\rc`", true, "a\nb\nc", "Arial", false, 10, 0, HJust::Left,
                  VJust::Bottom}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -355,10 +345,8 @@ TEST_P(Pages, SizeAndOrientation) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Pages,
                          ::testing::Values(PageCase{"%PS4%ORP", 210, 297, 4, false},
-                                           PageCase{"%PS1", 594, 841, 1, false},
-                                           PageCase{"%PS0", 841, 1189, 0, false},
-                                           PageCase{"%PS2", 420, 594, 2, false},
-                                           PageCase{"%PS3;", 297, 420, 3, false},
+                                           PageCase{"%PS1", 594, 841, 1, false}, PageCase{"%PS0", 841, 1189, 0, false},
+                                           PageCase{"%PS2", 420, 594, 2, false}, PageCase{"%PS3;", 297, 420, 3, false},
                                            PageCase{"%PS5", 148, 210, 5, false},
                                            PageCase{"%PS4%ORL", 297, 210, 4, true},
                                            PageCase{"%ORL%PS3", 420, 297, 3, true},
@@ -422,11 +410,29 @@ TEST(Pages, KeptDrawingComesBackWhole) {
 
 TEST(Settings, EveryStartAndResetCommandIsAcceptedAndKept) {
     Engine e;
-    const char *texts[] = {"%SIEON", "%RT",    "%RS+",         "%APS0;0;640;480;", "%PS1",
-                           "%ORP",   "sc1=100;", "%DSCLCL",    "%GROF",            "%SIGON%SICON",
-                           "%TH1%LC1%TE1", "%TM1;", "%LAR",    "%LAE0;",           "AR",
-                           "%UMM",   "%CHP",   "WF",           "%ECOF",            "%CMS",
-                           "%PS4%ORP", "%SD",  "WE"};
+    const char *texts[] = {"%SIEON",
+                           "%RT",
+                           "%RS+",
+                           "%APS0;0;640;480;",
+                           "%PS1",
+                           "%ORP",
+                           "sc1=100;",
+                           "%DSCLCL",
+                           "%GROF",
+                           "%SIGON%SICON",
+                           "%TH1%LC1%TE1",
+                           "%TM1;",
+                           "%LAR",
+                           "%LAE0;",
+                           "AR",
+                           "%UMM",
+                           "%CHP",
+                           "WF",
+                           "%ECOF",
+                           "%CMS",
+                           "%PS4%ORP",
+                           "%SD",
+                           "WE"};
     for (const char *t : texts) EXPECT_TRUE(e.Execute(t)) << t << ": " << e.ErrorMessage();
     const zepline::ViewOptions &o = e.Options();
     EXPECT_TRUE(o.showEntities);
@@ -490,13 +496,27 @@ TEST(Ruler, MetricSheetSequenceSucceeds) {
         ASSERT_TRUE(e.GetVariable("$py", py));
         if (py > 285) more = false;
     }
-    for (std::string t :
-         {"Y3M", "%TH1%TE3Y10D", "Y-5M", "TPBCA90;F`Arial,Italic`SS6;`Fold here`", "LC20;20;M", "Y-3M",
-          "%TH1%TE3Y-10D", "Y5M", "TPBCA90;F`Arial,Italic`SS6;`Fold here`", "LC20;20;M",
-          "%TE1%TH2TPF`Arial`SS12;``", "LC45;145;M", "TPTCSS12;A90;`Scale 1=100`", "LC55;145;M",
-          "TPTCSS12;A90;`my comment`", "%SD", "SC1;", "LC150;150;M",
-          "TCBPA90;SS12;`www.example.com\nSponsored by:\nwww.example.org\nA sibling`", "LC160;150;M",
-          "TF`Arial,Italic`CTPA90;SS8;`(c) 2015 Example`"})
+    for (std::string t : {"Y3M",
+                          "%TH1%TE3Y10D",
+                          "Y-5M",
+                          "TPBCA90;F`Arial,Italic`SS6;`Fold here`",
+                          "LC20;20;M",
+                          "Y-3M",
+                          "%TH1%TE3Y-10D",
+                          "Y5M",
+                          "TPBCA90;F`Arial,Italic`SS6;`Fold here`",
+                          "LC20;20;M",
+                          "%TE1%TH2TPF`Arial`SS12;``",
+                          "LC45;145;M",
+                          "TPTCSS12;A90;`Scale 1=100`",
+                          "LC55;145;M",
+                          "TPTCSS12;A90;`my comment`",
+                          "%SD",
+                          "SC1;",
+                          "LC150;150;M",
+                          "TCBPA90;SS12;`www.example.com\nSponsored by:\nwww.example.org\nA sibling`",
+                          "LC160;150;M",
+                          "TF`Arial,Italic`CTPA90;SS8;`(c) 2015 Example`"})
         ASSERT_TRUE(e.Execute(t)) << t << ": " << e.ErrorMessage();
     // Numbers 0 to 25 m; the last major graduation at sheet Y 270.
     size_t numbers = 0;

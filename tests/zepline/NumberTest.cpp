@@ -36,16 +36,14 @@ TEST_P(NumberRead, ReadsTheGrammar) {
 INSTANTIATE_TEST_SUITE_P(
     Table, NumberRead,
     ::testing::Values(NumberCase{"100", true, 100, 3}, NumberCase{"-3.5M", true, -3.5, 4},
-                      NumberCase{"+5;", true, 5, 2}, NumberCase{".5D", true, 0.5, 2},
-                      NumberCase{"5.M", true, 5, 2}, NumberCase{"100.000000;", true, 100, 10},
-                      NumberCase{"0", true, 0, 1}, NumberCase{"-0.0", true, -0.0, 4},
+                      NumberCase{"+5;", true, 5, 2}, NumberCase{".5D", true, 0.5, 2}, NumberCase{"5.M", true, 5, 2},
+                      NumberCase{"100.000000;", true, 100, 10}, NumberCase{"0", true, 0, 1},
+                      NumberCase{"-0.0", true, -0.0, 4},
                       NumberCase{"83.33333333333333333333M", true, 83.33333333333333333333, 23},
                       NumberCase{"1e5", true, 1, 1},  // no exponents: the 'e' is the next command's
-                      NumberCase{"", false, 0, 0}, NumberCase{"-", false, 0, 0},
-                      NumberCase{"+.", false, 0, 0}, NumberCase{".", false, 0, 0},
-                      NumberCase{"1..5", false, 0, 0}, NumberCase{"1.2.3", false, 0, 0},
-                      NumberCase{"--1", false, 0, 0}, NumberCase{"abc", false, 0, 0},
-                      NumberCase{" 1", false, 0, 0}));
+                      NumberCase{"", false, 0, 0}, NumberCase{"-", false, 0, 0}, NumberCase{"+.", false, 0, 0},
+                      NumberCase{".", false, 0, 0}, NumberCase{"1..5", false, 0, 0}, NumberCase{"1.2.3", false, 0, 0},
+                      NumberCase{"--1", false, 0, 0}, NumberCase{"abc", false, 0, 0}, NumberCase{" 1", false, 0, 0}));
 
 TEST(NumberRead, HugeIsRefusedTinyIsZero) {
     std::string huge = "1" + std::string(400, '0');
@@ -61,10 +59,10 @@ TEST(NumberRead, HugeIsRefusedTinyIsZero) {
 
 TEST(NumberRead, IsCorrectlyRoundedLikeTheCompiler) {
     // Each literal must read to the same double the compiler makes of it.
-    const char *texts[] = {"0.1", "157.480315", "0.3048", "3.2808398950131231941", "2500.000000",
-                           "62.5", "1.524", "83.333333333333333333333333333333333333"};
-    const double values[] = {0.1, 157.480315, 0.3048, 3.2808398950131231941, 2500.0,
-                             62.5, 1.524, 83.333333333333333333333333333333333333};
+    const char *texts[] = {"0.1",         "157.480315", "0.3048", "3.2808398950131231941",
+                           "2500.000000", "62.5",       "1.524",  "83.333333333333333333333333333333333333"};
+    const double values[] = {0.1,    157.480315, 0.3048, 3.2808398950131231941,
+                             2500.0, 62.5,       1.524,  83.333333333333333333333333333333333333};
     for (size_t i = 0; i < std::size(texts); ++i) {
         size_t pos = 0;
         double v;

@@ -49,7 +49,8 @@ struct Matrix {
 PdfTrace TracePdf(const std::string &file) {
     PdfTrace t;
     QProcess mutool;
-    mutool.start(QStringLiteral("mutool"), {QStringLiteral("trace"), QString::fromStdString(file), QStringLiteral("1")});
+    mutool.start(QStringLiteral("mutool"),
+                 {QStringLiteral("trace"), QString::fromStdString(file), QStringLiteral("1")});
     if (!mutool.waitForFinished(60000) || mutool.exitStatus() != QProcess::NormalExit || mutool.exitCode() != 0) {
         t.error = "mutool trace failed: " + mutool.errorString().toStdString() + " " +
                   mutool.readAllStandardError().toStdString();
@@ -77,7 +78,8 @@ PdfTrace TracePdf(const std::string &file) {
             inStroke = true;
         } else if (line.find("</stroke_path>") != std::string::npos) {
             inStroke = false;
-        } else if (inStroke && (line.find("<moveto") != std::string::npos || line.find("<lineto") != std::string::npos)) {
+        } else if (inStroke &&
+                   (line.find("<moveto") != std::string::npos || line.find("<lineto") != std::string::npos)) {
             double X, Y;
             ctm.Map(std::stod(at["x"]), std::stod(at["y"]), X, Y);
             t.strokes.back().points.push_back({X, t.heightPt - Y, line.find("<moveto") != std::string::npos});

@@ -21,8 +21,8 @@ struct TraceGlyph {
     std::string font;
     std::string unicode;
     TracePoint origin;
-    double sizePt = 0;     // the em height on the page
-    double advanceEm = 0;  // advance in ems
+    double sizePt = 0;          // the em height on the page
+    double advanceEm = 0;       // advance in ems
     double dirX = 1, dirY = 0;  // writing direction on the page (y up)
 };
 

@@ -59,9 +59,7 @@ protected:
     double Scale() const { return canvas_->property("scale").toDouble(); }
     QPointF Centre() const { return canvas_->property("centre").toPointF(); }
     qulonglong Renders() const { return canvas_->property("renderCount").toULongLong(); }
-    QAction *Action(const char *name) const {
-        return view_->findChild<QAction *>(QString::fromLatin1(name));
-    }
+    QAction *Action(const char *name) const { return view_->findChild<QAction *>(QString::fromLatin1(name)); }
     // The sheet point under a canvas pixel.
     QPointF SheetAt(QPointF px) const {
         const double s = Scale();
@@ -85,8 +83,8 @@ protected:
 TEST_F(View, WindowIsAChildOfTheParentWithItsToolbar) {
     EXPECT_EQ(view_->parentWidget(), parent_);
     EXPECT_NE(view_->findChild<QToolBar *>(), nullptr);
-    for (const char *name : {"actionDrag", "actionZoomIn", "actionZoomOut", "actionCrosshair", "actionZoomExtents",
-                             "actionZoomPage"}) {
+    for (const char *name :
+         {"actionDrag", "actionZoomIn", "actionZoomOut", "actionCrosshair", "actionZoomExtents", "actionZoomPage"}) {
         QAction *a = Action(name);
         ASSERT_NE(a, nullptr) << name;
         EXPECT_FALSE(a->icon().isNull()) << name;
@@ -181,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, ViewWheel,
 
 TEST_F(View, ExtremeWheelTurnsStayWithinTheZoomLimits) {
     // The biggest text, a line from one bound to the other, a dashed one.
-    ASSERT_NE(ZLNEXECIMMEDIATE("LC100;100;MTCMSS1000;A33;`W`LC-999999;100;MLC999999;-999999;D%TE3LC0;0;MX999999D%SD"), 0);
+    ASSERT_NE(ZLNEXECIMMEDIATE("LC100;100;MTCMSS1000;A33;`W`LC-999999;100;MLC999999;-999999;D%TE3LC0;0;MX999999D%SD"),
+              0);
     for (int i = 0; i < 200; ++i) Wheel(canvas_, QPoint(100, 100), 32767);
     const double in = Scale();
     EXPECT_TRUE(std::isfinite(in));
@@ -231,20 +230,17 @@ TEST_P(ViewButtons, MacroOrDefaultAction) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, ViewButtons,
-    ::testing::Values(ButtonCase{"RightDefault", Qt::RightButton, Qt::NoModifier, "RBUTTON", nullptr, true},
-                      ButtonCase{"RightMacro", Qt::RightButton, Qt::NoModifier, "RBUTTON", "clicked=1;", false},
-                      ButtonCase{"RightOff", Qt::RightButton, Qt::NoModifier, "RBUTTON", "\";\"", false},
-                      ButtonCase{"MiddleDefault", Qt::MiddleButton, Qt::NoModifier, "MBUTTON", nullptr, true},
-                      ButtonCase{"MiddleMacro", Qt::MiddleButton, Qt::NoModifier, "MBUTTON", "clicked=1;", false},
-                      ButtonCase{"MiddleOff", Qt::MiddleButton, Qt::NoModifier, "MBUTTON", "\";\"", false},
-                      ButtonCase{"ShiftRightDefault", Qt::RightButton, Qt::ShiftModifier, "SHIFTRBUTTON", nullptr,
-                                 true},
-                      ButtonCase{"ShiftRightOff", Qt::RightButton, Qt::ShiftModifier, "SHIFTRBUTTON", "\";\"",
-                                 false},
-                      ButtonCase{"ShiftMiddleDefault", Qt::MiddleButton, Qt::ShiftModifier, "SHIFTMBUTTON",
-                                 nullptr, true},
-                      ButtonCase{"ShiftMiddleMacro", Qt::MiddleButton, Qt::ShiftModifier, "SHIFTMBUTTON",
-                                 "clicked=1;", false}),
+    ::testing::Values(
+        ButtonCase{"RightDefault", Qt::RightButton, Qt::NoModifier, "RBUTTON", nullptr, true},
+        ButtonCase{"RightMacro", Qt::RightButton, Qt::NoModifier, "RBUTTON", "clicked=1;", false},
+        ButtonCase{"RightOff", Qt::RightButton, Qt::NoModifier, "RBUTTON", "\";\"", false},
+        ButtonCase{"MiddleDefault", Qt::MiddleButton, Qt::NoModifier, "MBUTTON", nullptr, true},
+        ButtonCase{"MiddleMacro", Qt::MiddleButton, Qt::NoModifier, "MBUTTON", "clicked=1;", false},
+        ButtonCase{"MiddleOff", Qt::MiddleButton, Qt::NoModifier, "MBUTTON", "\";\"", false},
+        ButtonCase{"ShiftRightDefault", Qt::RightButton, Qt::ShiftModifier, "SHIFTRBUTTON", nullptr, true},
+        ButtonCase{"ShiftRightOff", Qt::RightButton, Qt::ShiftModifier, "SHIFTRBUTTON", "\";\"", false},
+        ButtonCase{"ShiftMiddleDefault", Qt::MiddleButton, Qt::ShiftModifier, "SHIFTMBUTTON", nullptr, true},
+        ButtonCase{"ShiftMiddleMacro", Qt::MiddleButton, Qt::ShiftModifier, "SHIFTMBUTTON", "clicked=1;", false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The screen shows what was drawn where it was drawn, and a drawing that

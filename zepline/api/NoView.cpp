@@ -18,8 +18,6 @@ public:
 };
 }  // namespace
 
-std::unique_ptr<EngineHost> CreateViewHost(ZLNHWND, Engine &) {
-    return std::make_unique<NoViewHost>();
-}
+std::unique_ptr<EngineHost> CreateViewHost(ZLNHWND, Engine &) { return std::make_unique<NoViewHost>(); }
 
 }  // namespace zepline

@@ -117,8 +117,7 @@ ZEPLINE_API int ZLNSETMACRODEF(const char *name, const char *definition) {
     });
 }
 
-ZEPLINE_API int ZLNSETPRINTER(const char *driver, const char *device, const char *port,
-                              const ZLNDEVMODE *devmode) {
+ZEPLINE_API int ZLNSETPRINTER(const char *driver, const char *device, const char *port, const ZLNDEVMODE *devmode) {
     return Guarded([=] { return TheEngine().SetPrinter(driver, device, port, devmode) ? 1 : 0; });
 }
 

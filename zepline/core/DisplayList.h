@@ -28,7 +28,7 @@ struct Colour {
 
 struct LineItem {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // sheet mm
-    double thicknessMm = 0.18;               // pen width on paper, never scaled
+    double thicknessMm = 0.18;              // pen width on paper, never scaled
     LineType type = LineType::Solid;
     Colour colour;
 };
@@ -62,9 +62,9 @@ struct TextItem {
 enum class NamedPaper : uint8_t { None, Letter, Legal };
 
 struct Page {
-    double widthMm = 210.0;   // after orientation
+    double widthMm = 210.0;  // after orientation
     double heightMm = 297.0;
-    int isoSize = 4;          // A<n>, 0..5; meaningful while named is None
+    int isoSize = 4;  // A<n>, 0..5; meaningful while named is None
     NamedPaper named = NamedPaper::None;
     bool landscape = false;
 };

@@ -68,8 +68,7 @@ bool Engine::RunMacro(std::string_view name) {
     // A definition may be written in double quotes; they are not part of it.
     // The program's `";"` is then a lone empty command: the click does nothing.
     std::string text = it->second;  // a copy: the macro may redefine itself
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
-        text = text.substr(1, text.size() - 2);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
     return Execute(text);
 }
 
@@ -86,8 +85,7 @@ bool CopyName(const char *from, std::string &to) {
 }
 }  // namespace
 
-bool Engine::SetPrinter(const char *driver, const char *device, const char *port,
-                        const ZLNDEVMODE *devmode) {
+bool Engine::SetPrinter(const char *driver, const char *device, const char *port, const ZLNDEVMODE *devmode) {
     PrinterSetup p;
     if (!device || !*device) {
         SetError("No printer name");

@@ -29,20 +29,20 @@ struct PrinterSetup {
 // View and drawing options set by the start and reset sequences; the view
 // may honour them, nothing else depends on them.
 struct ViewOptions {
-    bool showEntities = true;     // %SIEON
-    bool grid = false;            // %GROF / %GRON
-    bool gridSnap = false;        // %SIGON/%SIGOF
-    bool crosshair = true;        // %SICON/%SICOF
-    bool echo = false;            // %ECOF / %ECON
-    bool relativeMoves = true;    // AR (absolute moves only through LC)
-    bool unitsMm = true;          // %UMM
-    bool colourByPen = true;      // %CHP
-    int textMode = 1;             // %TM<n>;
-    char layerMode = 'R';         // %LAR
-    int activeLayer = 0;          // %LAE<n>;
+    bool showEntities = true;           // %SIEON
+    bool grid = false;                  // %GROF / %GRON
+    bool gridSnap = false;              // %SIGON/%SIGOF
+    bool crosshair = true;              // %SICON/%SICOF
+    bool echo = false;                  // %ECOF / %ECON
+    bool relativeMoves = true;          // AR (absolute moves only through LC)
+    bool unitsMm = true;                // %UMM
+    bool colourByPen = true;            // %CHP
+    int textMode = 1;                   // %TM<n>;
+    char layerMode = 'R';               // %LAR
+    int activeLayer = 0;                // %LAE<n>;
     double aperture[4] = {0, 0, 0, 0};  // %APS<a>;<b>;<c>;<d>;
     bool drawScaleCurrentLayer = true;  // %DSCLCL
-    bool cursorMoveSnap = true;   // %CMS
+    bool cursorMoveSnap = true;         // %CMS
 };
 
 struct Pen {
@@ -58,7 +58,7 @@ struct DrawingState {
     // the division is, e.g. 100 units at SC1=100).
     double scaleSheet = 1.0;
     double scaleUnits = 1.0;
-    double scale = 1.0;  // scaleUnits / scaleSheet
+    double scale = 1.0;             // scaleUnits / scaleSheet
     int thicknessCode = 1;          // %TH1
     double lineThicknessMm = 0.18;  // its width
     LineType lineType = LineType::Solid;
@@ -104,8 +104,7 @@ public:
 
     // Deep copy. Refuses (false, with a message) a missing device name, a
     // name over 99 characters or a device mode of a foreign size.
-    bool SetPrinter(const char *driver, const char *device, const char *port,
-                    const ZLNDEVMODE *devmode);
+    bool SetPrinter(const char *driver, const char *device, const char *port, const ZLNDEVMODE *devmode);
     const PrinterSetup &Printer() const { return printer_; }
 
     const DisplayList &Display() const { return display_; }

@@ -33,8 +33,8 @@ constexpr double kThicknessMm[] = {0.18, 0.35, 0.5, 0.7, 1.0};
 
 // %LC0..%LC9 (%LC1 is the start value in DrawingState).
 constexpr Colour kPalette[] = {
-    {0, 0, 0},       {0, 0, 0},     {200, 0, 0},   {0, 140, 0},     {0, 0, 200},
-    {200, 0, 200},   {0, 150, 150}, {96, 96, 96},  {160, 160, 160}, {230, 120, 0},
+    {0, 0, 0},     {0, 0, 0},     {200, 0, 0},  {0, 140, 0},     {0, 0, 200},
+    {200, 0, 200}, {0, 150, 150}, {96, 96, 96}, {160, 160, 160}, {230, 120, 0},
 };
 
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
@@ -69,8 +69,23 @@ std::string Shown(std::string_view s, size_t max = 16) {
 struct PercentCommand {
     std::string_view name;
     enum Kind {
-        Print, PageSize, Portrait, Landscape, NewPage, ShowDrawing, ResetAll, ResetDrawing,
-        KeepDrawing, BringBackDrawing, Thickness, LineTypeCmd, ColourCmd, Aperture, TextMode, LayerEdit, Flag
+        Print,
+        PageSize,
+        Portrait,
+        Landscape,
+        NewPage,
+        ShowDrawing,
+        ResetAll,
+        ResetDrawing,
+        KeepDrawing,
+        BringBackDrawing,
+        Thickness,
+        LineTypeCmd,
+        ColourCmd,
+        Aperture,
+        TextMode,
+        LayerEdit,
+        Flag
     } kind;
     bool ViewOptions::*flag = nullptr;
     bool value = false;
@@ -215,9 +230,7 @@ private:
         if (count == 0) return Fail("Malformed number", at);
         if (Peek() == ';') ++p_;
         if (n < lo || n > hi) {
-            return Fail(std::string(what) + " must be " + std::to_string(lo) + " to " +
-                            std::to_string(hi),
-                        at);
+            return Fail(std::string(what) + " must be " + std::to_string(lo) + " to " + std::to_string(hi), at);
         }
         v = static_cast<int>(n);
         return true;
@@ -242,7 +255,7 @@ private:
     // Drawing units to sheet millimetres.
     double ToMm(double units) const {
         return e_.drawing_.scaleSheet == 1.0 ? units / e_.drawing_.scaleUnits
-                                     : units * e_.drawing_.scaleSheet / e_.drawing_.scaleUnits;
+                                             : units * e_.drawing_.scaleSheet / e_.drawing_.scaleUnits;
     }
 
     static bool InBounds(double v) { return std::isfinite(v) && std::fabs(v) <= kCoordinateLimitMm; }
@@ -280,12 +293,9 @@ private:
         case ';':  // an empty command: lets macros and texts end in ';'
             ++p_;
             return true;
-        case '%':
-            return Percent(start);
+        case '%': return Percent(start);
         case 'X':
-        case 'Y':
-            ++p_;
-            return Move(c == 'X', start);
+        case 'Y': ++p_; return Move(c == 'X', start);
         case 'L':
             if (Peek(1) == 'C') {
                 p_ += 2;
@@ -298,9 +308,7 @@ private:
                 return ScaleCmd(start);
             }
             return Unknown(start);
-        case 'T':
-            ++p_;
-            return Text(start);
+        case 'T': ++p_; return Text(start);
         case 'W':
             if (Peek(1) == 'F') {
                 p_ += 2;
@@ -382,8 +390,7 @@ private:
         if (!(a > 0) || !(s > 0) || !std::isfinite(a) || !std::isfinite(s))
             return Fail("Scale must be a finite positive number", at);
         const double scale = s / a;
-        if (!std::isfinite(scale) || !(scale > 0))
-            return Fail("Scale must be a finite positive number", at);
+        if (!std::isfinite(scale) || !(scale > 0)) return Fail("Scale must be a finite positive number", at);
         e_.drawing_.scaleSheet = a;
         e_.drawing_.scaleUnits = s;
         e_.drawing_.scale = scale;
@@ -415,8 +422,7 @@ private:
         size_t close = t_.find('`', p_);
         if (close == std::string_view::npos) return Fail("Missing closing backquote", open);
         if (close - p_ > limit) {
-            return Fail(std::string(what) + " longer than " + std::to_string(limit) + " characters",
-                        open);
+            return Fail(std::string(what) + " longer than " + std::to_string(limit) + " characters", open);
         }
         out = t_.substr(p_, close - p_);
         p_ = close + 1;
@@ -512,15 +518,32 @@ private:
                 style.angleDeg = angle;
                 break;
             }
-            case 'L': style.hjust = HJust::Left; ++p_; break;
-            case 'C': style.hjust = HJust::Centre; ++p_; break;
-            case 'R': style.hjust = HJust::Right; ++p_; break;
-            case 'B': style.vjust = VJust::Bottom; ++p_; break;
-            case 'M': style.vjust = VJust::Middle; ++p_; break;
-            case 'T': style.vjust = VJust::Top; ++p_; break;
+            case 'L':
+                style.hjust = HJust::Left;
+                ++p_;
+                break;
+            case 'C':
+                style.hjust = HJust::Centre;
+                ++p_;
+                break;
+            case 'R':
+                style.hjust = HJust::Right;
+                ++p_;
+                break;
+            case 'B':
+                style.vjust = VJust::Bottom;
+                ++p_;
+                break;
+            case 'M':
+                style.vjust = VJust::Middle;
+                ++p_;
+                break;
+            case 'T':
+                style.vjust = VJust::Top;
+                ++p_;
+                break;
             case 'P': ++p_; break;  // at the pen: the only placement there is
-            default:
-                return Fail("Unknown text option \"" + Shown(t_.substr(at, 1)) + "\"", at);
+            default: return Fail("Unknown text option \"" + Shown(t_.substr(at, 1)) + "\"", at);
             }
         }
     }
@@ -537,33 +560,25 @@ private:
         if (!cmd) return Unknown(start);
         p_ += cmd->name.size();
         switch (cmd->kind) {
-        case PercentCommand::Print:
-            return PrintCmd(start);
+        case PercentCommand::Print: return PrintCmd(start);
         case PercentCommand::PageSize:
         case PercentCommand::Portrait:
         case PercentCommand::Landscape:
         case PercentCommand::NewPage:
-        case PercentCommand::ShowDrawing:
-            return PageCmd(*cmd);
+        case PercentCommand::ShowDrawing: return PageCmd(*cmd);
         case PercentCommand::ResetAll:
-        case PercentCommand::ResetDrawing:
-            e_.ResetDrawing(cmd->kind == PercentCommand::ResetAll);
-            return true;
-        case PercentCommand::KeepDrawing:
-            e_.KeepDrawing();
-            return true;
+        case PercentCommand::ResetDrawing: e_.ResetDrawing(cmd->kind == PercentCommand::ResetAll); return true;
+        case PercentCommand::KeepDrawing: e_.KeepDrawing(); return true;
         case PercentCommand::BringBackDrawing:
             if (!e_.BringBackDrawing()) return Fail("Nothing kept for \"%POPD\"", start);
             return true;
         case PercentCommand::Thickness:
         case PercentCommand::LineTypeCmd:
-        case PercentCommand::ColourCmd:
-            return PenStyleCmd(*cmd);
+        case PercentCommand::ColourCmd: return PenStyleCmd(*cmd);
         case PercentCommand::Aperture:
         case PercentCommand::TextMode:
         case PercentCommand::LayerEdit:
-        case PercentCommand::Flag:
-            return ViewOptionCmd(*cmd);
+        case PercentCommand::Flag: return ViewOptionCmd(*cmd);
         }
         return Unknown(start);
     }
@@ -591,8 +606,7 @@ private:
                 return true;
             }
             int n;
-            if (!IsDigit(Peek()) && IsUpper(Peek()))
-                return Fail("Page size must be 0 to 5, LETTER or LEGAL", p_);
+            if (!IsDigit(Peek()) && IsUpper(Peek())) return Fail("Page size must be 0 to 5, LETTER or LEGAL", p_);
             if (!Digits(n, 0, 5, "Page size")) return false;
             SetPage(d, n, NamedPaper::None, d.page.landscape);
             return true;

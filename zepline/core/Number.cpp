@@ -56,8 +56,7 @@ bool ReadNumber(std::string_view text, size_t &pos, double &value) {
         return true;
     }
     // from_chars takes no '+' and works in the C locale by definition.
-    auto [end, ec] = std::from_chars(text.data() + start, text.data() + i, v,
-                                     std::chars_format::fixed);
+    auto [end, ec] = std::from_chars(text.data() + start, text.data() + i, v, std::chars_format::fixed);
     if (end != text.data() + i) return false;
     if (ec == std::errc::result_out_of_range) {
         // Too large is malformed; too small (only zeros before the point) is 0.

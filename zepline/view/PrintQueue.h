@@ -13,8 +13,8 @@ namespace zepline::view {
 // What a job asks of the queue. Everything a queue default could otherwise
 // decide about the page's size and placement is stated here.
 struct JobSettings {
-    std::string title;   // the job's name in the queue
-    std::string media;   // self-describing paper name, e.g. "iso_a4_210x297mm"
+    std::string title;  // the job's name in the queue
+    std::string media;  // self-describing paper name, e.g. "iso_a4_210x297mm"
     bool landscape = false;
     int copies = 1;
 

@@ -74,8 +74,8 @@ SheetMapping PaperMapping(const QPageLayout &layout, int dpi) {
     return map;
 }
 
-void PaintPage(QPainter &painter, const DisplayList &list, const QPageLayout &layout, int dpi,
-               SheetRenderer &renderer, const PaperAdjust &adjust) {
+void PaintPage(QPainter &painter, const DisplayList &list, const QPageLayout &layout, int dpi, SheetRenderer &renderer,
+               const PaperAdjust &adjust) {
     const SheetMapping map = PaperMapping(layout, dpi);
     const QRectF page(0, 0, layout.fullRectPoints().width() * dpi / 72.0, map.originY);
     if (!adjust.IsIdentity()) {
@@ -137,8 +137,8 @@ PaperAdjust PrinterAdjust(const PrinterSetup &printer, const QPageLayout &layout
     return adjust;
 }
 
-bool WritePdf(const DisplayList &list, const QPageLayout &layout, const QString &fileName,
-              SheetRenderer &renderer, std::string &message, const PaperAdjust &adjust) {
+bool WritePdf(const DisplayList &list, const QPageLayout &layout, const QString &fileName, SheetRenderer &renderer,
+              std::string &message, const PaperAdjust &adjust) {
     if (!EnsureGuiApplication(message)) return false;
     const std::string name = fileName.toStdString();
     // Made in memory (one page is small) so that its page box can be set
@@ -197,8 +197,7 @@ JobSettings JobFor(const QPageLayout &layout, const PrinterSetup &setup) {
     return job;
 }
 
-bool PrintSheet(const DisplayList &list, const PrinterSetup &setup, SheetRenderer &renderer,
-                std::string &message) {
+bool PrintSheet(const DisplayList &list, const PrinterSetup &setup, SheetRenderer &renderer, std::string &message) {
     if (!setup.set) {
         message = "No printer set";
         return false;
@@ -222,8 +221,8 @@ bool PrintSheet(const DisplayList &list, const PrinterSetup &setup, SheetRendere
     // server's answer is read.
     QTemporaryDir folder;
     if (!folder.isValid()) {
-        message = "Cannot make a temporary folder for printer \"" + setup.device + "\": " +
-                  folder.errorString().toStdString();
+        message = "Cannot make a temporary folder for printer \"" + setup.device +
+                  "\": " + folder.errorString().toStdString();
         return false;
     }
     const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));

@@ -21,8 +21,7 @@ QPageLayout PaperLayout(const Page &sheet, const PrinterSetup &printer);
 // sheet's bottom-left corner on the paper's bottom-left corner. Writes a PDF
 // file when the device mode names one, else sends a job to the printer queue
 // named by the device name. On failure returns false with a one-line message.
-bool PrintSheet(const DisplayList &list, const PrinterSetup &printer, SheetRenderer &renderer,
-                std::string &message);
+bool PrintSheet(const DisplayList &list, const PrinterSetup &printer, SheetRenderer &renderer, std::string &message);
 
 // What the print job asks for when the page has this layout.
 JobSettings JobFor(const QPageLayout &layout, const PrinterSetup &printer);
@@ -41,8 +40,8 @@ struct PaperAdjust {
 PaperAdjust PrinterAdjust(const PrinterSetup &printer, const QPageLayout &layout);
 
 // The same into any PDF file, on the sheet's own page (benchmarks, tests).
-bool WritePdf(const DisplayList &list, const QPageLayout &layout, const QString &fileName,
-              SheetRenderer &renderer, std::string &message, const PaperAdjust &adjust = {});
+bool WritePdf(const DisplayList &list, const QPageLayout &layout, const QString &fileName, SheetRenderer &renderer,
+              std::string &message, const PaperAdjust &adjust = {});
 
 // Output needs a Qt GUI application (fonts, PDF). Makes one on the offscreen
 // platform when the process has no application object yet.

@@ -28,10 +28,26 @@ QColor ToQColor(const Colour &c) { return QColor(c.r, c.g, c.b); }
 void CosSin(double degrees, double &c, double &s) {
     double a = std::fmod(degrees, 360.0);
     if (a < 0) a += 360.0;
-    if (a == 0.0) { c = 1; s = 0; return; }
-    if (a == 90.0) { c = 0; s = 1; return; }
-    if (a == 180.0) { c = -1; s = 0; return; }
-    if (a == 270.0) { c = 0; s = -1; return; }
+    if (a == 0.0) {
+        c = 1;
+        s = 0;
+        return;
+    }
+    if (a == 90.0) {
+        c = 0;
+        s = 1;
+        return;
+    }
+    if (a == 180.0) {
+        c = -1;
+        s = 0;
+        return;
+    }
+    if (a == 270.0) {
+        c = 0;
+        s = -1;
+        return;
+    }
     double r = a * std::numbers::pi / 180.0;
     c = std::cos(r);
     s = std::sin(r);
@@ -53,8 +69,7 @@ std::string LayoutKey(const TextItem &t) {
 
 // Cuts the segment to the rectangle when an end lies more than reach outside
 // it (Liang-Barsky); false when nothing of it is inside.
-bool ClipToRect(double &x1, double &y1, double &x2, double &y2, double l, double t, double r, double b,
-                double reach) {
+bool ClipToRect(double &x1, double &y1, double &x2, double &y2, double l, double t, double r, double b, double reach) {
     auto near = [&](double x, double y) { return x > l - reach && x < r + reach && y > t - reach && y < b + reach; };
     if (near(x1, y1) && near(x2, y2)) return true;
     const double dx = x2 - x1, dy = y2 - y1;
@@ -67,8 +82,10 @@ bool ClipToRect(double &x1, double &y1, double &x2, double &y2, double l, double
             continue;
         }
         const double u = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, u);
-        else t1 = std::min(t1, u);
+        if (p[i] < 0)
+            t0 = std::max(t0, u);
+        else
+            t1 = std::min(t1, u);
         if (t0 > t1) return false;
     }
     const double ox = x1, oy = y1;
@@ -158,14 +175,19 @@ SheetRenderer::PrimaryRef &SheetRenderer::PrimaryFont(const TextStyle &style) {
         if (p.family == style.family && p.italic == style.italic && p.bold == style.bold) return p;
     QFont font = SheetFont(style, kReferencePx);
     QFontMetricsF fm(font);
-    primaryFonts_.push_back({style.family, style.italic, style.bold, font, FontIndex(QRawFont::fromFont(font)),
-                             fm.ascent() / kReferencePx, fm.descent() / kReferencePx,
-                             fm.lineSpacing() / kReferencePx, {}});
+    primaryFonts_.push_back({style.family,
+                             style.italic,
+                             style.bold,
+                             font,
+                             FontIndex(QRawFont::fromFont(font)),
+                             fm.ascent() / kReferencePx,
+                             fm.descent() / kReferencePx,
+                             fm.lineSpacing() / kReferencePx,
+                             {}});
     return primaryFonts_.back();
 }
 
-bool SheetRenderer::ShapeSimple(const QString &text, PrimaryRef &primary, std::vector<RunRef> &runs,
-                                double &widthEm) {
+bool SheetRenderer::ShapeSimple(const QString &text, PrimaryRef &primary, std::vector<RunRef> &runs, double &widthEm) {
     // Texts the font covers with one glyph a character (the numbers and
     // captions of a sheet) need no shaping engine: glyphs and advances
     // straight from the font, each glyph's advance measured once.
@@ -179,8 +201,14 @@ bool SheetRenderer::ShapeSimple(const QString &text, PrimaryRef &primary, std::v
         const QChar c = text.at(i);
         if (ref.glyphs[i] == 0 || c.unicode() < 0x20 || c.isSurrogate() || c.isMark()) return false;
         switch (c.direction()) {
-        case QChar::DirL: case QChar::DirEN: case QChar::DirES: case QChar::DirET: case QChar::DirAN:
-        case QChar::DirCS: case QChar::DirWS: case QChar::DirON: break;
+        case QChar::DirL:
+        case QChar::DirEN:
+        case QChar::DirES:
+        case QChar::DirET:
+        case QChar::DirAN:
+        case QChar::DirCS:
+        case QChar::DirWS:
+        case QChar::DirON: break;
         default: return false;  // right-to-left and embedding marks need the full layout
         }
     }
@@ -238,7 +266,8 @@ std::shared_ptr<SheetRenderer::TextLayout> SheetRenderer::LayoutText(const TextI
     for (const QString &text : lines) {
         std::vector<RunRef> runs;
         double width = 0;
-        if (!text.isEmpty() && !ShapeSimple(text, primary, runs, width)) ShapeWithLayout(text, primary.qfont, runs, width);
+        if (!text.isEmpty() && !ShapeSimple(text, primary, runs, width))
+            ShapeWithLayout(text, primary.qfont, runs, width);
         widths.push_back(width);
         layout->lines.push_back(std::move(runs));
     }
@@ -303,16 +332,15 @@ void SheetRenderer::Rebuild(const DisplayList &list) {
 }
 
 void SheetRenderer::Update(const DisplayList &list) {
-    if (valid_ && list_ == &list && revision_ == list.revision && texts_.size() == list.texts.size())
-        return;
+    if (valid_ && list_ == &list && revision_ == list.revision && texts_.size() == list.texts.size()) return;
     Rebuild(list);
     list_ = &list;
     revision_ = list.revision;
     valid_ = true;
 }
 
-void SheetRenderer::Paint(QPainter &painter, const DisplayList &list, const SheetMapping &map,
-                          const QRectF &deviceClip, RenderTarget target) {
+void SheetRenderer::Paint(QPainter &painter, const DisplayList &list, const SheetMapping &map, const QRectF &deviceClip,
+                          RenderTarget target) {
     Update(list);
     painter.save();
     PaintLines(painter, list, map, deviceClip, target);
@@ -343,8 +371,7 @@ void SheetRenderer::PaintLines(QPainter &painter, const DisplayList &list, const
             const LineItem &l = list.lines[i];
             double x1 = map.originX + l.x1 * s, y1 = map.originY - l.y1 * s;
             double x2 = map.originX + l.x2 * s, y2 = map.originY - l.y2 * s;
-            if (std::max(x1, x2) < cl || std::min(x1, x2) > cr || std::max(y1, y2) < ct ||
-                std::min(y1, y2) > cb)
+            if (std::max(x1, x2) < cl || std::min(x1, x2) > cr || std::max(y1, y2) < ct || std::min(y1, y2) > cb)
                 continue;
             if (dashed) {
                 // Dashes are cut to the view with their phase kept: a long
@@ -361,8 +388,10 @@ void SheetRenderer::PaintLines(QPainter &painter, const DisplayList &list, const
             // Far ends are cut back to the view: the rasteriser's fixed point
             // overflows some millions of pixels out.
             if (!ClipToRect(x1, y1, x2, y2, cl, ct, cr, cb, 1.0e6)) continue;
-            if (splitAxes && (x1 == x2 || y1 == y2)) axisBuffer_.emplace_back(x1, y1, x2, y2);
-            else lineBuffer_.emplace_back(x1, y1, x2, y2);
+            if (splitAxes && (x1 == x2 || y1 == y2))
+                axisBuffer_.emplace_back(x1, y1, x2, y2);
+            else
+                lineBuffer_.emplace_back(x1, y1, x2, y2);
         }
         painter.setPen(pen);
         if (!lineBuffer_.empty()) painter.drawLines(lineBuffer_.data(), static_cast<int>(lineBuffer_.size()));

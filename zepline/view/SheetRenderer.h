@@ -56,8 +56,8 @@ public:
 
     // Paints the list's lines, then its texts, skipping what lies outside
     // deviceClip. Leaves the painter's state as it found it.
-    void Paint(QPainter &painter, const DisplayList &list, const SheetMapping &map,
-               const QRectF &deviceClip, RenderTarget target);
+    void Paint(QPainter &painter, const DisplayList &list, const SheetMapping &map, const QRectF &deviceClip,
+               RenderTarget target);
 
     // Everything drawn, text bodies included, in sheet mm; nothing drawn: empty.
     std::optional<QRectF> DrawingExtents(const DisplayList &list);
@@ -86,7 +86,7 @@ private:
         std::vector<std::pair<qreal, QRawFont>> scaled;
     };
     struct RunRef {
-        int font = -1;             // index into fonts_
+        int font = -1;  // index into fonts_
         QList<quint32> glyphs;
         QList<QPointF> positions;  // reference pixels, baseline at y = 0
     };
@@ -123,10 +123,10 @@ private:
     bool ShapeSimple(const QString &text, PrimaryRef &primary, std::vector<RunRef> &runs, double &widthEm);
     void ShapeWithLayout(const QString &text, const QFont &font, std::vector<RunRef> &runs, double &widthEm);
     const QRawFont &ScaledFont(int index, qreal px);
-    void PaintLines(QPainter &painter, const DisplayList &list, const SheetMapping &map,
-                    const QRectF &deviceClip, RenderTarget target);
-    void PaintTexts(QPainter &painter, const DisplayList &list, const SheetMapping &map,
-                    const QRectF &deviceClip, RenderTarget target);
+    void PaintLines(QPainter &painter, const DisplayList &list, const SheetMapping &map, const QRectF &deviceClip,
+                    RenderTarget target);
+    void PaintTexts(QPainter &painter, const DisplayList &list, const SheetMapping &map, const QRectF &deviceClip,
+                    RenderTarget target);
 
     const DisplayList *list_ = nullptr;
     uint64_t revision_ = 0;

@@ -19,8 +19,8 @@ namespace zepline::view {
 
 namespace {
 
-constexpr double kMinScale = 0.02;   // pixels per mm: a 50 m drawing fits 1000 pixels
-constexpr double kMaxScale = 2000;   // half a micrometre a pixel
+constexpr double kMinScale = 0.02;  // pixels per mm: a 50 m drawing fits 1000 pixels
+constexpr double kMaxScale = 2000;  // half a micrometre a pixel
 constexpr double kClickZoom = 2.0;
 constexpr double kFitMargin = 0.04;  // of the canvas on every side
 
@@ -75,8 +75,8 @@ void SheetCanvas::FollowPage() {
     if (!fitPage_ || size == fittedPage_) return;
     const double w = std::max(1, width()) * (1 - 2 * kFitMargin);
     const double h = std::max(1, height()) * (1 - 2 * kFitMargin);
-    scale_ = std::clamp(std::min(w / std::max(size.width(), 1e-3), h / std::max(size.height(), 1e-3)), kMinScale,
-                        kMaxScale);
+    scale_ =
+        std::clamp(std::min(w / std::max(size.width(), 1e-3), h / std::max(size.height(), 1e-3)), kMinScale, kMaxScale);
     centre_ = QPointF(size.width() / 2, size.height() / 2);
     fittedPage_ = size;
 }
@@ -161,8 +161,9 @@ void SheetCanvas::paintEvent(QPaintEvent *event) {
         cacheKey_ = key;
     }
     QPainter p(this);
-    p.drawImage(event->rect(), cache_, QRectF(QPointF(event->rect().topLeft()) * cache_.devicePixelRatio(),
-                                             QSizeF(event->rect().size()) * cache_.devicePixelRatio()));
+    p.drawImage(event->rect(), cache_,
+                QRectF(QPointF(event->rect().topLeft()) * cache_.devicePixelRatio(),
+                       QSizeF(event->rect().size()) * cache_.devicePixelRatio()));
 }
 
 bool SheetCanvas::RunButtonMacro(std::string_view name) {
@@ -188,19 +189,26 @@ void SheetCanvas::mousePressEvent(QMouseEvent *event) {
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     switch (event->button()) {
     case Qt::LeftButton:
-        if (tool_ == Tool::Drag) StartPan(pos);
-        else if (tool_ == Tool::ZoomIn) ZoomAbout(pos, kClickZoom);
-        else if (tool_ == Tool::ZoomOut) ZoomAbout(pos, 1.0 / kClickZoom);
+        if (tool_ == Tool::Drag)
+            StartPan(pos);
+        else if (tool_ == Tool::ZoomIn)
+            ZoomAbout(pos, kClickZoom);
+        else if (tool_ == Tool::ZoomOut)
+            ZoomAbout(pos, 1.0 / kClickZoom);
         break;
     case Qt::RightButton:
         if (RunButtonMacro(shift ? "SHIFTRBUTTON" : "RBUTTON")) break;
-        if (shift) ZoomPage();
-        else ZoomAbout(pos, 1.0 / kClickZoom);
+        if (shift)
+            ZoomPage();
+        else
+            ZoomAbout(pos, 1.0 / kClickZoom);
         break;
     case Qt::MiddleButton:
         if (RunButtonMacro(shift ? "SHIFTMBUTTON" : "MBUTTON")) break;
-        if (shift) ZoomExtents();
-        else StartPan(pos);
+        if (shift)
+            ZoomExtents();
+        else
+            StartPan(pos);
         break;
     default: break;
     }
@@ -255,13 +263,11 @@ SheetView::SheetView(Engine &engine, QWidget *parent) : QWidget(parent) {
         connect(a, &QAction::triggered, canvas_, [this, t] { canvas_->SetTool(t); });
         return a;
     };
-    tool(ToolPicture::Drag, tr("Drag: hold the mouse button down and move"), QStringLiteral("actionDrag"),
-         Tool::Drag);
+    tool(ToolPicture::Drag, tr("Drag: hold the mouse button down and move"), QStringLiteral("actionDrag"), Tool::Drag);
     tool(ToolPicture::ZoomIn, tr("Zoom in: click in the drawing"), QStringLiteral("actionZoomIn"), Tool::ZoomIn);
-    tool(ToolPicture::ZoomOut, tr("Zoom out: click in the drawing"), QStringLiteral("actionZoomOut"),
-         Tool::ZoomOut);
-    QAction *cross = tool(ToolPicture::Crosshair, tr("Restore the crosshair"), QStringLiteral("actionCrosshair"),
-                          Tool::Crosshair);
+    tool(ToolPicture::ZoomOut, tr("Zoom out: click in the drawing"), QStringLiteral("actionZoomOut"), Tool::ZoomOut);
+    QAction *cross =
+        tool(ToolPicture::Crosshair, tr("Restore the crosshair"), QStringLiteral("actionCrosshair"), Tool::Crosshair);
     cross->setChecked(true);
     toolbar_->addSeparator();
     QAction *extents = toolbar_->addAction(ToolIcon(ToolPicture::ZoomExtents), tr("Zoom to the drawing's extents"));

@@ -32,14 +32,14 @@ enum { ZLN_DM_PORTRAIT = 1, ZLN_DM_LANDSCAPE = 2 };
 enum { ZLN_OUTPUT_PDF = 0, ZLN_OUTPUT_SVG = 1 };
 
 typedef struct ZLNDEVMODE {
-    uint32_t size;                       /* sizeof(ZLNDEVMODE): guards against foreign records */
-    char paperName[ZLN_DM_NAME_SIZE];    /* e.g. "A4"; empty = take the page from the sheet */
-    double paperWidthMm;                 /* 0 = from paperName or the sheet */
+    uint32_t size;                    /* sizeof(ZLNDEVMODE): guards against foreign records */
+    char paperName[ZLN_DM_NAME_SIZE]; /* e.g. "A4"; empty = take the page from the sheet */
+    double paperWidthMm;              /* 0 = from paperName or the sheet */
     double paperHeightMm;
-    int32_t orientation;                 /* ZLN_DM_PORTRAIT or ZLN_DM_LANDSCAPE; 0 = from the sheet */
-    int32_t copies;                      /* 0 or 1 = one copy */
-    char outputFile[ZLN_DM_PATH_SIZE];   /* non-empty: write a file there instead of printing */
-    int32_t outputFormat;                /* ZLN_OUTPUT_PDF (0) or ZLN_OUTPUT_SVG: what outputFile becomes */
+    int32_t orientation;               /* ZLN_DM_PORTRAIT or ZLN_DM_LANDSCAPE; 0 = from the sheet */
+    int32_t copies;                    /* 0 or 1 = one copy */
+    char outputFile[ZLN_DM_PATH_SIZE]; /* non-empty: write a file there instead of printing */
+    int32_t outputFormat;              /* ZLN_OUTPUT_PDF (0) or ZLN_OUTPUT_SVG: what outputFile becomes */
     /* Printer calibration, for a queue only (never a file): the page is
      * scaled about the paper's bottom-left corner by correctAlong along the
      * paper's long side and correctAcross along its short side, undoing a
@@ -69,8 +69,7 @@ ZEPLINE_API int ZLNGETMACROFLOAT(const char *name, double *value);
 /* Defines a named macro; RBUTTON, MBUTTON, SHIFTRBUTTON and SHIFTMBUTTON run on clicks. */
 ZEPLINE_API int ZLNSETMACRODEF(const char *name, const char *definition);
 /* Makes a printer the target of the next print command. Names up to 99 characters. */
-ZEPLINE_API int ZLNSETPRINTER(const char *driver, const char *device, const char *port,
-                              const ZLNDEVMODE *devmode);
+ZEPLINE_API int ZLNSETPRINTER(const char *driver, const char *device, const char *port, const ZLNDEVMODE *devmode);
 /* Background work, called each time the event queue runs empty. The value is unused. */
 ZEPLINE_API int ZLNIDLEACTION(uint32_t unused);
 /* Shuts the engine down. */
