@@ -24,10 +24,12 @@
 
 #define ZEPLINE_VERSION_MARKER "ZEPLINE-VERSION-INFO"
 
-#define ZEPLINE_VERSION_RECORD  \
-    ZEPLINE_VERSION_MARKER      \
-        "\0"                    \
-        "FileVersion=1.0.0.0\0" \
-        "ProductName=Zepline\0" \
-        "ProductVersion=1.0\0"  \
-        "FixedFileVersion=1.0.0.0\0"
+// clang-format off: the formatter does not settle on one layout for this string run
+#define ZEPLINE_VERSION_RECORD \
+    ZEPLINE_VERSION_MARKER     \
+    "\0"                       \
+    "FileVersion=1.0.0.0\0"    \
+    "ProductName=Zepline\0"    \
+    "ProductVersion=1.0\0"     \
+    "FixedFileVersion=1.0.0.0\0"
+// clang-format on
