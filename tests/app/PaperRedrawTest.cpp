@@ -16,6 +16,7 @@
 #include "FakeZepline.h"
 #include "app/Startup.h"
 #include "app/TallimarkMain.h"
+#include "engine/Zln.h"
 #include "help/About.h"
 #include "help/Manual.h"
 #include "platform/AppPath.h"
@@ -38,6 +39,9 @@ protected:
     }
     void TearDown() override {
         main.reset();
+        // The window leaves the connection to the program's end; each test makes its own.
+        delete g_zln;
+        g_zln = nullptr;
         frmScaleRuleEntry = nullptr;
         AboutBox = nullptr;
         frmManual = nullptr;
