@@ -118,43 +118,18 @@ const std::string kInchMove = "Y83.33333333333333333333M";
 
 TEST_F(RulerSheet, StartUpRulerBeginsWithPageSetUpAndFirstSteps) {
     Draw(100, 0);
-    const std::vector<Sent> expected = {
-        {'R', "%NWP%PS4%ORP"},
-        {'R', "SC1;"},
-        {'R', "LC20;20;M"},
-        {'R', "X8D"},
-        {'R', "X2M"},
-        {'R', "TF`Arial`PTCSS12;A90;`0`"},
-        {'R', "X-10M"},
-        {'R', "SC1=100.000000;"},
-        {'P', "Y100M"},
-        {'R', "SC1;"},
-        {'R', "X3D"},
-        {'R', "X-3M"},
-        {'R', "SC1=100.000000;"},
-        {'P', "Y100M"},
-        {'R', "SC1;"},
-        {'R', "X3D"},
-        {'R', "X-3M"},
-        {'R', "SC1=100.000000;"},
-        {'P', "Y100M"},
-        {'R', "SC1;"},
-        {'R', "X3D"},
-        {'R', "X-3M"},
-        {'R', "SC1=100.000000;"},
-        {'P', "Y100M"},
-        {'R', "SC1;"},
-        {'R', "X3D"},
-        {'R', "X-3M"},
-        {'R', "SC1=100.000000;"},
-        {'P', "Y100M"},
-        {'R', "SC1;"},
-        {'R', "X5D"},
-        {'R', "X-5M"},
-        {'R', "SC1=100.000000;"},
-        {'P', "Y100M"},
-        {'R', "SC1;"},
-    };
+    // The page set-up, the start point and the numbered step at 0.
+    std::vector<Sent> expected = {{'R', "%NWP%PS4%ORP"}, {'R', "SC1;"}, {'R', "LC20;20;M"}};
+    for (const char *t : {"X8D", "X2M", "TF`Arial`PTCSS12;A90;`0`", "X-10M"}) expected.push_back({'R', t});
+    // Then each step: the ruler's scale for the move on paper, the unit scale
+    // back and the step's tick (a longer one at the half metre). The list
+    // stops where the sixth step's tick begins.
+    for (const std::vector<std::string> &tick : {kTick3, kTick3, kTick3, kTick3, kTick5, kNone}) {
+        expected.push_back({'R', "SC1=100.000000;"});
+        expected.push_back({'P', "Y100M"});
+        expected.push_back({'R', "SC1;"});
+        for (const std::string &t : tick) expected.push_back({'R', t});
+    }
     const std::vector<Sent> sent = Commands();
     ASSERT_GE(sent.size(), expected.size());
     EXPECT_EQ(std::vector<Sent>(sent.begin(), sent.begin() + static_cast<long>(expected.size())), expected);
