@@ -106,6 +106,18 @@ TEST_F(CommandLine, MakesAPdfWithNoDisplay) {
     EXPECT_TRUE(QFileInfo::exists(Path("quiet.pdf")));
 }
 
+// The file each failing run is pointed at: it is there before the run and
+// must be left as it was.
+const char kOld[] = "old.pdf";
+
+// A ruler line onto the old file, with any other options before the output.
+std::vector<std::string> OntoOld(const char *dimension, const char *actual, std::vector<std::string> more = {}) {
+    std::vector<std::string> args = {"--dimension", dimension, "--actual", actual};
+    args.insert(args.end(), more.begin(), more.end());
+    args.insert(args.end(), {"--pdf", kOld});
+    return args;
+}
+
 struct Failure {
     const char *name;
     std::vector<std::string> args;
@@ -118,46 +130,31 @@ class CommandLineFailures : public CommandLine, public ::testing::WithParamInter
 // Each failure: its status, its one line, and the target left as it was.
 TEST_P(CommandLineFailures, OneLineAndTheTargetUntouched) {
     const Failure &f = GetParam();
-    Write(Path("old.pdf"), "the old file");
+    Write(Path(kOld), "the old file");
     const Result r = Run(f.args);
     EXPECT_EQ(r.status, f.status);
     EXPECT_EQ(r.err, f.err);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(Read(Path("old.pdf")), "the old file");
+    EXPECT_EQ(Read(Path(kOld)), "the old file");
     const QStringList left = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
-    EXPECT_EQ(left, QStringList{QStringLiteral("old.pdf")});
+    EXPECT_EQ(left, QStringList{QString::fromLatin1(kOld)});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Status, CommandLineFailures,
     ::testing::Values(
-        Failure{"not_a_length",
-                {"--dimension", "abc", "--actual", "42.5", "--pdf", "old.pdf"},
-                2,
+        Failure{"not_a_length", OntoOld("abc", "42.5"), 2,
                 "tallimark: \"abc\" is not a length (try 42.5, 4.25cm, 1.5\" or 1 1/2\")\n"},
-        Failure{"empty_length",
-                {"--dimension", "6000", "--actual", "", "--pdf", "old.pdf"},
-                2,
+        Failure{"empty_length", OntoOld("6000", ""), 2,
                 "tallimark: \"\" is not a length (try 42.5, 4.25cm, 1.5\" or 1 1/2\")\n"},
-        Failure{"too_short",
-                {"--dimension", "6000", "--actual", "0.0009", "--pdf", "old.pdf"},
-                2,
-                "tallimark: \"0.0009\" is shorter than 0.001 mm\n"},
-        Failure{"scale_too_large",
-                {"--dimension", "100000", "--actual", "10", "--pdf", "old.pdf"},
-                1,
+        Failure{"too_short", OntoOld("6000", "0.0009"), 2, "tallimark: \"0.0009\" is shorter than 0.001 mm\n"},
+        Failure{"scale_too_large", OntoOld("100000", "10"), 1,
                 "tallimark: scale 1:10000 is beyond the largest, 1:2500\n"},
-        Failure{"imperial_too_large",
-                {"--dimension", "763'", "--actual", "1'", "--pdf", "old.pdf"},
-                1,
+        Failure{"imperial_too_large", OntoOld("763'", "1'"), 1,
                 "tallimark: scale 1:763 is beyond the largest for imperial rulers, 1:762\n"},
-        Failure{"imperial_on_metric",
-                {"--dimension", "6000", "--actual", "42.5", "--imperial", "decimal", "--pdf", "old.pdf"},
-                2,
+        Failure{"imperial_on_metric", OntoOld("6000", "42.5", {"--imperial", "decimal"}), 2,
                 "tallimark: --imperial needs imperial lengths, written with ' or \" (\"6000\", \"42.5\" are metric)\n"},
-        Failure{"unknown_paper",
-                {"--dimension", "6000", "--actual", "42.5", "--paper", "A5", "--pdf", "old.pdf"},
-                2,
+        Failure{"unknown_paper", OntoOld("6000", "42.5", {"--paper", "A5"}), 2,
                 "tallimark: invalid value \"A5\" for --paper (A4, Letter, Legal or A3)\n"
                 "Try 'tallimark --help' for more information.\n"},
         Failure{"unknown_option",
