@@ -30,6 +30,10 @@ platform::PaperMargins Margins(double top, double bottom, double left, double ri
     return {true, top, bottom, left, right};
 }
 
+// The papers of the rows below, on a printer with these unprintable edges.
+print::PaperOnPrinter A4(platform::PaperMargins margins = {}) { return {"A4", 210, 297, margins}; }
+print::PaperOnPrinter Letter(platform::PaperMargins margins = {}) { return {"Letter", 215.9, 279.4, margins}; }
+
 struct ClipCase {
     const char *name;
     print::PaperOnPrinter paper;
@@ -47,42 +51,37 @@ INSTANTIATE_TEST_SUITE_P(
     Papers, Clipping,
     ::testing::Values(
         // PWG raster: borderless.
-        ClipCase{"A4Borderless", {"A4", 210, 297, Margins(0, 0, 0, 0)}, ""},
+        ClipCase{"A4Borderless", A4(Margins(0, 0, 0, 0)), ""},
         // Vendor PostScript: a little over 4 mm on every side.
-        ClipCase{"A4PostScript", {"A4", 210, 297, Margins(4.26, 4.32, 4.23, 4.21)}, ""},
+        ClipCase{"A4PostScript", A4(Margins(4.26, 4.32, 4.23, 4.21)), ""},
         // PCL laser: half an inch at the top and bottom.
-        ClipCase{"A4Pcl",
-                 {"A4", 210, 297, Margins(12.7, 12.7, 6.35, 6.35)},
+        ClipCase{"A4Pcl", A4(Margins(12.7, 12.7, 6.35, 6.35)),
                  "The printer cannot print the bottom 12.7 mm of the A4 page: the lower fold mark will be "
                  "missing. Print anyway?"},
-        ClipCase{"LetterPcl",
-                 {"Letter", 215.9, 279.4, Margins(12.7, 12.7, 6.35, 6.35)},
+        ClipCase{"LetterPcl", Letter(Margins(12.7, 12.7, 6.35, 6.35)),
                  "The printer cannot print the top 12.7 mm and the bottom 12.7 mm of the Letter page, and the "
                  "page is too short for the sheet: the ruler's last 4 graduations, the lower fold mark and the "
                  "upper fold mark will be missing. Print anyway?"},
-        ClipCase{"LetterPostScript",
-                 {"Letter", 215.9, 279.4, Margins(4.23, 4.23, 4.23, 4.23)},
+        ClipCase{"LetterPostScript", Letter(Margins(4.23, 4.23, 4.23, 4.23)),
                  "The printer cannot print the top 4.2 mm of the Letter page, and the page is too short for the "
                  "sheet: the upper fold mark will be missing. Print anyway?"},
         // A printer that states no margins still has the paper's edges.
-        ClipCase{"LetterMarginsUnknown",
-                 {"Letter", 215.9, 279.4, {}},
+        ClipCase{"LetterMarginsUnknown", Letter(),
                  "The Letter page is too short for the sheet: the upper fold mark will be missing. Print anyway?"},
-        ClipCase{"A4MarginsUnknown", {"A4", 210, 297, {}}, ""},
+        ClipCase{"A4MarginsUnknown", A4(), ""},
         // The first graduation on a printer with a wide bottom margin.
         ClipCase{"WideBottomMargin",
                  {"", 210, 297, Margins(0, 20.5, 0, 0)},
                  "The printer cannot print the bottom 20.5 mm of the page: the ruler's first graduation and the "
                  "lower fold mark will be missing. Print anyway?"},
         // A left margin over the ruler's line takes every graduation with it.
-        ClipCase{"RulerInTheLeftMargin",
-                 {"A4", 210, 297, Margins(0, 0, 21, 0)},
+        ClipCase{"RulerInTheLeftMargin", A4(Margins(0, 0, 21, 0)),
                  "The printer cannot print the left 21.0 mm of the A4 page: the ruler, the lower fold mark and "
                  "the upper fold mark will be missing. Print anyway?"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Clipping, NothingDrawnAsksNothing) {
-    EXPECT_EQ(print::ClippingQuestion(engine::SheetMarks{}, {"Letter", 215.9, 279.4, Margins(12.7, 12.7, 0, 0)}), "");
+    EXPECT_EQ(print::ClippingQuestion(engine::SheetMarks{}, Letter(Margins(12.7, 12.7, 0, 0))), "");
 }
 
 }  // namespace
