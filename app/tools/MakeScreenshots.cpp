@@ -7,7 +7,7 @@
 #include <zepline/zepline.h>
 
 #include <QApplication>
-#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPixmap>
@@ -15,10 +15,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "app/Startup.h"
 #include "app/TallimarkMain.h"
+#include "common/tools/ToolOutputFolder.h"
 #include "engine/Zln.h"
 #include "ruler/ScaleRuleEntry.h"
 #include "settings/Config.h"
@@ -54,12 +56,9 @@ bool PrintToPdf(const QString &file) {
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(folder);
+    const std::optional<QString> given = common::ToolOutputFolder(argc, argv);
+    if (!given) return 2;
+    const QString folder = *given;
     QApplication::setApplicationName(QStringLiteral("Tallimark"));
     InitTallimarkResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/tallimark.svg")));

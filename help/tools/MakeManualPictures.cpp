@@ -5,19 +5,18 @@
 //   QT_QPA_PLATFORM=offscreen tm_manual_pictures <folder>
 #include "help/tools/ManualPictures.h"
 
+#include "common/tools/ToolOutputFolder.h"
+
 #include <QApplication>
-#include <QDir>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(folder);
+    const std::optional<QString> given = common::ToolOutputFolder(argc, argv);
+    if (!given) return 2;
+    const QString folder = *given;
     const QImage entry = EntryPicture();
     const QImage toolbar = ToolbarPicture();
     if (entry.isNull() || toolbar.isNull()) {
