@@ -309,19 +309,6 @@ TEST_F(RulerSheet, CoarseMetricNumbersEveryFiveCrowdedEveryTen) {
     EXPECT_EQ(steps[10].size(), 3u);   // 1 m: tick only
 }
 
-TEST_F(RulerSheet, Ratio1IsFineAndNumbersMillimetres) {
-    Draw(1, 0);
-    EXPECT_TRUE(dialog->FineGraduation);
-    EXPECT_EQ(ScaleCommand(), "SC1=100.000000;");
-    const auto numbers = Numbers();
-    ASSERT_GE(numbers.size(), 3u);
-    EXPECT_EQ(numbers[1].number, 10);
-    EXPECT_EQ(numbers[2].number, 20);
-    const auto steps = Steps();
-    for (int i = 1; i <= 9; ++i) EXPECT_EQ(steps[i], i == 5 ? kTick5 : kTick3) << "step " << i;
-    EXPECT_FALSE(Sends("TPMLSS6;A90;`16ths`"));
-}
-
 TEST_F(RulerSheet, DecimalFeet120) {
     Draw(120, 2);
     EXPECT_EQ(dialog->ImperialMode, 2);
@@ -336,31 +323,40 @@ TEST_F(RulerSheet, DecimalFeet120) {
     EXPECT_EQ(steps[5], kTick3);
 }
 
-TEST_F(RulerSheet, DecimalFeet1Point5IsFineInInches) {
-    Draw(1.5, 2);
+// Fine rulers: numbered in millimetres (decimal feet: in inches), a tick at
+// every step or, thinned, at the half only.
+struct FineCase {
+    const char *name;
+    double ratio;
+    int mode;
+    const char *scaleCommand;
+    long second, third;                            // the numbers after 0
+    std::vector<std::string> midTick, otherTicks;  // step 5; steps 1 to 4 and 6 to 9
+};
+
+class FineRuler : public RulerSheet, public ::testing::WithParamInterface<FineCase> {};
+
+TEST_P(FineRuler, NumbersAndTicks) {
+    const FineCase &c = GetParam();
+    Draw(c.ratio, c.mode);
     EXPECT_TRUE(dialog->FineGraduation);
-    EXPECT_EQ(ScaleCommand(), "SC1=59.055118;");
+    EXPECT_EQ(ScaleCommand(), c.scaleCommand);
     const auto numbers = Numbers();
     ASSERT_GE(numbers.size(), 3u);
-    EXPECT_EQ(numbers[1].number, 1);
-    EXPECT_EQ(numbers[2].number, 2);
+    EXPECT_EQ(numbers[1].number, c.second);
+    EXPECT_EQ(numbers[2].number, c.third);
     const auto steps = Steps();
-    for (int i = 1; i <= 9; ++i) EXPECT_EQ(steps[i], i == 5 ? kTick5 : kTick3) << "step " << i;
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(steps[i], i == 5 ? c.midTick : c.otherTicks) << "step " << i;
     EXPECT_FALSE(Sends("TPMLSS6;A90;`16ths`"));  // only feet-and-inches rulers get it
 }
 
-TEST_F(RulerSheet, Ratio5IsFineAndThinnedLikeRatio500) {
-    Draw(5, 0);
-    EXPECT_TRUE(dialog->FineGraduation);  // 5 itself counts as fine
-    EXPECT_EQ(ScaleCommand(), "SC1=500.000000;");
-    const auto numbers = Numbers();
-    ASSERT_GE(numbers.size(), 3u);
-    // Every second centimetre, in millimetres.
-    EXPECT_EQ(numbers[1].number, 20);
-    EXPECT_EQ(numbers[2].number, 40);
-    const auto steps = Steps();
-    for (int i = 1; i <= 9; ++i) EXPECT_EQ(steps[i], i == 5 ? kTick3 : kNone) << "step " << i;
-}
+INSTANTIATE_TEST_SUITE_P(
+    Fine, FineRuler,
+    ::testing::Values(FineCase{"Ratio1NumbersMillimetres", 1, 0, "SC1=100.000000;", 10, 20, kTick5, kTick3},
+                      FineCase{"DecimalFeet1Point5InInches", 1.5, 2, "SC1=59.055118;", 1, 2, kTick5, kTick3},
+                      // 5 itself counts as fine; every second centimetre numbered, thinned like 1:500.
+                      FineCase{"Ratio5ThinnedLikeRatio500", 5, 0, "SC1=500.000000;", 20, 40, kTick3, kNone}),
+    [](const ::testing::TestParamInfo<FineCase> &info) { return std::string(info.param.name); });
 
 TEST_F(RulerSheet, FeetInchReduceNumberSize) {
     g_config->LargeText = false;
