@@ -152,6 +152,8 @@ void TfrmTallimarkMain::CalibratePrinterClick() {
         path.choosePrinter = [this](std::string &queue) { return ChooseCalibrationPrinter(queue); };
         calibrate_ = new TfrmCalibratePrinter(std::move(path), platform::SettingsFilePath(), this);
     }
+    // The test sheet goes out on the paper rulers do, which Options may have changed.
+    calibrate_->SetPaper(g_config ? g_config->Paper : settings::PaperSize::A4);
     calibrate_->exec();
 }
 

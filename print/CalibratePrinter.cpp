@@ -38,10 +38,12 @@ TfrmCalibratePrinter::TfrmCalibratePrinter(PrintPath path, std::string settingsF
       ui(new Ui::TfrmCalibratePrinter),
       path_(std::move(path)),
       settingsFile_(std::move(settingsFile)),
-      sheet_(print::TestSheetOnIso(4)) {
+      sheet_(print::TestSheetOn(settings::PaperSize::A4)) {
     ui->setupUi(this);
-    ui->Label_Along->setText(QStringLiteral("Long line (%1) measures:").arg(Millimetres(sheet_.alongMm)));
-    ui->Label_Across->setText(QStringLiteral("Line across (%1) measures:").arg(Millimetres(sheet_.acrossMm)));
+    stepsText_ = ui->Label_Steps->text();
+    alongText_ = ui->Label_Along->text();
+    acrossText_ = ui->Label_Across->text();
+    SetPaper(sheet_.paper);
     connect(ui->PrintTestSheet, &QPushButton::clicked, this, &TfrmCalibratePrinter::PrintTestSheetClick);
     connect(ui->ChoosePrinter, &QPushButton::clicked, this, &TfrmCalibratePrinter::ChoosePrinterClick);
     connect(ui->Save, &QPushButton::clicked, this, &TfrmCalibratePrinter::SaveClick);
@@ -55,6 +57,13 @@ TfrmCalibratePrinter::~TfrmCalibratePrinter() { delete ui; }
 void TfrmCalibratePrinter::SetQueue(const std::string &queue) {
     queue_ = queue;
     ShowState();
+}
+
+void TfrmCalibratePrinter::SetPaper(settings::PaperSize paper) {
+    sheet_ = print::TestSheetOn(paper);
+    ui->Label_Steps->setText(stepsText_.arg(QString::fromLatin1(settings::Facts(paper).key)));
+    ui->Label_Along->setText(alongText_.arg(Millimetres(sheet_.alongMm)));
+    ui->Label_Across->setText(acrossText_.arg(Millimetres(sheet_.acrossMm)));
 }
 
 void TfrmCalibratePrinter::ShowState() {

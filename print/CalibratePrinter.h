@@ -30,6 +30,11 @@ public:
     const std::string &Queue() const { return queue_; }
     void SetQueue(const std::string &queue);
 
+    // The paper the test sheet is printed on (the paper setting's, set before
+    // each opening): its two lines' nominal lengths are what Save compares with.
+    void SetPaper(settings::PaperSize paper);
+    const print::TestSheetLayout &TestSheet() const { return sheet_; }
+
     void PrintTestSheetClick();
     void ChoosePrinterClick();
     void SaveClick();
@@ -44,4 +49,6 @@ private:
     std::string settingsFile_;
     std::string queue_;
     print::TestSheetLayout sheet_;
+    // The .ui's texts with %1 for the paper and the lines' lengths.
+    QString stepsText_, alongText_, acrossText_;
 };

@@ -115,12 +115,14 @@ bool PrintTestSheet(TPrinterSetupDialog &dialog, std::string &queue) {
     queue.clear();
     if (!g_config || !g_zln) return false;
     if (!ConfirmScalingReminder()) return false;
-    if (SetUpPrinter(dialog, Calibration::Leave, &queue) != 0) return false;
+    // On the paper rulers go out on, so the queue is asked for that paper too.
+    const TestSheetLayout sheet = TestSheetOn(g_config->Paper);
+    if (SetUpPrinter(dialog, Calibration::Leave, &queue, sheet.paper) != 0) return false;
 
     // The ruler on screen stays: the sheet is drawn aside and the ruler brought back.
     g_zln->ExecImmediate("%PUSHD");
     bool printed = true;
-    for (const std::string &command : TestSheetCommands(TestSheetOnIso(4), queue))
+    for (const std::string &command : TestSheetCommands(sheet, queue))
         printed = g_zln->ExecImmediate(command.c_str()) != 0 && printed;
     printed = printed && g_zln->ExecImmediate(g_config->PrintCommand) != 0;
     g_zln->ExecImmediate("%POPD");
@@ -137,7 +139,8 @@ bool ChoosePrinter(TPrinterSetupDialog &dialog, std::string &queue) {
     return true;
 }
 
-int SetUpPrinter(TPrinterSetupDialog &dialog, Calibration calibration, std::string *queue) {
+int SetUpPrinter(TPrinterSetupDialog &dialog, Calibration calibration, std::string *queue,
+                 std::optional<settings::PaperSize> sheetPaper) {
     g_jobToQueue = false;
     if (queue) queue->clear();
     if (!dialog.Execute()) return 1;
@@ -155,7 +158,7 @@ int SetUpPrinter(TPrinterSetupDialog &dialog, Calibration calibration, std::stri
         const std::string name = printer->printerName().toStdString();
         if (name.empty()) return 1;
         // Copies asked for in the dialog; left at one, the queue's own default stands.
-        handed = HandQueueToEngine(name, calibration, printer->copyCount() > 1 ? printer->copyCount() : 0);
+        handed = HandQueueToEngine(name, calibration, printer->copyCount() > 1 ? printer->copyCount() : 0, sheetPaper);
         if (queue && handed.result == HandOver::Done) *queue = QueueName(name);
     }
     if (handed.result == HandOver::NameTooLong) RefuseName(handed.what, handed.name, handed.limit);

@@ -50,13 +50,13 @@ void PrintRuler(TPrinterSetupDialog &dialog);
 // 0 when the engine has it; 1 when cancelled or refused; 2 when the print
 // system could make no printer object.
 // queue, when given, gets the chosen queue ("queue" of "queue/instance";
-// empty for a PDF file).
+// empty for a PDF file). sheetPaper as for HandQueueToEngine.
 int SetUpPrinter(TPrinterSetupDialog &dialog, Calibration calibration = Calibration::Apply,
-                 std::string *queue = nullptr);
+                 std::string *queue = nullptr, std::optional<settings::PaperSize> sheetPaper = std::nullopt);
 
 // The printer calibration's test sheet through the ruler's print path (the
-// reminder, the printer dialog), printed uncorrected: it measures what the
-// queue does by itself. The ruler on screen stays. True when printed, with
+// reminder, the printer dialog), printed uncorrected on the paper setting's
+// paper: it measures what the queue does by itself. The ruler on screen stays. True when printed, with
 // queue naming the printer (empty for a PDF file); a failed print has been
 // reported.
 bool PrintTestSheet(TPrinterSetupDialog &dialog, std::string &queue);

@@ -45,19 +45,13 @@ std::string TextSafe(std::string_view name) {
 
 }  // namespace
 
-TestSheetLayout TestSheetOnIso(int isoSize) {
+TestSheetLayout TestSheetOn(settings::PaperSize paper) {
+    const settings::PaperFacts &facts = settings::Facts(paper);
     TestSheetLayout layout;
-    // ISO A<n> portrait: each size halves the one before, rounded down.
-    double shortSide = 841, longSide = 1189;
-    for (int i = 0; i < isoSize; ++i) {
-        const double half = std::floor(longSide / 2);
-        longSide = shortSide;
-        shortSide = half;
-    }
-    layout.isoSize = isoSize;
-    layout.paperWidthMm = shortSide;
-    layout.paperHeightMm = longSide;
-    layout.alongMm = std::floor((longSide - 2 * kEndRoomMm) / 10.0) * 10.0;
+    layout.paper = facts.size;
+    layout.paperWidthMm = facts.widthMm;
+    layout.paperHeightMm = facts.heightMm;
+    layout.alongMm = std::floor((facts.heightMm - 2 * kEndRoomMm) / 10.0) * 10.0;
     layout.acrossMm = kAcrossLineMm;
     return layout;
 }
@@ -73,7 +67,7 @@ std::vector<std::string> TestSheetCommands(const TestSheetLayout &layout, std::s
     const double acrossY = h - 45.0;
 
     std::vector<std::string> c;
-    c.push_back("%NWP%PS" + std::to_string(layout.isoSize) + "%ORP");
+    c.push_back(std::string("%NWP") + settings::Facts(layout.paper).pageCommand + "%ORP");
     c.push_back("SC1;%TH1%TE1%LC1");
     c.push_back(Line(alongX, alongY0, alongX, alongY1));
     c.push_back(Line(alongX - half, alongY0, alongX + half, alongY0));

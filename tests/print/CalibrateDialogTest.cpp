@@ -152,6 +152,57 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"AcrossNotALength", "250", "abc", "Please enter what the line measures"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// On another paper the sheet's long line is another length: the dialog says
+// which, and Save measures against it (a Letter printer 0.5 % short along).
+struct PaperLines {
+    settings::PaperSize paper;
+    const char *steps;  // the start of the first step
+    const char *along;  // the long line's label
+    const char *measured;
+    const char *stored;
+};
+
+class CalibrateOnPaper : public CalibrateDialog, public ::testing::WithParamInterface<PaperLines> {};
+
+TEST_P(CalibrateOnPaper, NamesThePaperAndMeasuresAgainstItsLine) {
+    const PaperLines &c = GetParam();
+    Ui::TfrmCalibratePrinter &ui = *dialog_->ui;
+    dialog_->SetPaper(c.paper);
+    EXPECT_TRUE(ui.Label_Steps->text().startsWith(QString::fromUtf8(c.steps))) << ui.Label_Steps->text().toStdString();
+    EXPECT_EQ(ui.Label_Along->text(), QString::fromUtf8(c.along));
+    EXPECT_EQ(ui.Label_Across->text(), "Line across (180 mm) measures:");
+    Click(ui.PrintTestSheet);
+    Enter(c.measured, "180");
+    Click(ui.Save);
+    EXPECT_TRUE(boxes_.shown.empty());
+    EXPECT_EQ(Stored(), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, CalibrateOnPaper,
+    ::testing::Values(
+        PaperLines{settings::PaperSize::A4,
+                   "1. Print the test sheet on the printer to calibrate (on A4 paper, with scaling off).",
+                   "Long line (250 mm) measures:", "248.75", "1.005025 1"},
+        PaperLines{settings::PaperSize::Letter, "1. Print the test sheet on the printer to calibrate (on Letter paper,",
+                   "Long line (230 mm) measures:", "228.85", "1.005025 1"},
+        PaperLines{settings::PaperSize::Legal, "1. Print the test sheet on the printer to calibrate (on Legal paper,",
+                   "Long line (300 mm) measures:", "298.5", "1.005025 1"},
+        PaperLines{settings::PaperSize::A3, "1. Print the test sheet on the printer to calibrate (on A3 paper,",
+                   "Long line (370 mm) measures:", "368.15", "1.005025 1"}),
+    [](const auto &info) { return std::string(settings::Facts(info.param.paper).key); });
+
+// A Letter line measured against A4's would be taken 8 % off: refused, not stored.
+TEST_F(CalibrateDialog, MeasureOfAnotherPapersSheetIsRefused) {
+    dialog_->SetPaper(settings::PaperSize::Letter);
+    Click(dialog_->ui->PrintTestSheet);
+    Enter("249.5", "180");
+    Click(dialog_->ui->Save);
+    ASSERT_EQ(boxes_.shown.size(), 1u);
+    EXPECT_EQ(boxes_.shown[0].text, print::kTooFarOffText);
+    EXPECT_EQ(Stored(), "<none>");
+}
+
 TEST_F(CalibrateDialog, CancelledOrFilePrintChoosesNoPrinter) {
     Ui::TfrmCalibratePrinter &ui = *dialog_->ui;
     printAnswer_ = false;
@@ -214,19 +265,31 @@ protected:
     printtest::PrinterDialog dialog_;
 };
 
-TEST_F(TestSheetPrint, DrawnAsideAndPrintedThenTheRulerIsBack) {
+// The sheet goes out on the paper setting's paper, drawn aside from the ruler.
+class TestSheetOnPaper : public TestSheetPrint, public ::testing::WithParamInterface<settings::PaperSize> {};
+
+TEST_P(TestSheetOnPaper, DrawnAsideAndPrintedThenTheRulerIsBack) {
+    g_config->Paper = GetParam();
     dialog_.choices.push_back({DialogChoice::PdfFile, (scratch_ / "sheet.pdf").string()});
     std::string queue = "stale";
     EXPECT_TRUE(PrintTestSheet(queue));
     EXPECT_EQ(queue, "");
 
+    const print::TestSheetLayout sheet = print::TestSheetOn(GetParam());
     std::vector<std::string> expected = {"%PUSHD"};
-    for (const std::string &c : print::TestSheetCommands(print::TestSheetOnIso(4), "")) expected.push_back(c);
+    for (const std::string &c : print::TestSheetCommands(sheet, "")) expected.push_back(c);
     expected.push_back(ZLN_PRINT_COMMAND);
     expected.push_back("%POPD");
     EXPECT_EQ(fakezln::Immediate(), expected);
+    ASSERT_GT(expected.size(), 1u);
+    EXPECT_EQ(expected[1], std::string("%NWP") + settings::Facts(GetParam()).pageCommand + "%ORP");
     EXPECT_TRUE(boxes_.shown.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Papers, TestSheetOnPaper,
+                         ::testing::Values(settings::PaperSize::A4, settings::PaperSize::Letter,
+                                           settings::PaperSize::Legal, settings::PaperSize::A3),
+                         [](const auto &info) { return std::string(settings::Facts(info.param).key); });
 
 TEST_F(TestSheetPrint, FailedPrintIsReportedAndTheRulerStillComesBack) {
     fakezln::FailWhen([](const std::string &command, int) { return command == ZLN_PRINT_COMMAND; });

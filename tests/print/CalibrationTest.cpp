@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <locale>
+#include <regex>
 #include <string>
 
 #include "platform/IniFile.h"
 #include "print/Calibration.h"
+#include "print/TestSheet.h"
 #include "tests/platform/TempDir.h"
 #include "units/NumberFormat.h"
 
@@ -258,6 +260,74 @@ TEST(CorrectionNote, CommandWritesTheLineUnderTheFooter) {
     // The longest queue name still fits the engine's command length.
     const std::string longest(99, 'q');
     EXPECT_LE(print::CorrectionNoteCommand(longest, f).size(), 255u);
+}
+
+// ---- the test sheet on each paper ----
+
+struct SheetCase {
+    settings::PaperSize paper;
+    const char *pageSetUp;
+    double alongMm;
+    friend void PrintTo(const SheetCase &c, std::ostream *os) { *os << settings::Facts(c.paper).key; }
+};
+
+class TestSheetPaper : public ::testing::TestWithParam<SheetCase> {};
+
+// The long line is as long as the paper allows in whole centimetres, and
+// everything drawn stays clear of the edges a printer cannot reach.
+TEST_P(TestSheetPaper, LongLineFitsThePaperWithRoomAtBothEnds) {
+    const SheetCase &c = GetParam();
+    const print::TestSheetLayout sheet = print::TestSheetOn(c.paper);
+    const settings::PaperFacts &facts = settings::Facts(c.paper);
+    EXPECT_EQ(sheet.paperWidthMm, facts.widthMm);
+    EXPECT_EQ(sheet.paperHeightMm, facts.heightMm);
+    EXPECT_EQ(sheet.alongMm, c.alongMm);
+    EXPECT_EQ(sheet.acrossMm, 180.0);
+
+    const std::vector<std::string> commands = print::TestSheetCommands(sheet, "office laser");
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.front(), c.pageSetUp);
+    const std::regex point("LC([0-9.]+);([0-9.]+);([MD])");
+    double lowest = 1e9, highest = -1e9, left = 1e9, right = -1e9;
+    std::vector<double> drawnYs;
+    for (const std::string &command : commands)
+        for (auto m = std::sregex_iterator(command.begin(), command.end(), point); m != std::sregex_iterator(); ++m) {
+            const double x = std::stod((*m)[1]), y = std::stod((*m)[2]);
+            lowest = std::min(lowest, y), highest = std::max(highest, y);
+            left = std::min(left, x), right = std::max(right, x);
+        }
+    EXPECT_GE(lowest, 20.0) << "bottom end";
+    EXPECT_LE(highest, facts.heightMm - 20.0) << "top end and heading";
+    EXPECT_GE(left, 8.0);
+    EXPECT_LE(right, facts.widthMm - 8.0) << "the long line's end ticks";
+    // The long line is drawn centred on the page's height, its length exact;
+    // the line across keeps its 180 mm.
+    const std::regex line("LC([0-9.]+);([0-9.]+);MLC([0-9.]+);([0-9.]+);D");
+    int along = 0, across = 0;
+    for (const std::string &command : commands) {
+        std::smatch m;
+        if (!std::regex_match(command, m, line)) continue;
+        const double x0 = std::stod(m[1]), y0 = std::stod(m[2]), x1 = std::stod(m[3]), y1 = std::stod(m[4]);
+        if (x0 == x1 && y1 - y0 == c.alongMm && y0 + y1 == facts.heightMm) ++along;
+        if (y0 == y1 && x1 - x0 == 180.0) ++across;
+    }
+    EXPECT_EQ(along, 1);
+    EXPECT_EQ(across, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, TestSheetPaper,
+                         ::testing::Values(SheetCase{settings::PaperSize::A4, "%NWP%PS4%ORP", 250},
+                                           SheetCase{settings::PaperSize::Letter, "%NWP%PSLETTER%ORP", 230},
+                                           SheetCase{settings::PaperSize::Legal, "%NWP%PSLEGAL%ORP", 300},
+                                           SheetCase{settings::PaperSize::A3, "%NWP%PS3%ORP", 370}),
+                         [](const auto &info) { return std::string(settings::Facts(info.param.paper).key); });
+
+// The A4 sheet is the one printed before there was a paper choice.
+TEST(TestSheetA4, LinesWhereTheyAlwaysWere) {
+    const std::vector<std::string> commands = print::TestSheetCommands(print::TestSheetOn(settings::PaperSize::A4), "");
+    ASSERT_GE(commands.size(), 4u);
+    EXPECT_EQ(commands[2], "LC198;23.5;MLC198;273.5;D");
+    EXPECT_EQ(commands[3], "LC195;23.5;MLC201;23.5;D");
 }
 
 }  // namespace

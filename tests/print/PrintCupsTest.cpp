@@ -14,6 +14,9 @@
 #include "FakeZepline.h"
 #include "PrintTestSupport.h"
 #include "engine/Zln.h"
+#include "platform/AppPath.h"
+#include "print/Calibration.h"
+#include "print/Print.h"
 #include "print/PrinterRecord.h"
 #include "print/PrinterSetupDialog.h"
 #include "settings/Config.h"
@@ -126,6 +129,55 @@ INSTANTIATE_TEST_SUITE_P(Printing, StoredDefaults,
                                        ZLN_DM_LANDSCAPE, 3, 5, "Letter"},
                              // lpadmin -o PageSize=A3: the driver's default page size
                              QueueCase{"A3", "TALLIMARK_TEST_A3_QUEUE", "A3", 297.0, 420.0, 0, 1, 4}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The calibration's test sheet goes out on the paper rulers do, so the queue
+// is measured feeding that paper; and never corrected, even where the queue
+// has a calibration already (it measures what the queue does by itself).
+struct SheetPaperCase {
+    const char *name;
+    const char *queueVariable;
+    settings::PaperSize paper;
+    const char *paperName;
+    double widthMm, heightMm;
+    friend void PrintTo(const SheetPaperCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class TestSheetPaper : public PrintToQueue, public ::testing::WithParamInterface<SheetPaperCase> {};
+
+TEST_P(TestSheetPaper, AsksTheQueueForThePaperSettingsPaperUncorrected) {
+    const SheetPaperCase &c = GetParam();
+    const std::string queue = Env(c.queueVariable);
+    g_config->Paper = c.paper;
+    const std::string queueName = queue.substr(0, queue.find('/'));
+    print::SaveCalibration(platform::SettingsFilePath(), queueName, {1.01, 0.99});
+    dialog_.choices.push_back({DialogChoice::Queue, queue});
+    std::string chosen;
+    const bool printed = print::PrintTestSheet(*flow_->PrinterSetupDialog1, chosen);
+    print::RemoveCalibration(platform::SettingsFilePath(), queueName);
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(chosen, queueName);
+    const fakezln::Call *call = SetPrinterCall();
+    ASSERT_NE(call, nullptr);
+    EXPECT_STREQ(call->devmode.paperName, c.paperName);
+    EXPECT_NEAR(call->devmode.paperWidthMm, c.widthMm, 0.01);
+    EXPECT_NEAR(call->devmode.paperHeightMm, c.heightMm, 0.01);
+    EXPECT_EQ(call->devmode.correctAlong, 0.0);
+    EXPECT_EQ(call->devmode.correctAcross, 0.0);
+    EXPECT_STREQ(call->devmode.paperNote, "");
+    const std::vector<std::string> sent = fakezln::Immediate();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent[1], std::string("%NWP") + settings::Facts(c.paper).pageCommand + "%ORP");
+    EXPECT_TRUE(boxes_.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Printing, TestSheetPaper,
+                         ::testing::Values(SheetPaperCase{"A3OnLetterQueue", "TALLIMARK_TEST_LETTER_QUEUE",
+                                                          settings::PaperSize::A3, "A3", 297.0, 420.0},
+                                           SheetPaperCase{"LetterOnA4Instance", "TALLIMARK_TEST_INSTANCE",
+                                                          settings::PaperSize::Letter, "Letter", 215.9, 279.4},
+                                           SheetPaperCase{"LetterOnLetterQueue", "TALLIMARK_TEST_LETTER_QUEUE",
+                                                          settings::PaperSize::Letter, "Letter", 215.9, 279.4}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PrintToQueue, OverlongQueueNameIsRefusedWithAMessage) {

@@ -296,12 +296,22 @@ struct StoredCalibration {
 
 }  // namespace
 
-// The test sheet on the real engine into a PDF file: its two lines are
-// exactly their nominal lengths with end ticks, and the ruler on screen stays.
-TEST_F(PrintEndToEnd, TestSheetLinesMeasureTheirNominalLengths) {
+// The test sheet on the real engine into a PDF file, on each paper: its page
+// is that paper, its two lines are exactly their nominal lengths with end
+// ticks, and the ruler on screen stays.
+class TestSheetOnPaper : public PrintEndToEnd, public ::testing::WithParamInterface<settings::PaperSize> {};
+
+TEST_P(TestSheetOnPaper, LinesMeasureTheirNominalLengths) {
+    // The later tests print on the paper the suite started with.
+    struct KeepPaper {
+        settings::PaperSize before = g_config->Paper;
+        ~KeepPaper() { g_config->Paper = before; }
+    } keep;
+    g_config->Paper = GetParam();
+    const settings::PaperFacts &paper = settings::Facts(GetParam());
     double penBefore = -1;
     ZLNGETMACROFLOAT("$py", &penBefore);
-    const fs::path file = output_ / "calibration-test-sheet.pdf";
+    const fs::path file = output_ / (std::string("calibration-test-sheet-") + paper.key + ".pdf");
     fs::remove(file);
     boxes_.reminderAnswers.push_back(platform::MsgResult::Yes);
     dialog_.choices.push_back({DialogChoice::PdfFile, file.string()});
@@ -311,7 +321,9 @@ TEST_F(PrintEndToEnd, TestSheetLinesMeasureTheirNominalLengths) {
     printtest::PdfPage page;
     std::string error;
     ASSERT_TRUE(printtest::ReadPdfLines(file.string(), page, error)) << error;
-    const print::TestSheetLayout layout = print::TestSheetOnIso(4);
+    EXPECT_NEAR(page.widthMm, paper.widthMm, 0.01);
+    EXPECT_NEAR(page.heightMm, paper.heightMm, 0.01);
+    const print::TestSheetLayout layout = print::TestSheetOn(GetParam());
     int along = 0, across = 0, ticks = 0;
     for (const printtest::Segment &l : page.lines) {
         const bool vertical = std::fabs(l.x1 - l.x0) < 1e-6, horizontal = std::fabs(l.y1 - l.y0) < 1e-6;
@@ -331,6 +343,11 @@ TEST_F(PrintEndToEnd, TestSheetLinesMeasureTheirNominalLengths) {
     ZLNGETMACROFLOAT("$py", &penAfter);
     EXPECT_EQ(penAfter, penBefore);
 }
+
+INSTANTIATE_TEST_SUITE_P(Papers, TestSheetOnPaper,
+                         ::testing::Values(settings::PaperSize::A4, settings::PaperSize::Letter,
+                                           settings::PaperSize::Legal, settings::PaperSize::A3),
+                         [](const auto &info) { return std::string(settings::Facts(info.param).key); });
 
 // A queue with a stored calibration (a printer 1 % short along the ruler and
 // 1 % long across it) gets its whole page scaled by exactly those factors
