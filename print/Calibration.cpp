@@ -137,7 +137,8 @@ std::string CorrectionLine(std::string_view queue, const CalibrationFactors &fac
            Percent(factors.across) + " % across";
 }
 
-std::string CorrectionNoteCommand(std::string_view queue, const CalibrationFactors &factors) {
+std::string CorrectionNoteCommand(std::string_view queue, const CalibrationFactors &factors,
+                                  settings::PaperSize paper) {
     // The name goes into a text of the command language: nothing of it may
     // close the text or start a line of its own.
     std::string name;
@@ -146,11 +147,14 @@ std::string CorrectionNoteCommand(std::string_view queue, const CalibrationFacto
         if (c == '`' || u < 0x20 || u == 0x7f) continue;
         name += c;
     }
-    // Just under the footer's copyright line, in its style without italics.
-    static constexpr char kStart[] = "LC166;150;MTF`Arial`CTPA90;SS8;`";
+    // Just under the footer's copyright line (A4's at 160;150), in its style
+    // without italics.
+    char y[32];
+    const auto end = std::to_chars(y, y + sizeof y, settings::InProportion(paper, 150.0));
+    const std::string kStart = "LC166;" + std::string(y, end.ptr) + ";MTF`Arial`CTPA90;SS8;`";
     static constexpr std::size_t kMaxCommand = 255;
     std::string line = CorrectionLine(name, factors);
-    const std::size_t room = kMaxCommand - (sizeof kStart - 1) - 1;
+    const std::size_t room = kMaxCommand - kStart.size() - 1;
     if (line.size() > room) {
         std::size_t cut = room;
         while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;

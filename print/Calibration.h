@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "settings/Paper.h"
+
 namespace print {
 
 inline constexpr char kCalibrationSection[] = "Calibration";
@@ -64,7 +66,9 @@ void RemoveCalibration(const std::string &iniPath, std::string_view queue);
 std::string CorrectionLine(std::string_view queue, const CalibrationFactors &factors);
 
 // The command text that writes the correction line on paper, under the
-// ruler's footer; at most 255 characters (a long queue name is shortened).
-std::string CorrectionNoteCommand(std::string_view queue, const CalibrationFactors &factors);
+// footer of a ruler sheet laid on paper (the footer's place moves with the
+// paper's height); at most 255 characters (a long queue name is shortened).
+std::string CorrectionNoteCommand(std::string_view queue, const CalibrationFactors &factors,
+                                  settings::PaperSize paper = settings::PaperSize::A4);
 
 }  // namespace print

@@ -221,19 +221,20 @@ HandOver HandQueueToEngine(const std::string &queue, Calibration calibration, in
     devmode.size = sizeof(ZLNDEVMODE);
     devmode.outputFile[0] = '\0';
     if (copies > 0) devmode.copies = copies;
-    // A calibrated queue prints corrected, and its sheet says so.
+    // The paper the sheet is laid on.
+    const settings::PaperFacts &sheet =
+        settings::Facts(sheetPaper.value_or(g_config ? g_config->Paper : settings::PaperSize::A4));
+    // A calibrated queue prints corrected, and its sheet says so under its footer.
     const std::string name = QueueName(queue);
     CalibrationFactors factors;
     if (calibration == Calibration::Apply && LoadCalibration(platform::SettingsFilePath(), name, factors) &&
         !factors.IsIdentity()) {
         devmode.correctAlong = factors.along;
         devmode.correctAcross = factors.across;
-        CopyName(CorrectionNoteCommand(name, factors), devmode.paperNote);
+        CopyName(CorrectionNoteCommand(name, factors, sheet.size), devmode.paperNote);
     }
     // A ruler asks for its sheet's paper: a queue loaded with another one
     // would print it cut. The queue's margins stay, the best known.
-    const settings::PaperFacts &sheet =
-        settings::Facts(sheetPaper.value_or(g_config ? g_config->Paper : settings::PaperSize::A4));
     g_jobPaperDiffers = false;
     if ((calibration == Calibration::Apply || sheetPaper) && devmode.paperWidthMm > 0 && devmode.paperHeightMm > 0 &&
         (std::abs(devmode.paperWidthMm - sheet.widthMm) > 1 || std::abs(devmode.paperHeightMm - sheet.heightMm) > 1)) {

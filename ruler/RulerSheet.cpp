@@ -20,9 +20,6 @@ constexpr char kFoldText[] = "TPBCA90;F`Arial,Italic`SS6;`Fold here`";
 // Pen readings beyond a limit by no more than rounding drift are on it.
 bool Beyond(double penY, double limit) { return penY > limit + kPenToleranceMm; }
 
-// Hundredths of a millimetre are plenty for a caption's place.
-double RoundToHundredths(double mm) { return std::round(mm * 100.0) / 100.0; }
-
 }  // namespace
 
 SheetLayout LayoutForPaper(settings::PaperSize paper) {
@@ -43,7 +40,7 @@ SheetLayout LayoutForPaper(settings::PaperSize paper) {
         if (p.paper == paper) layout.pageSetUp = p.pageSetUp;
     layout.rulerEndY = height - (kA4Height - a4.rulerEndY);
     layout.lastMajorY = height - (kA4Height - a4.lastMajorY);
-    auto inProportion = [&](double y) { return RoundToHundredths(y * height / kA4Height); };
+    auto inProportion = [&](double y) { return settings::InProportion(paper, y); };
     layout.caption.y = inProportion(a4.caption.y);
     layout.comment.y = inProportion(a4.comment.y);
     layout.footer.y = inProportion(a4.footer.y);

@@ -1,5 +1,6 @@
 #include "settings/Paper.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include <langinfo.h>
@@ -27,6 +28,11 @@ const PaperFacts &Facts(PaperSize size) {
     for (const PaperFacts &f : kPapers)
         if (f.size == size) return f;
     return kPapers[0];
+}
+
+double InProportion(PaperSize paper, double a4Y) {
+    constexpr double kA4Height = 297.0;
+    return std::round(a4Y * Facts(paper).heightMm / kA4Height * 100.0) / 100.0;
 }
 
 PaperSize PaperFrom(int number) { return number >= 0 && number <= 3 ? static_cast<PaperSize>(number) : PaperSize::A4; }

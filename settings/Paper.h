@@ -20,6 +20,11 @@ struct PaperFacts {
 
 const PaperFacts &Facts(PaperSize size);
 
+// A sheet Y laid out for A4's height (the mid-page captions, the footer)
+// moved to the same place on paper, in proportion to its height, to the
+// hundredth of a millimetre; A4 keeps a4Y.
+double InProportion(PaperSize paper, double a4Y);
+
 // A PaperSize's number (the Options dialog's item index) as the paper; any
 // other number is A4.
 PaperSize PaperFrom(int number);

@@ -260,6 +260,27 @@ TEST(CorrectionNote, CommandWritesTheLineUnderTheFooter) {
     // The longest queue name still fits the engine's command length.
     const std::string longest(99, 'q');
     EXPECT_LE(print::CorrectionNoteCommand(longest, f).size(), 255u);
+    EXPECT_LE(print::CorrectionNoteCommand(longest, f, settings::PaperSize::Letter).size(), 255u);
+}
+
+// On another paper the footer sits at that paper's mid-height (its copyright
+// line at 141.11 on Letter, 179.6 on Legal, 212.12 on A3): the note stays
+// just under it instead of at A4's place.
+TEST(CorrectionNote, FollowsTheFooterOnEachPaper) {
+    const CalibrationFactors f{1.01, 1};
+    const struct {
+        settings::PaperSize paper;
+        const char *start;
+    } cases[] = {{settings::PaperSize::A4, "LC166;150;M"},
+                 {settings::PaperSize::Letter, "LC166;141.11;M"},
+                 {settings::PaperSize::Legal, "LC166;179.6;M"},
+                 {settings::PaperSize::A3, "LC166;212.12;M"}};
+    for (const auto &c : cases) {
+        const std::string command = print::CorrectionNoteCommand("q", f, c.paper);
+        EXPECT_EQ(command.rfind(c.start, 0), 0u) << settings::Facts(c.paper).key << ": " << command;
+        EXPECT_EQ(command.substr(command.find(";M") + 2),
+                  "TF`Arial`CTPA90;SS8;`Corrected for printer q: +1.00 % along, +0.00 % across`");
+    }
 }
 
 // ---- the test sheet on each paper ----
