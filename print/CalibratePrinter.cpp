@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <exception>
 
+#include "common/FormFont.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 #include "print/Calibration.h"
@@ -40,6 +41,7 @@ TfrmCalibratePrinter::TfrmCalibratePrinter(PrintPath path, std::string settingsF
       settingsFile_(std::move(settingsFile)),
       sheet_(print::TestSheetOn(settings::PaperSize::A4)) {
     ui->setupUi(this);
+    setFont(common::FormFont(14));  // as every form of the program
     stepsText_ = ui->Label_Steps->text();
     alongText_ = ui->Label_Along->text();
     acrossText_ = ui->Label_Across->text();

@@ -203,6 +203,19 @@ TEST_F(CalibrateDialog, MeasureOfAnotherPapersSheetIsRefused) {
     EXPECT_EQ(Stored(), "<none>");
 }
 
+// Typed in and confirmed with Return, as in any dialog: that saves, and
+// never prints another test sheet.
+TEST_F(CalibrateDialog, ReturnInTheLengthsSaves) {
+    Ui::TfrmCalibratePrinter &ui = *dialog_->ui;
+    Click(ui.PrintTestSheet);
+    ASSERT_EQ(prints_, 1);
+    Enter("249.5", "180.5");
+    QTest::keyClick(ui.Edit_Across, Qt::Key_Return);
+    EXPECT_EQ(prints_, 1) << "Return printed the test sheet again";
+    EXPECT_EQ(Stored(), "1.002004 0.99723");
+    EXPECT_TRUE(dialog_->isVisible()) << "Return saves, the dialog stays for a look at the result";
+}
+
 TEST_F(CalibrateDialog, CancelledOrFilePrintChoosesNoPrinter) {
     Ui::TfrmCalibratePrinter &ui = *dialog_->ui;
     printAnswer_ = false;
