@@ -263,7 +263,7 @@ private:
         if (!Handed(handed, error)) return false;
         // The window's question before a print the printer's edges would cut:
         // no one can answer it here, so --force is the answer.
-        const std::string question = print::LastQueueClippingQuestion();
+        const std::string question = print::QueueClippingQuestion(handed);
         if (!question.empty()) {
             std::string line;
             for (char c : question) line += (c == '\n' || c == '\r') ? ' ' : c;

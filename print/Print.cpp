@@ -22,12 +22,6 @@
 
 namespace {
 
-// The paper of the job handed to the engine last, when it goes to a queue.
-bool g_jobToQueue = false;
-print::PaperOnPrinter g_jobPaper;
-// The queue's own paper was not the sheet's: its margins may not fit this one.
-bool g_jobPaperDiffers = false;
-
 // A driver that scales the sheet to its page spoils a true-size ruler.
 const char *const kReminderText =
     "When selecting the printer ensure that the printer option\n"
@@ -100,13 +94,54 @@ void ShowPrintFailed() {
 
 namespace print {
 
+namespace {
+
+HandOver TooLong(const char *what, const std::string &name, std::size_t limit) {
+    HandOver h;
+    h.result = HandOver::NameTooLong;
+    h.what = what;
+    h.name = name;
+    h.limit = limit;
+    return h;
+}
+
+// The printer dialog, and its choice handed to the engine as SetUpPrinter
+// says; handed tells how, with the queue's paper.
+int ChooseAndHandOver(TPrinterSetupDialog &dialog, Calibration calibration,
+                      std::optional<settings::PaperSize> sheetPaper, std::string *queue, HandOver &handed) {
+    handed = {};
+    if (queue) queue->clear();
+    if (!dialog.Execute()) return 1;
+    QPrinter *printer = dialog.Printer();
+    if (!printer) return 2;
+
+    const QString outputFile = printer->outputFileName();
+    if (!outputFile.isEmpty()) {
+        // "Print to File (PDF)": the engine writes the sheet into that file at
+        // true size, on the sheet's own page.
+        handed =
+            HandFileToEngine(QFile::encodeName(QFileInfo(outputFile).absoluteFilePath()).toStdString(), ZLN_OUTPUT_PDF);
+    } else {
+        const std::string name = printer->printerName().toStdString();
+        if (name.empty()) return 1;
+        // Copies asked for in the dialog; left at one, the queue's own default stands.
+        handed = HandQueueToEngine(name, calibration, printer->copyCount() > 1 ? printer->copyCount() : 0, sheetPaper);
+        if (queue && handed.result == HandOver::Done) *queue = QueueName(name);
+    }
+    if (handed.result == HandOver::NameTooLong) RefuseName(handed.what, handed.name, handed.limit);
+    return handed.result == HandOver::Done ? 0 : 1;
+}
+
+}  // namespace
+
 void PrintRuler(TPrinterSetupDialog &dialog) {
     if (!g_config || !g_zln) return;
     if (!ConfirmScalingReminder()) return;
 
-    if (SetUpPrinter(dialog) != 0) return;
+    HandOver handed;
+    if (ChooseAndHandOver(dialog, Calibration::Apply, std::nullopt, nullptr, handed) != 0) return;
     // No, or the box closed: not printed, and nothing said about it.
-    if (!PrintableOrAccepted(LastQueueClippingQuestion())) return;
+    if (!PrintableOrAccepted(QueueClippingQuestion(handed))) return;
 
     if (g_zln->ExecImmediate(g_config->PrintCommand) == 0) ShowPrintFailed();
 }
@@ -141,48 +176,15 @@ bool ChoosePrinter(TPrinterSetupDialog &dialog, std::string &queue) {
 
 int SetUpPrinter(TPrinterSetupDialog &dialog, Calibration calibration, std::string *queue,
                  std::optional<settings::PaperSize> sheetPaper) {
-    g_jobToQueue = false;
-    if (queue) queue->clear();
-    if (!dialog.Execute()) return 1;
-    QPrinter *printer = dialog.Printer();
-    if (!printer) return 2;
-
-    const QString outputFile = printer->outputFileName();
     HandOver handed;
-    if (!outputFile.isEmpty()) {
-        // "Print to File (PDF)": the engine writes the sheet into that file at
-        // true size, on the sheet's own page.
-        handed =
-            HandFileToEngine(QFile::encodeName(QFileInfo(outputFile).absoluteFilePath()).toStdString(), ZLN_OUTPUT_PDF);
-    } else {
-        const std::string name = printer->printerName().toStdString();
-        if (name.empty()) return 1;
-        // Copies asked for in the dialog; left at one, the queue's own default stands.
-        handed = HandQueueToEngine(name, calibration, printer->copyCount() > 1 ? printer->copyCount() : 0, sheetPaper);
-        if (queue && handed.result == HandOver::Done) *queue = QueueName(name);
-    }
-    if (handed.result == HandOver::NameTooLong) RefuseName(handed.what, handed.name, handed.limit);
-    return handed.result == HandOver::Done ? 0 : 1;
+    return ChooseAndHandOver(dialog, calibration, sheetPaper, queue, handed);
 }
 
-namespace {
-
-HandOver TooLong(const char *what, const std::string &name, std::size_t limit) {
-    HandOver h;
-    h.result = HandOver::NameTooLong;
-    h.what = what;
-    h.name = name;
-    h.limit = limit;
-    return h;
-}
-
-}  // namespace
-
-std::string LastQueueClippingQuestion() {
-    if (!g_jobToQueue) return {};
-    std::string question = ClippingQuestion(engine::ShownSheetMarks(), g_jobPaper);
+std::string QueueClippingQuestion(const HandOver &handed) {
+    if (handed.result != HandOver::Done || !handed.queuePaper) return {};
+    std::string question = ClippingQuestion(engine::ShownSheetMarks(), *handed.queuePaper);
     static const std::string kAsk = " Print anyway?";
-    if (!question.empty() && g_jobPaperDiffers) {
+    if (!question.empty() && handed.paperReplaced) {
         const std::size_t at = question.ends_with(kAsk) ? question.size() - kAsk.size() : question.size();
         question.insert(at, " Choose the printer's paper under Tools > Options > Paper.");
     }
@@ -235,21 +237,21 @@ HandOver HandQueueToEngine(const std::string &queue, Calibration calibration, in
     }
     // A ruler asks for its sheet's paper: a queue loaded with another one
     // would print it cut. The queue's margins stay, the best known.
-    g_jobPaperDiffers = false;
+    HandOver handed;
     if ((calibration == Calibration::Apply || sheetPaper) && devmode.paperWidthMm > 0 && devmode.paperHeightMm > 0 &&
         (std::abs(devmode.paperWidthMm - sheet.widthMm) > 1 || std::abs(devmode.paperHeightMm - sheet.heightMm) > 1)) {
         CopyName(sheet.key, devmode.paperName);
         devmode.paperWidthMm = sheet.widthMm;
         devmode.paperHeightMm = sheet.heightMm;
-        g_jobPaperDiffers = true;
+        handed.paperReplaced = true;
     }
     ZLNSETPRINTER(driver, device, port, &devmode);
     // The engine prints on that paper, or on the sheet's when the queue names none.
-    g_jobPaper = devmode.paperWidthMm > 0 && devmode.paperHeightMm > 0
-                     ? PaperOnPrinter{devmode.paperName, devmode.paperWidthMm, devmode.paperHeightMm, defaults.margins}
-                     : PaperOnPrinter{sheet.key, sheet.widthMm, sheet.heightMm, {}};
-    g_jobToQueue = true;
-    return {};
+    handed.queuePaper =
+        devmode.paperWidthMm > 0 && devmode.paperHeightMm > 0
+            ? PaperOnPrinter{devmode.paperName, devmode.paperWidthMm, devmode.paperHeightMm, defaults.margins}
+            : PaperOnPrinter{sheet.key, sheet.widthMm, sheet.heightMm, {}};
+    return handed;
 }
 
 }  // namespace print

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "print/PrintableArea.h"
 #include "settings/Paper.h"
 
 class TPrinterSetupDialog;
@@ -20,6 +21,10 @@ struct HandOver {
     std::string name;       // the name that does not fit
     std::size_t limit = 0;  // bytes it may have
     std::string reason;     // Unknown: the print system's words, may be empty
+    // Done on a queue: the paper the job goes out on, and whether it is the
+    // sheet's in place of the queue's own (whose margins may not fit it).
+    std::optional<PaperOnPrinter> queuePaper;
+    bool paperReplaced = false;
 };
 
 // Whether a queue's stored calibration goes to the engine with it: Apply
@@ -33,10 +38,10 @@ enum class Calibration { Apply, Leave };
 // paper (sheetPaper, else the paper setting) where the queue's differs.
 HandOver HandQueueToEngine(const std::string &queue, Calibration calibration = Calibration::Apply, int copies = 0,
                            std::optional<settings::PaperSize> sheetPaper = std::nullopt);
-// The question the window asks before printing the shown sheet on the queue
-// last handed to the engine (what its unprintable edges would cut); empty
-// when nothing is cut, too little is known, or the last target was a file.
-std::string LastQueueClippingQuestion();
+// The question to ask before printing the shown sheet on the queue handed
+// over (what its unprintable edges would cut); empty when nothing is cut,
+// too little is known, or the target is a file.
+std::string QueueClippingQuestion(const HandOver &handed);
 
 // A file as the engine's print target, written as format (ZLN_OUTPUT_PDF or
 // ZLN_OUTPUT_SVG) at true size on the sheet's own page; path is absolute.
