@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "FakeZepline.h"
+#include "FlowFixture.h"
 #include "PrintTestSupport.h"
 #include "engine/Zln.h"
 #include "platform/AppPath.h"
@@ -243,39 +244,21 @@ TEST_F(CalibrateDialog, ChoosingAPrinterShowsItsCalibration) {
 
 // ---- the test sheet through the print path, on the recording engine ----
 
-class TestSheetPrint : public ::testing::Test {
+class TestSheetPrint : public printtest::FlowFixture {
 protected:
+    TestSheetPrint() : FlowFixture("tallimark-testsheet") {}
+
     static void SetUpTestSuite() {
         testsupport::Application("test_calibrate_dialog");
         QApplication::setApplicationName("Tallimark");
     }
 
     void SetUp() override {
-        ini_ = platform::SettingsFilePath();
-        fs::remove_all(ini_);
-        scratch_ = fs::temp_directory_path() / ("tallimark-testsheet-" + std::to_string(::getpid()));
-        fs::create_directories(scratch_);
-        fakezln::Reset();
-        flow_ = std::make_unique<printtest::FlowObjects>();
+        FlowFixture::SetUp();
         g_config->PrinterWarning = false;
-        fakezln::Reset();
-        boxes_.Install();
-        dialog_.Install();
-    }
-
-    void TearDown() override {
-        flow_.reset();
-        fs::remove_all(ini_);
-        fs::remove_all(scratch_);
     }
 
     bool PrintTestSheet(std::string &queue) { return print::PrintTestSheet(*flow_->PrinterSetupDialog1, queue); }
-
-    std::string ini_;
-    fs::path scratch_;
-    std::unique_ptr<printtest::FlowObjects> flow_;
-    printtest::Boxes boxes_;
-    printtest::PrinterDialog dialog_;
 };
 
 // The sheet goes out on the paper setting's paper, drawn aside from the ruler.

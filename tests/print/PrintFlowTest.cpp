@@ -12,6 +12,7 @@
 #include <string>
 
 #include "FakeZepline.h"
+#include "FlowFixture.h"
 #include "PrintTestSupport.h"
 #include "engine/Zln.h"
 #include "platform/AppPath.h"
@@ -36,30 +37,13 @@ const char *const kReminder =
     "This option is usually located on the 'Effects' tab\n\n"
     "Do you want this reminder in future?\n";
 
-class PrintFlow : public ::testing::Test {
+class PrintFlow : public printtest::FlowFixture {
 protected:
+    PrintFlow() : FlowFixture("tallimark-print-flow", true) {}
+
     static void SetUpTestSuite() {
         testsupport::Application("test_print_flow");
         QApplication::setApplicationName("Tallimark");
-    }
-
-    void SetUp() override {
-        ini_ = platform::SettingsFilePath();
-        fs::remove_all(ini_);
-        scratch_ = fs::temp_directory_path() / ("tallimark-print-flow-" + std::to_string(::getpid()));
-        fs::create_directories(scratch_);
-        fakezln::Reset();
-        // The connection logs, to tell reporting from probing execution.
-        flow_ = std::make_unique<printtest::FlowObjects>((scratch_ / "engine.log").string());
-        fakezln::Reset();
-        boxes_.Install();
-        dialog_.Install();
-    }
-
-    void TearDown() override {
-        flow_.reset();
-        fs::remove_all(ini_);
-        fs::remove_all(scratch_);
     }
 
     std::string StoredWarning() const {
@@ -83,12 +67,6 @@ protected:
         for (const auto &box : boxes_.shown) n += box.text == kReminder;
         return n;
     }
-
-    fs::path ini_;
-    fs::path scratch_;
-    std::unique_ptr<printtest::FlowObjects> flow_;
-    printtest::Boxes boxes_;
-    printtest::PrinterDialog dialog_;
 };
 
 TEST_F(PrintFlow, ReminderIsTheExactWarningBox) {
