@@ -97,21 +97,37 @@ bool PaperFromMedia(const std::string &media, Paper &out) {
     return true;
 }
 
-bool ReadPrinterFacts(const std::string &name, PrinterFacts &out, std::string *error) {
+namespace {
+
+// The queue named name ("queue" or "queue/instance", a saved set of the
+// user's options for that queue); null, with error saying why, when there is none.
+cups_dest_t *OpenNamedDest(const std::string &name, std::string *error) {
     if (name.empty() || name.find('\0') != std::string::npos) {
         if (error) *error = "No printer name given.";
-        return false;
+        return nullptr;
     }
-    // "queue/instance" names a saved set of the user's options for that queue.
     const auto slash = name.find('/');
     const std::string queue = name.substr(0, slash);
     const std::string instance = slash == std::string::npos ? std::string() : name.substr(slash + 1);
     cups_dest_t *dest =
         cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), instance.empty() ? nullptr : instance.c_str());
-    if (!dest) {
-        if (error) *error = "Printer \"" + name + "\" not found: " + cupsLastErrorString();
-        return false;
-    }
+    if (!dest && error) *error = "Printer \"" + name + "\" not found: " + cupsLastErrorString();
+    return dest;
+}
+
+}  // namespace
+
+PaperMargins ReadPaperMargins(const std::string &name, const Paper &paper) {
+    cups_dest_t *dest = OpenNamedDest(name, nullptr);
+    if (!dest) return {};
+    const PaperMargins margins = MarginsOf(dest, paper);
+    cupsFreeDests(1, dest);
+    return margins;
+}
+
+bool ReadPrinterFacts(const std::string &name, PrinterFacts &out, std::string *error) {
+    cups_dest_t *dest = OpenNamedDest(name, error);
+    if (!dest) return false;
 
     PrinterFacts result;
     result.driver = Option(dest, "printer-make-and-model");

@@ -37,6 +37,10 @@ struct PrinterFacts {
 // cannot be reached; error, when given, then says why.
 bool ReadPrinterFacts(const std::string &name, PrinterFacts &out, std::string *error = nullptr);
 
+// The printable area of paper on the printer queue named name, as its driver
+// states it; not known when there is no such queue or it does not say.
+PaperMargins ReadPaperMargins(const std::string &name, const Paper &paper);
+
 // The paper of a media name as the print system writes it
 // ("iso_a4_210x297mm", "na_letter_8.5x11in", "A4", "Letter"). False, out
 // untouched, when the name names no known size.

@@ -236,21 +236,25 @@ HandOver HandQueueToEngine(const std::string &queue, Calibration calibration, in
         CopyName(CorrectionNoteCommand(name, factors, sheet.size), devmode.paperNote);
     }
     // A ruler asks for its sheet's paper: a queue loaded with another one
-    // would print it cut. The queue's margins stay, the best known.
+    // would print it cut. Its printable area on that paper is the driver's
+    // for that paper; where the driver does not say, the queue's own paper's.
     HandOver handed;
+    platform::PaperMargins margins = defaults.margins;
     if ((calibration == Calibration::Apply || sheetPaper) && devmode.paperWidthMm > 0 && devmode.paperHeightMm > 0 &&
         (std::abs(devmode.paperWidthMm - sheet.widthMm) > 1 || std::abs(devmode.paperHeightMm - sheet.heightMm) > 1)) {
         CopyName(sheet.key, devmode.paperName);
         devmode.paperWidthMm = sheet.widthMm;
         devmode.paperHeightMm = sheet.heightMm;
         handed.paperReplaced = true;
+        const platform::PaperMargins onSheetPaper =
+            platform::ReadPaperMargins(queue, {sheet.key, sheet.widthMm, sheet.heightMm});
+        if (onSheetPaper.known) margins = onSheetPaper;
     }
     ZLNSETPRINTER(driver, device, port, &devmode);
     // The engine prints on that paper, or on the sheet's when the queue names none.
-    handed.queuePaper =
-        devmode.paperWidthMm > 0 && devmode.paperHeightMm > 0
-            ? PaperOnPrinter{devmode.paperName, devmode.paperWidthMm, devmode.paperHeightMm, defaults.margins}
-            : PaperOnPrinter{sheet.key, sheet.widthMm, sheet.heightMm, {}};
+    handed.queuePaper = devmode.paperWidthMm > 0 && devmode.paperHeightMm > 0
+                            ? PaperOnPrinter{devmode.paperName, devmode.paperWidthMm, devmode.paperHeightMm, margins}
+                            : PaperOnPrinter{sheet.key, sheet.widthMm, sheet.heightMm, {}};
     return handed;
 }
 

@@ -180,6 +180,30 @@ INSTANTIATE_TEST_SUITE_P(Printing, TestSheetPaper,
                                                           settings::PaperSize::Letter, "Letter", 215.9, 279.4}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A sheet's paper in place of the queue's is checked against the driver's
+// printable area for that paper, not the queue's own paper's. The vendor
+// driver's A4 and Letter differ by a hair: bottom 12.24 against 12.12 pt.
+TEST_F(PrintToQueue, SheetPaperInPlaceOfTheQueuesHasItsOwnMargins) {
+    if (Env("TALLIMARK_TEST_DRIVER_OUT").empty()) GTEST_SKIP() << "needs the driver queues of cups_e2e.sh";
+    constexpr double kPt = 25.4 / 72, kHundredth = 0.0051;
+    const print::HandOver own =
+        print::HandQueueToEngine("tallimark_vendor_a4", print::Calibration::Apply, 0, settings::PaperSize::A4);
+    ASSERT_TRUE(own.queuePaper);
+    EXPECT_FALSE(own.paperReplaced);
+    ASSERT_TRUE(own.queuePaper->margins.known);
+    EXPECT_NEAR(own.queuePaper->margins.bottom, 12.24 * kPt, kHundredth);
+
+    const print::HandOver letter =
+        print::HandQueueToEngine("tallimark_vendor_a4", print::Calibration::Apply, 0, settings::PaperSize::Letter);
+    ASSERT_TRUE(letter.queuePaper);
+    EXPECT_TRUE(letter.paperReplaced);
+    EXPECT_EQ(letter.queuePaper->name, "Letter");
+    ASSERT_TRUE(letter.queuePaper->margins.known);
+    EXPECT_NEAR(letter.queuePaper->margins.bottom, 12.12 * kPt, kHundredth);
+    EXPECT_NEAR(letter.queuePaper->margins.top, 12.0 * kPt, kHundredth);
+    EXPECT_NEAR(letter.queuePaper->margins.right, (612 - 599.88) * kPt, kHundredth);
+}
+
 TEST_F(PrintToQueue, OverlongQueueNameIsRefusedWithAMessage) {
     const std::string queue = Env("TALLIMARK_TEST_LONG_QUEUE");
     ASSERT_GT(queue.size(), 99u);
