@@ -565,9 +565,9 @@ class DriverPrint : public PrintEndToEnd, public ::testing::WithParamInterface<D
 // measured on its own paper: ten metres are 100 mm (a line fitted through
 // every major graduation), graduation 0 stands 20 mm above the paper's
 // bottom edge, the paper is the queue's own, and the page is upright.
-// Waits (bounded) for the queue's job after before to end, reads what the
-// driver wrote and measures the ruler's major graduations on it.
-void MeasureJob(const DriverCase &c, int before, printtest::PrintedPage &page, printtest::RulerFit &fit) {
+// Waits (bounded) for the queue's job after before to end, and reads what
+// the driver wrote.
+void ReadJob(const DriverCase &c, int before, printtest::PrintedPage &page) {
     JobInfo job = NewestJob(c.queue);
     for (int i = 0; i < 600 && (job.id == before || job.state < IPP_JSTATE_STOPPED); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -581,6 +581,14 @@ void MeasureJob(const DriverCase &c, int before, printtest::PrintedPage &page, p
     std::string error;
     const std::string printed = Env("TALLIMARK_TEST_DRIVER_OUT") + "/" + c.queue + ".out";
     ASSERT_TRUE(printtest::ReadPrintedPage(printed, page, error)) << error;
+    EXPECT_NEAR(page.PaperWidthMm(), c.paperWidthMm, 0.5);
+    EXPECT_NEAR(page.PaperHeightMm(), c.paperHeightMm, 0.5);
+    EXPECT_FALSE(page.landscape);
+}
+
+// The job read as ReadJob does, and the ruler's major graduations measured on it.
+void MeasureJob(const DriverCase &c, int before, printtest::PrintedPage &page, printtest::RulerFit &fit) {
+    ASSERT_NO_FATAL_FAILURE(ReadJob(c, before, page));
     // Major graduations are the only lines crossing 26.5 mm from the left edge.
     fit = printtest::FitRuler(printtest::LineCentresMm(page, 25.5, 27.5));
     std::printf(
@@ -588,9 +596,6 @@ void MeasureJob(const DriverCase &c, int before, printtest::PrintedPage &page, p
         "0 m %.3f mm above the bottom edge, worst residual %.4f mm\n",
         c.queue, c.setUp, page.format.c_str(), page.dpi, page.PaperWidthMm(), page.PaperHeightMm(),
         page.landscape ? " turned" : "", fit.majors, fit.spanMm, fit.zeroAboveBottomMm, fit.worstResidualMm);
-    EXPECT_NEAR(page.PaperWidthMm(), c.paperWidthMm, 0.5);
-    EXPECT_NEAR(page.PaperHeightMm(), c.paperHeightMm, 0.5);
-    EXPECT_FALSE(page.landscape);
     EXPECT_NEAR(fit.spanMm, 100.0, kTolerance);
     EXPECT_NEAR(fit.zeroAboveBottomMm, 20.0, 0.1);
 }
@@ -614,6 +619,54 @@ INSTANTIATE_TEST_SUITE_P(
                       DriverCase{"tallimark_pcl_fit", "PCL laser raster, fit-to-page default", 210, 297},
                       DriverCase{"tallimark_pwg_a4", "PWG raster, A4", 210, 297}),
     [](const auto &info) { return std::string(info.param.queue); });
+
+// The calibration's test sheet through a real driver, on the paper setting's
+// paper: the long line's end ticks (the only lines crossing 1.5 mm left of
+// the line) stand its nominal length apart on the printed page.
+struct SheetOnDriver {
+    DriverCase driver;
+    settings::PaperSize paper;
+    friend void PrintTo(const SheetOnDriver &c, std::ostream *os) { *os << c.driver.queue; }
+};
+
+class TestSheetOnDriver : public PrintEndToEnd, public ::testing::WithParamInterface<SheetOnDriver> {};
+
+TEST_P(TestSheetOnDriver, LongLineIsItsNominalLengthOnPaper) {
+    const SheetOnDriver &c = GetParam();
+    if (Env("TALLIMARK_TEST_DRIVER_OUT").empty()) GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
+    struct KeepPaper {
+        settings::PaperSize before = g_config->Paper;
+        ~KeepPaper() { g_config->Paper = before; }
+    } keep;
+    g_config->Paper = c.paper;
+    const int before = NewestJob(c.driver.queue).id;
+    boxes_.reminderAnswers.push_back(platform::MsgResult::Yes);
+    dialog_.choices.push_back({DialogChoice::Queue, c.driver.queue});
+    std::string queue;
+    ASSERT_TRUE(window_->PrintTestSheet(queue));
+    EXPECT_EQ(queue, c.driver.queue);
+    printtest::PrintedPage page;
+    ASSERT_NO_FATAL_FAILURE(ReadJob(c.driver, before, page));
+    const print::TestSheetLayout sheet = print::TestSheetOn(c.paper);
+    const double tickX = sheet.paperWidthMm - 12.0 - 1.5;
+    const std::vector<double> ends = printtest::LineCentresMm(page, tickX - 0.5, tickX + 0.5);
+    ASSERT_EQ(ends.size(), 2u) << "the two end ticks of the long line";
+    std::printf(
+        "[ measured ] test sheet on %s (%s %.0f dpi, %s): long line %.4f mm (nominal %.0f), %.3f mm above the "
+        "bottom edge\n",
+        c.driver.queue, page.format.c_str(), page.dpi, settings::Facts(c.paper).key, ends[0] - ends[1], sheet.alongMm,
+        ends[1]);
+    // Two single lines, no fit over many: each centre is good to half a pixel.
+    EXPECT_NEAR(ends[0] - ends[1], sheet.alongMm, 25.4 / page.dpi);
+    EXPECT_NEAR(ends[1], (sheet.paperHeightMm - sheet.alongMm) / 2, 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drivers, TestSheetOnDriver,
+    ::testing::Values(SheetOnDriver{{"tallimark_pcl_letter", "PCL laser raster, Letter", 215.9, 279.4},
+                                    settings::PaperSize::Letter},
+                      SheetOnDriver{{"tallimark_pwg_a4", "PWG raster, A4", 210, 297}, settings::PaperSize::A4}),
+    [](const auto &info) { return std::string(info.param.driver.queue); });
 
 // The PCL laser driver cannot print half an inch at the top and bottom of
 // Letter paper, and Letter is shorter than the sheet: before printing, the
