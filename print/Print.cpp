@@ -182,7 +182,9 @@ int SetUpPrinter(TPrinterSetupDialog &dialog, Calibration calibration, std::stri
 
 std::string QueueClippingQuestion(const HandOver &handed) {
     if (handed.result != HandOver::Done || !handed.queuePaper) return {};
-    std::string question = ClippingQuestion(engine::ShownSheetMarks(), *handed.queuePaper);
+    // A calibrated page is scaled: what the edges cut is judged where it lands.
+    std::string question = ClippingQuestion(
+        OnCorrectedPage(engine::ShownSheetMarks(), handed.correctAlong, handed.correctAcross), *handed.queuePaper);
     static const std::string kAsk = " Print anyway?";
     if (!question.empty() && handed.paperReplaced) {
         const std::size_t at = question.ends_with(kAsk) ? question.size() - kAsk.size() : question.size();
@@ -252,6 +254,10 @@ HandOver HandQueueToEngine(const std::string &queue, Calibration calibration, in
     }
     ZLNSETPRINTER(driver, device, port, &devmode);
     // The engine prints on that paper, or on the sheet's when the queue names none.
+    if (devmode.correctAlong > 0) {
+        handed.correctAlong = devmode.correctAlong;
+        handed.correctAcross = devmode.correctAcross;
+    }
     handed.queuePaper = devmode.paperWidthMm > 0 && devmode.paperHeightMm > 0
                             ? PaperOnPrinter{devmode.paperName, devmode.paperWidthMm, devmode.paperHeightMm, margins}
                             : PaperOnPrinter{sheet.key, sheet.widthMm, sheet.heightMm, {}};

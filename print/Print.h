@@ -25,6 +25,7 @@ struct HandOver {
     // sheet's in place of the queue's own (whose margins may not fit it).
     std::optional<PaperOnPrinter> queuePaper;
     bool paperReplaced = false;
+    double correctAlong = 1.0, correctAcross = 1.0;  // the queue's calibration, applied to the page
 };
 
 // Whether a queue's stored calibration goes to the engine with it: Apply

@@ -87,4 +87,19 @@ std::string ClippingQuestion(const engine::SheetMarks &sheet, const PaperOnPrint
     return why + ": " + JoinWithAnd(lost) + " will be missing. Print anyway?";
 }
 
+engine::SheetMarks OnCorrectedPage(const engine::SheetMarks &sheet, double along, double across) {
+    engine::SheetMarks out = sheet;
+    out.rulerX *= across;
+    for (double &y : out.graduations) y *= along;
+    for (engine::SheetSpan *span : {&out.lowerFold, &out.upperFold}) {
+        span->low *= along;
+        span->high *= along;
+    }
+    out.minX *= across;
+    out.maxX *= across;
+    out.minY *= along;
+    out.maxY *= along;
+    return out;
+}
+
 }  // namespace print

@@ -21,4 +21,8 @@ struct PaperOnPrinter {
 // 3 graduations and the upper fold mark will be missing. Print anyway?"
 std::string ClippingQuestion(const engine::SheetMarks &sheet, const PaperOnPrinter &paper);
 
+// The marks where a calibrated print puts them: the page scaled by along (Y)
+// and across (X) about the paper's bottom-left corner.
+engine::SheetMarks OnCorrectedPage(const engine::SheetMarks &sheet, double along, double across);
+
 }  // namespace print

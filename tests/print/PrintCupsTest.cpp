@@ -204,6 +204,22 @@ TEST_F(PrintToQueue, SheetPaperInPlaceOfTheQueuesHasItsOwnMargins) {
     EXPECT_NEAR(letter.queuePaper->margins.right, (612 - 599.88) * kPt, kHundredth);
 }
 
+// The hand-over carries the queue's calibration, so the check before the
+// print judges the page where the correction puts it.
+TEST_F(PrintToQueue, HandOverCarriesTheCalibrationApplied) {
+    const std::string queue = Env("TALLIMARK_TEST_LETTER_QUEUE");
+    print::SaveCalibration(platform::SettingsFilePath(), queue, {1.01, 0.99});
+    const print::HandOver applied = print::HandQueueToEngine(queue, print::Calibration::Apply);
+    const print::HandOver left = print::HandQueueToEngine(queue, print::Calibration::Leave);
+    print::RemoveCalibration(platform::SettingsFilePath(), queue);
+    const print::HandOver none = print::HandQueueToEngine(queue, print::Calibration::Apply);
+    EXPECT_EQ(applied.correctAlong, 1.01);
+    EXPECT_EQ(applied.correctAcross, 0.99);
+    EXPECT_EQ(left.correctAlong, 1.0);
+    EXPECT_EQ(left.correctAcross, 1.0);
+    EXPECT_EQ(none.correctAlong, 1.0);
+}
+
 TEST_F(PrintToQueue, OverlongQueueNameIsRefusedWithAMessage) {
     const std::string queue = Env("TALLIMARK_TEST_LONG_QUEUE");
     ASSERT_GT(queue.size(), 99u);

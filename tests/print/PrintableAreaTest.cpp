@@ -85,3 +85,26 @@ TEST(Clipping, NothingDrawnAsksNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A calibrated print is scaled about the paper's bottom-left corner: a sheet
+// that fits the printable area as drawn may not once stretched, and is
+// judged where its marks land. Here the last graduation, 1 mm below the PCL
+// laser's top edge on Letter, moves 2.65 mm up at +1 % along.
+TEST(Clipping, CalibratedPageIsJudgedWhereItLands) {
+    engine::SheetMarks sheet;
+    sheet.drawn = true;
+    sheet.rulerX = 20;
+    for (int y = 20; y <= 265; ++y) sheet.graduations.push_back(y);
+    sheet.minX = 17.5, sheet.maxX = 162, sheet.minY = 20, sheet.maxY = 265;
+    const print::PaperOnPrinter paper = Letter(Margins(12.7, 12.7, 6.35, 6.35));
+    EXPECT_EQ(print::ClippingQuestion(print::OnCorrectedPage(sheet, 1, 1), paper), "");
+    EXPECT_EQ(print::ClippingQuestion(print::OnCorrectedPage(sheet, 1.01, 1), paper),
+              "The printer cannot print the top 12.7 mm of the Letter page: the ruler's last graduation will be "
+              "missing. Print anyway?");
+    EXPECT_EQ(print::ClippingQuestion(print::OnCorrectedPage(sheet, 1, 1.05), paper), "")
+        << "across, 170 mm wide is far from the right edge";
+}
+
+}  // namespace
