@@ -1,7 +1,8 @@
 // Makes the README's and the software-centre entry's screenshots from the
 // real program: the main window with a feet-and-inches ruler, the entry
-// dialog that asked for it, and the printed sheet as a PDF (turned into a
-// picture by scripts/screenshots.sh, which runs this offscreen):
+// dialog that asked for it, the printed sheet as a PDF, and the printer
+// calibration's dialog and test sheet (the PDFs turned into pictures by
+// scripts/screenshots.sh, which runs this offscreen):
 //
 //   QT_QPA_PLATFORM=offscreen tm_screenshots <folder>
 #include <zepline/zepline.h>
@@ -11,6 +12,7 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -22,6 +24,8 @@
 #include "app/TallimarkMain.h"
 #include "common/tools/ToolOutputFolder.h"
 #include "engine/Zln.h"
+#include "print/CalibratePrinter.h"
+#include "print/TestSheet.h"
 #include "ruler/ScaleRuleEntry.h"
 #include "settings/Config.h"
 
@@ -94,6 +98,25 @@ int main(int argc, char **argv) {
     ok = Save(main->grab(), folder + QStringLiteral("/main-window.png")) && ok;
 
     ok = PrintToPdf(folder + QStringLiteral("/printed-sheet.pdf")) && ok;
+
+    // Tools > Calibrate Printer..., its test sheet printed on an office
+    // printer and both lines measured; nothing is stored.
+    const QTemporaryDir scratch;
+    TfrmCalibratePrinter calibrate({}, (scratch.path() + QStringLiteral("/settings.ini")).toStdString(), main);
+    calibrate.SetPaper(settings::PaperSize::A4);
+    calibrate.SetQueue("office-laser");
+    calibrate.show();
+    if (!QTest::qWaitForWindowExposed(&calibrate)) return 1;
+    QTest::keyClicks(calibrate.findChild<QLineEdit *>(QStringLiteral("Edit_Along")), QStringLiteral("249.4"));
+    QTest::keyClicks(calibrate.findChild<QLineEdit *>(QStringLiteral("Edit_Across")), QStringLiteral("180.2"));
+    QApplication::processEvents();
+    ok = Save(calibrate.grab(), folder + QStringLiteral("/calibrate-dialog.png")) && ok;
+    calibrate.hide();
+
+    for (const std::string &command :
+         print::TestSheetCommands(print::TestSheetOn(settings::PaperSize::A4), "office-laser"))
+        g_zln->ExecImmediate(command.c_str());
+    ok = PrintToPdf(folder + QStringLiteral("/calibration-test-sheet.pdf")) && ok;
     main->ShutDownEngine();
     return ok ? 0 : 1;
 }
