@@ -8,6 +8,23 @@ function(tallimark_warnings target)
   endif()
 endfunction()
 
+# Locales the tests switch to (a decimal comma, another paper), made in the
+# build folder by tallimark_test_locales so those tests run on machines that
+# have none installed; every test gets the folder as TALLIMARK_TEST_LOCPATH.
+set(TALLIMARK_TEST_LOCPATH ${CMAKE_BINARY_DIR}/test-locales)
+
+function(tallimark_test_locales)
+  find_program(LOCALEDEF localedef)
+  foreach(locale ${ARGN})
+    if(LOCALEDEF AND EXISTS /usr/share/i18n/locales/${locale}
+       AND NOT EXISTS ${TALLIMARK_TEST_LOCPATH}/${locale}.UTF-8/LC_PAPER)
+      file(MAKE_DIRECTORY ${TALLIMARK_TEST_LOCPATH})
+      execute_process(COMMAND ${LOCALEDEF} -i ${locale} -f UTF-8 ${TALLIMARK_TEST_LOCPATH}/${locale}.UTF-8
+                      OUTPUT_QUIET ERROR_QUIET)
+    endif()
+  endforeach()
+endfunction()
+
 # tallimark_add_test(<name> SOURCES ... LIBS ... [GUI] [TIMEOUT s] [LABELS ...])
 # One GoogleTest binary registered as one CTest test. GUI tests run on the
 # offscreen platform with a private runtime folder, set here and never by hand.
@@ -16,6 +33,7 @@ function(tallimark_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   tallimark_warnings(${name})
+  target_compile_definitions(${name} PRIVATE TALLIMARK_TEST_LOCPATH="${TALLIMARK_TEST_LOCPATH}")
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
   # The paper of new rulers follows the locale; tests expect A4 unless they
   # set a paper themselves.

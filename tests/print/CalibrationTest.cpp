@@ -15,6 +15,7 @@
 #include "print/Calibration.h"
 #include "print/TestSheet.h"
 #include "tests/platform/TempDir.h"
+#include "tests/support/CommaLocale.h"
 #include "units/NumberFormat.h"
 
 namespace {
@@ -215,15 +216,7 @@ TEST_F(Store, QueueWithoutCalibrationAndHandEditedValues) {
 // the process's C and C++ locales say.
 TEST_F(Store, DecimalCommaLocale) {
     const std::string cLocale = std::setlocale(LC_ALL, nullptr);
-    const char *comma = nullptr;
-    for (int attempt = 0; attempt < 2 && !comma; ++attempt) {
-        for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
-            if (std::setlocale(LC_ALL, name)) {
-                comma = name;
-                break;
-            }
-        if (!comma) setenv("LOCPATH", CALIBRATION_TEST_LOCPATH, 1);  // made by the build
-    }
+    const char *comma = testsupport::SwitchToCommaLocale(LC_ALL);
     if (!comma) GTEST_SKIP() << "no locale with a decimal comma on this machine";
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.1f", 1.5);

@@ -5,6 +5,7 @@
 
 #include "FakeZepline.h"
 #include "RulerTestSupport.h"
+#include "tests/support/CommaLocale.h"
 #include "units/NumberFormat.h"
 
 using rulertest::Sent;
@@ -592,16 +593,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RulerSheet, NumbersKeepTheDecimalPointUnderACommaLocale) {
     const char *previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string restore = previous ? previous : "C";
-    const char *names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"};
-    bool switched = false;
-    for (int attempt = 0; attempt < 2 && !switched; ++attempt) {
-        for (const char *name : names)
-            if (std::setlocale(LC_NUMERIC, name)) {
-                switched = true;
-                break;
-            }
-        if (!switched) setenv("LOCPATH", RULER_TEST_LOCPATH, 1);  // built with the tests
-    }
+    const bool switched = testsupport::SwitchToCommaLocale(LC_NUMERIC) != nullptr;
     if (!switched) GTEST_SKIP() << "no locale with a decimal comma on this machine";
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.1f", 1.5);

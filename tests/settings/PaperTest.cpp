@@ -26,7 +26,7 @@ protected:
             saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
             unsetenv(name);
         }
-        setenv("LOCPATH", SETTINGS_TEST_LOCPATH, 1);
+        setenv("LOCPATH", TALLIMARK_TEST_LOCPATH, 1);
         path_ = platform::SettingsFilePath();
         std::remove(path_.c_str());
     }
@@ -41,7 +41,7 @@ protected:
         std::remove(path_.c_str());
     }
     void UseLocale(const std::string &name) {
-        if (!std::filesystem::exists(std::string(SETTINGS_TEST_LOCPATH) + "/" + name + "/LC_PAPER"))
+        if (!std::filesystem::exists(std::string(TALLIMARK_TEST_LOCPATH) + "/" + name + "/LC_PAPER"))
             GTEST_SKIP() << name << " could not be built on this machine";
         setenv("LC_PAPER", name.c_str(), 1);
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "tests/support/CommaLocale.h"
 #include "zepline/core/Number.h"
 
 namespace {
@@ -95,8 +96,7 @@ TEST(NumberRead, AgreesWithTheFullConversionOnManyNumbers) {
 TEST(NumberRead, LocaleDoesNotChangeThePoint) {
     const char *old = std::setlocale(LC_ALL, nullptr);
     std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    if (!testsupport::SwitchToCommaLocale(LC_ALL)) GTEST_SKIP() << "no locale with a decimal comma on this machine";
     size_t pos = 0;
     double v;
     const bool ok = zepline::ReadNumber("3.25", pos, v);
