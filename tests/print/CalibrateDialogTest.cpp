@@ -217,6 +217,22 @@ TEST_F(CalibrateDialog, ReturnInTheLengthsSaves) {
     EXPECT_TRUE(dialog_->isVisible()) << "Return saves, the dialog stays for a look at the result";
 }
 
+// A settings file that cannot be written (here a folder stands in its
+// place, which even root cannot write as a file): the user is told, and the
+// dialog does not claim a calibration that was never stored.
+TEST_F(CalibrateDialog, UnwritableSettingsFileIsReportedAndNothingClaimed) {
+    fs::create_directories(ini_);
+    Ui::TfrmCalibratePrinter &ui = *dialog_->ui;
+    Click(ui.PrintTestSheet);
+    Enter("249.5", "180.5");
+    Click(ui.Save);
+    ASSERT_EQ(boxes_.shown.size(), 1u);
+    EXPECT_NE(boxes_.shown[0].text.find(ini_), std::string::npos) << boxes_.shown[0].text;
+    EXPECT_EQ(ui.Label_Current->text(), "This printer has no calibration.");
+    EXPECT_FALSE(ui.Remove->isEnabled());
+    EXPECT_TRUE(fs::is_directory(ini_));
+}
+
 TEST_F(CalibrateDialog, CancelledOrFilePrintChoosesNoPrinter) {
     Ui::TfrmCalibratePrinter &ui = *dialog_->ui;
     printAnswer_ = false;
