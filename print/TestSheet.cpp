@@ -67,7 +67,7 @@ std::vector<std::string> TestSheetCommands(const TestSheetLayout &layout, std::s
     const double acrossY = h - 45.0;
 
     std::vector<std::string> c;
-    c.push_back(std::string("%NWP") + settings::Facts(layout.paper).pageCommand + "%ORP");
+    c.push_back(settings::Facts(layout.paper).pageSetUp);
     c.push_back("SC1;%TH1%TE1%LC1");
     c.push_back(Line(alongX, alongY0, alongX, alongY1));
     c.push_back(Line(alongX - half, alongY0, alongX + half, alongY0));

@@ -23,21 +23,11 @@ bool Beyond(double penY, double limit) { return penY > limit + kPenToleranceMm; 
 }  // namespace
 
 SheetLayout LayoutForPaper(settings::PaperSize paper) {
-    static constexpr struct {
-        settings::PaperSize paper;
-        const char *pageSetUp;
-    } kPageSetUps[] = {
-        {settings::PaperSize::A4, "%NWP%PS4%ORP"},
-        {settings::PaperSize::Letter, "%NWP%PSLETTER%ORP"},
-        {settings::PaperSize::Legal, "%NWP%PSLEGAL%ORP"},
-        {settings::PaperSize::A3, "%NWP%PS3%ORP"},
-    };
     SheetLayout layout;
     const SheetLayout a4;
     constexpr double kA4Height = 297.0;
     const double height = settings::Facts(paper).heightMm;
-    for (const auto &p : kPageSetUps)
-        if (p.paper == paper) layout.pageSetUp = p.pageSetUp;
+    layout.pageSetUp = settings::Facts(paper).pageSetUp;
     layout.rulerEndY = height - (kA4Height - a4.rulerEndY);
     layout.lastMajorY = height - (kA4Height - a4.lastMajorY);
     auto inProportion = [&](double y) { return settings::InProportion(paper, y); };

@@ -11,10 +11,10 @@ namespace settings {
 namespace {
 
 constexpr PaperFacts kPapers[] = {
-    {PaperSize::A4, "A4", 210.0, 297.0, "%PS4"},
-    {PaperSize::Letter, "Letter", 215.9, 279.4, "%PSLETTER"},
-    {PaperSize::Legal, "Legal", 215.9, 355.6, "%PSLEGAL"},
-    {PaperSize::A3, "A3", 297.0, 420.0, "%PS3"},
+    {PaperSize::A4, "A4", 210.0, 297.0, "%NWP%PS4%ORP"},
+    {PaperSize::Letter, "Letter", 215.9, 279.4, "%NWP%PSLETTER%ORP"},
+    {PaperSize::Legal, "Legal", 215.9, 355.6, "%NWP%PSLEGAL%ORP"},
+    {PaperSize::A3, "A3", 297.0, 420.0, "%NWP%PS3%ORP"},
 };
 
 // glibc hands the paper's numbers back as an integer in the pointer's place.

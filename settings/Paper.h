@@ -15,7 +15,7 @@ struct PaperFacts {
     PaperSize size;
     const char *key;           // the settings file's value, also the choice's caption
     double widthMm, heightMm;  // portrait
-    const char *pageCommand;   // the engine's page-size command
+    const char *pageSetUp;     // the engine's commands for a new portrait page of this paper
 };
 
 const PaperFacts &Facts(PaperSize size);

@@ -294,7 +294,7 @@ TEST_P(TestSheetOnPaper, DrawnAsideAndPrintedThenTheRulerIsBack) {
     expected.push_back("%POPD");
     EXPECT_EQ(fakezln::Immediate(), expected);
     ASSERT_GT(expected.size(), 1u);
-    EXPECT_EQ(expected[1], std::string("%NWP") + settings::Facts(GetParam()).pageCommand + "%ORP");
+    EXPECT_EQ(expected[1], settings::Facts(GetParam()).pageSetUp);
     EXPECT_TRUE(boxes_.shown.empty());
 }
 

@@ -167,7 +167,7 @@ TEST_P(TestSheetPaper, AsksTheQueueForThePaperSettingsPaperUncorrected) {
     EXPECT_STREQ(call->devmode.paperNote, "");
     const std::vector<std::string> sent = fakezln::Immediate();
     ASSERT_GE(sent.size(), 2u);
-    EXPECT_EQ(sent[1], std::string("%NWP") + settings::Facts(c.paper).pageCommand + "%ORP");
+    EXPECT_EQ(sent[1], settings::Facts(c.paper).pageSetUp);
     EXPECT_TRUE(boxes_.shown.empty());
 }
 
