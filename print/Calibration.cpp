@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/CommandTextSafe.h"
 #include "platform/IniFile.h"
 #include "units/NumberFormat.h"
 
@@ -141,12 +142,7 @@ std::string CorrectionNoteCommand(std::string_view queue, const CalibrationFacto
                                   settings::PaperSize paper) {
     // The name goes into a text of the command language: nothing of it may
     // close the text or start a line of its own.
-    std::string name;
-    for (char c : queue) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (c == '`' || u < 0x20 || u == 0x7f) continue;
-        name += c;
-    }
+    const std::string name = engine::WithoutTextBreaks(queue);
     // Just under the footer's copyright line (A4's at 160;150), in its style
     // without italics.
     char y[32];
@@ -154,12 +150,7 @@ std::string CorrectionNoteCommand(std::string_view queue, const CalibrationFacto
     const std::string kStart = "LC166;" + std::string(y, end.ptr) + ";MTF`Arial`CTPA90;SS8;`";
     static constexpr std::size_t kMaxCommand = 255;
     std::string line = CorrectionLine(name, factors);
-    const std::size_t room = kMaxCommand - kStart.size() - 1;
-    if (line.size() > room) {
-        std::size_t cut = room;
-        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
-        line.resize(cut);
-    }
+    engine::CutAtCharacter(line, kMaxCommand - kStart.size() - 1);
     return kStart + line + "`";
 }
 

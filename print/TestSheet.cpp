@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/CommandTextSafe.h"
 #include "print/Calibration.h"
 
 namespace print {
@@ -29,17 +30,8 @@ std::string Line(double x1, double y1, double x2, double y2) { return Point(x1, 
 // A name inside a text of the command language: nothing may end the text or
 // start a line; at most 99 bytes, as printer names are.
 std::string TextSafe(std::string_view name) {
-    std::string out;
-    for (char c : name) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (c == '`' || u < 0x20 || u == 0x7f) continue;
-        out += c;
-    }
-    if (out.size() > 99) {
-        std::size_t cut = 99;
-        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
-        out.resize(cut);
-    }
+    std::string out = engine::WithoutTextBreaks(name);
+    engine::CutAtCharacter(out, 99);
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/ProductInfo.h"
+#include "engine/CommandTextSafe.h"
 #include "ruler/CommandText.h"
 #include "units/FormatLength.h"
 #include "units/LengthUnit.h"
@@ -80,12 +81,7 @@ std::string RulerSheet::CommentForEngine(std::string_view utf8) {
     out.reserve(utf8.size());
     for (char c : utf8)
         if (c != '`' && c != '\0') out.push_back(c);
-    if (out.size() > kMaxCommentBytes) {
-        std::size_t cut = kMaxCommentBytes;
-        // Back off over continuation bytes so no character is split.
-        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
-        out.resize(cut);
-    }
+    engine::CutAtCharacter(out, kMaxCommentBytes);
     return out;
 }
 

@@ -1,0 +1,33 @@
+// Users' words (a comment, a printer name) going into a text of the engine's
+// command language, whose texts are quoted with backticks and limited in
+// length.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Cuts text to at most maxBytes, backing off over continuation bytes so that
+// no UTF-8 character is split.
+inline void CutAtCharacter(std::string &text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return;
+    std::size_t cut = maxBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text.resize(cut);
+}
+
+// text without what would end the text (a backtick) or start a line of its
+// own (control characters).
+inline std::string WithoutTextBreaks(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '`' || u < 0x20 || u == 0x7f) continue;
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace engine
