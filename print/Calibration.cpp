@@ -25,14 +25,7 @@ std::string Fixed(double value, int decimals) {
 }
 
 // "1.002400" -> "1.0024", "1.000000" -> "1".
-std::string FactorText(double factor) {
-    std::string text = Fixed(factor, kFactorDecimals);
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == '.') text.pop_back();
-    }
-    return text;
-}
+std::string FactorText(double factor) { return units::FixedTrimmed(factor, kFactorDecimals); }
 
 bool FactorPlausible(double factor) {
     if (!std::isfinite(factor) || factor <= 0) return false;

@@ -1,10 +1,10 @@
 #include "print/TestSheet.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "engine/CommandTextSafe.h"
 #include "print/Calibration.h"
+#include "units/NumberFormat.h"
 
 namespace print {
 
@@ -14,14 +14,7 @@ namespace {
 constexpr double kEndRoomMm = 23.5;
 constexpr double kTickMm = 6.0;
 
-std::string Num(double value) {
-    char digits[64];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 3);
-    std::string text(digits, written.ptr);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text;
-}
+std::string Num(double value) { return units::FixedTrimmed(value, 3); }
 
 std::string Point(double x, double y, char end) { return "LC" + Num(x) + ";" + Num(y) + ";" + end; }
 

@@ -132,6 +132,18 @@ std::string FormatPicture(const NumberPicture &picture, double value) {
 
 std::string FormatPicture(const char *pattern, double value) { return FormatPicture(ParsePicture(pattern), value); }
 
+std::string FixedTrimmed(double value, int decimals) {
+    char digits[64];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    if (written.ec != std::errc()) return "0";
+    std::string text(digits, written.ptr);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    return text;
+}
+
 std::string FormatInt(const char *format, int value) {
     std::string text;
     if (!format) return text;

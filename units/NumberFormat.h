@@ -32,6 +32,12 @@ NumberPicture ParsePicture(const char *pattern);
 std::string FormatPicture(const NumberPicture &picture, double value);
 std::string FormatPicture(const char *pattern, double value);
 
+// value with at most decimals decimals (rounded as printf rounds), trailing
+// zeros dropped and the point with them, always with "." whatever the locale
+// or the display's separator: for stored values and command texts. "0" when
+// the value cannot be written in 64 characters.
+std::string FixedTrimmed(double value, int decimals);
+
 // Replaces each "%d" of format with value in decimal ("%%" gives "%").
 std::string FormatInt(const char *format, int value);
 

@@ -124,6 +124,20 @@ TEST_F(SeparatorTest, ComesFromOnePlace) {
     EXPECT_EQ(units::FormatPicture("0.##", 2.0), "2");
 }
 
+// Stored values and command texts: "." whatever the display's separator,
+// trailing zeros dropped, rounded as printf rounds.
+TEST_F(SeparatorTest, FixedTrimmedKeepsThePoint) {
+    units::SetDecimalSeparator(",");
+    const struct {
+        double value;
+        int decimals;
+        const char *text;
+    } cases[] = {{1.0024, 6, "1.0024"},    {1.0, 6, "1"},     {23.5, 3, "23.5"},
+                 {141.17647, 2, "141.18"}, {100.0, 2, "100"}, {0.001, 2, "0"},
+                 {-2.5, 1, "-2.5"},        {250.0, 0, "250"}, {1e300, 2, "0"}};
+    for (const auto &c : cases) EXPECT_EQ(units::FixedTrimmed(c.value, c.decimals), c.text) << c.value;
+}
+
 struct IntCase {
     const char *format;
     int value;
