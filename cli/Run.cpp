@@ -59,17 +59,9 @@ bool LooksImperial(const QString &dimension, const QString &actual) {
     return marked(dimension) || marked(actual);
 }
 
-// 141.18, 100, 762.5: two decimals at most, none when whole.
-std::string Ratio(double ratio) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", ratio);
-    std::string s = text;
-    if (s.find('.') != std::string::npos) {
-        while (s.back() == '0') s.pop_back();
-        if (s.back() == '.') s.pop_back();
-    }
-    return s;
-}
+// 141.18, 100, 762.5: two decimals at most, none when whole, and a point
+// whatever the locale (the toolkit sets the user's, which printf follows).
+std::string Ratio(double ratio) { return units::FixedTrimmed(ratio, 2); }
 
 const char *KindName(ruler::RulerKind kind) {
     switch (kind) {

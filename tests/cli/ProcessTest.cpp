@@ -34,9 +34,10 @@ QProcessEnvironment NoDisplay() {
     return env;
 }
 
-Result Tallimark(const std::vector<std::string> &args, const QString &folder, const QByteArray &input = {}) {
+Result Tallimark(const std::vector<std::string> &args, const QString &folder, const QByteArray &input = {},
+                 const QProcessEnvironment &env = NoDisplay()) {
     QProcess p;
-    p.setProcessEnvironment(NoDisplay());
+    p.setProcessEnvironment(env);
     p.setWorkingDirectory(folder);
     QStringList list;
     for (const std::string &a : args) list << QString::fromStdString(a);
@@ -71,8 +72,9 @@ class CommandLine : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
     QString Path(const std::string &name) const { return dir_.filePath(QString::fromStdString(name)); }
-    Result Run(const std::vector<std::string> &args, const QByteArray &input = {}) {
-        return Tallimark(args, dir_.path(), input);
+    Result Run(const std::vector<std::string> &args, const QByteArray &input = {},
+               const QProcessEnvironment &env = NoDisplay()) {
+        return Tallimark(args, dir_.path(), input, env);
     }
     QTemporaryDir dir_;
 };
@@ -170,6 +172,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The unwritable target's message names the file and the reason (the path is
 // the test's own temporary folder, so it is checked apart from the table).
+// The scale in what the program says is a number for scripts: a point and
+// no trailing zeros, whatever the user's locale writes numbers with.
+TEST_F(CommandLine, ScaleIsWrittenTheSameUnderACommaLocale) {
+    if (!QFileInfo::exists(QStringLiteral(TALLIMARK_TEST_LOCPATH "/de_DE.UTF-8/LC_NUMERIC")))
+        GTEST_SKIP() << "no locale with a decimal comma was built here";
+    QProcessEnvironment env = NoDisplay();
+    env.insert(QStringLiteral("LOCPATH"), QStringLiteral(TALLIMARK_TEST_LOCPATH));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    Result r = Run({"--dimension", "6000", "--actual", "42.5", "--pdf", "ruler.pdf"}, {}, env);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "tallimark: wrote ruler.pdf: metric ruler, scale 1:141.18\n");
+    r = Run({"--dimension", "6000", "--actual", "60", "--pdf", "ruler.pdf"}, {}, env);
+    EXPECT_EQ(r.out, "tallimark: wrote ruler.pdf: metric ruler, scale 1:100\n");
+    r = Run({"--dimension", "100000", "--actual", "10", "--pdf", "ruler.pdf"}, {}, env);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "tallimark: scale 1:10000 is beyond the largest, 1:2500\n");
+}
+
 TEST_F(CommandLine, UnwritableOutputNamesTheFile) {
     const Result r = Run({"--dimension", "6000", "--actual", "42.5", "--svg", "no/such/ruler.svg"});
     EXPECT_EQ(r.status, 1);
