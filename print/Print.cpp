@@ -229,18 +229,18 @@ HandOver HandQueueToEngine(const std::string &queue, Calibration calibration, in
     const settings::PaperFacts &sheet =
         settings::Facts(sheetPaper.value_or(g_config ? g_config->Paper : settings::PaperSize::A4));
     // A calibrated queue prints corrected, and its sheet says so under its footer.
+    HandOver handed;
     const std::string name = QueueName(queue);
     CalibrationFactors factors;
     if (calibration == Calibration::Apply && LoadCalibration(platform::SettingsFilePath(), name, factors) &&
         !factors.IsIdentity()) {
-        devmode.correctAlong = factors.along;
-        devmode.correctAcross = factors.across;
+        devmode.correctAlong = handed.correctAlong = factors.along;
+        devmode.correctAcross = handed.correctAcross = factors.across;
         CopyName(CorrectionNoteCommand(name, factors, sheet.size), devmode.paperNote);
     }
     // A ruler asks for its sheet's paper: a queue loaded with another one
     // would print it cut. Its printable area on that paper is the driver's
     // for that paper; where the driver does not say, the queue's own paper's.
-    HandOver handed;
     platform::PaperMargins margins = defaults.margins;
     if ((calibration == Calibration::Apply || sheetPaper) && devmode.paperWidthMm > 0 && devmode.paperHeightMm > 0 &&
         (std::abs(devmode.paperWidthMm - sheet.widthMm) > 1 || std::abs(devmode.paperHeightMm - sheet.heightMm) > 1)) {
@@ -254,10 +254,6 @@ HandOver HandQueueToEngine(const std::string &queue, Calibration calibration, in
     }
     ZLNSETPRINTER(driver, device, port, &devmode);
     // The engine prints on that paper, or on the sheet's when the queue names none.
-    if (devmode.correctAlong > 0) {
-        handed.correctAlong = devmode.correctAlong;
-        handed.correctAcross = devmode.correctAcross;
-    }
     handed.queuePaper = devmode.paperWidthMm > 0 && devmode.paperHeightMm > 0
                             ? PaperOnPrinter{devmode.paperName, devmode.paperWidthMm, devmode.paperHeightMm, margins}
                             : PaperOnPrinter{sheet.key, sheet.widthMm, sheet.heightMm, {}};
