@@ -63,6 +63,15 @@ bool LooksImperial(const QString &dimension, const QString &actual) {
 // whatever the locale (the toolkit sets the user's, which printf follows).
 std::string Ratio(double ratio) { return units::FixedTrimmed(ratio, 2); }
 
+// A message of several lines as one line of standard error: line breaks as
+// blanks, none left at its end.
+std::string OneLine(const std::string &text) {
+    std::string line;
+    for (char c : text) line += (c == '\n' || c == '\r') ? ' ' : c;
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
 const char *KindName(ruler::RulerKind kind) {
     switch (kind) {
     case ruler::kFeetInchRuler: return "feet-and-inches ruler";
@@ -77,7 +86,7 @@ class MessagesToErrors {
 public:
     MessagesToErrors() {
         platform::SetMessageHook([this](const platform::MessageRequest &box) {
-            messages_.push_back(OneLine(box));
+            messages_.push_back(BoxLine(box));
             return platform::MsgResult::Ok;
         });
     }
@@ -92,7 +101,7 @@ public:
 private:
     // "System Error - <command>\n<error>\n\nIgnore - ..." from the connection
     // object; any other box's text with its line breaks made blanks.
-    static std::string OneLine(const platform::MessageRequest &box) {
+    static std::string BoxLine(const platform::MessageRequest &box) {
         static const std::string kEngine = "System Error - ";
         const std::string &t = box.text;
         if (t.starts_with(kEngine)) {
@@ -105,10 +114,7 @@ private:
             }
             return "the drawing engine refused \"" + command + "\": " + reason;
         }
-        std::string line;
-        for (char c : t) line += (c == '\n' || c == '\r') ? ' ' : c;
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        return line;
+        return OneLine(t);
     }
     std::vector<std::string> messages_;
 };
@@ -257,9 +263,7 @@ private:
         // no one can answer it here, so --force is the answer.
         const std::string question = print::QueueClippingQuestion(handed);
         if (!question.empty()) {
-            std::string line;
-            for (char c : question) line += (c == '\n' || c == '\r') ? ' ' : c;
-            err_ << "tallimark: " << line << '\n';
+            err_ << "tallimark: " << OneLine(question) << '\n';
             if (!force_) {
                 error = "not printed (--force prints anyway)";
                 return false;
