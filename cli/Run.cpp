@@ -27,7 +27,6 @@
 #include "ruler/RulerSheet.h"
 #include "ruler/ScaleMath.h"
 #include "settings/Config.h"
-#include "units/LengthUnit.h"
 #include "units/NumberFormat.h"
 #include "units/ParseLength.h"
 
@@ -41,10 +40,7 @@ std::string Quoted(const QString &text) { return "\"" + text.toStdString() + "\"
 
 // A typed length in millimetres, read exactly as the entry dialog reads it.
 bool ReadLength(const QString &text, double &mm, std::string &error) {
-    LengthUnit unit{};
-    unit.SetName("MM");
-    const std::u16string u16 = text.toStdU16String();
-    mm = ParseLength(unit, u16.c_str(), false);
+    mm = ParseTypedLength(text.toStdU16String());
     if (mm >= 0.001 && std::isfinite(mm)) return true;
     if (mm == 0 || !std::isfinite(mm))
         error = Quoted(text) + " is not a length" + kLengthHint;

@@ -8,7 +8,6 @@
 #include "platform/MessageBox.h"
 #include "print/Calibration.h"
 #include "ui_CalibratePrinter.h"
-#include "units/LengthUnit.h"
 #include "units/ParseLength.h"
 
 namespace {
@@ -23,12 +22,7 @@ void Tell(const std::string &text, platform::MsgIcon icon) {
 }
 
 // A typed length in millimetres, read as the ruler entry reads its entries.
-double Measured(const QString &text) {
-    LengthUnit unit{};
-    unit.SetName("MM");
-    const std::u16string typed = text.toStdU16String();
-    return ParseLength(unit, typed.c_str(), false);
-}
+double Measured(const QString &text) { return ParseTypedLength(text.toStdU16String()); }
 
 QString Millimetres(double mm) { return QString::number(mm, 'f', 0) + QStringLiteral(" mm"); }
 

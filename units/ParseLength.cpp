@@ -177,3 +177,9 @@ double ParseLength(const LengthUnit &unit, const char16_t *text, bool snap) {
     narrow[size] = '\0';
     return ParseLengthText(unit, narrow, snap);
 }
+
+double ParseTypedLength(const std::u16string &text) {
+    LengthUnit unit{};
+    unit.SetName("MM");
+    return ParseLength(unit, text.c_str(), false);
+}
