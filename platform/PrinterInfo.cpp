@@ -64,15 +64,14 @@ int CopiesFrom(const cups_dest_t *dest) {
 }
 
 // The printable area of the paper on this printer, as its driver states it
-// (a PPD's ImageableArea, or the margins an IPP printer reports).
-PaperMargins MarginsOf(cups_dest_t *dest, const Paper &paper) {
+// (a PPD's ImageableArea, or the margins an IPP printer reports); info is
+// the queue's, or null when the print system gave none.
+PaperMargins MarginsOf(cups_dest_t *dest, cups_dinfo_t *info, const Paper &paper) {
     PaperMargins margins;
     const int width = static_cast<int>(paper.widthMm * 100 + 0.5);
     const int length = static_cast<int>(paper.heightMm * 100 + 0.5);
     const pwg_media_t *media = width > 0 && length > 0 ? pwgMediaForSize(width, length) : nullptr;
-    if (!media || !media->pwg) return margins;
-    cups_dinfo_t *info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
-    if (!info) return margins;
+    if (!info || !media || !media->pwg) return margins;
     cups_size_t size{};
     if (cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, media->pwg, CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
         margins.known = true;
@@ -81,7 +80,6 @@ PaperMargins MarginsOf(cups_dest_t *dest, const Paper &paper) {
         margins.left = size.left / 100.0;
         margins.right = size.right / 100.0;
     }
-    cupsFreeDestInfo(info);
     return margins;
 }
 
@@ -120,7 +118,9 @@ cups_dest_t *OpenNamedDest(const std::string &name, std::string *error) {
 PaperMargins ReadPaperMargins(const std::string &name, const Paper &paper) {
     cups_dest_t *dest = OpenNamedDest(name, nullptr);
     if (!dest) return {};
-    const PaperMargins margins = MarginsOf(dest, paper);
+    cups_dinfo_t *info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
+    const PaperMargins margins = MarginsOf(dest, info, paper);
+    if (info) cupsFreeDestInfo(info);
     cupsFreeDests(1, dest);
     return margins;
 }
@@ -133,6 +133,9 @@ bool ReadPrinterFacts(const std::string &name, PrinterFacts &out, std::string *e
     result.driver = Option(dest, "printer-make-and-model");
     result.port = WithoutUserInfo(Option(dest, "device-uri"));
 
+    // The queue's facts are asked for once, for its paper and its margins.
+    cups_dinfo_t *info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
+
     // The queue's stored media: the user's saved option first, else the
     // queue's own default (its driver's default page size or the media
     // default set on it), else the one paper the queue says is loaded. The
@@ -142,32 +145,30 @@ bool ReadPrinterFacts(const std::string &name, PrinterFacts &out, std::string *e
     bool havePaper = false;
     const std::string media = Option(dest, "media");
     if (!media.empty()) havePaper = PaperFromMedia(media, result.paper);
-    if (!havePaper) {
-        if (cups_dinfo_t *info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
-            if (ipp_attribute_t *own = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media")) {
-                const char *name = ippGetString(own, 0, nullptr);
-                havePaper = name && PaperFromMedia(name, result.paper);
+    if (!havePaper && info) {
+        if (ipp_attribute_t *own = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media")) {
+            const char *name = ippGetString(own, 0, nullptr);
+            havePaper = name && PaperFromMedia(name, result.paper);
+        }
+        if (!havePaper) {
+            ipp_attribute_t *ready = cupsFindDestReady(CUPS_HTTP_DEFAULT, dest, info, "media");
+            const char *name = ready && ippGetCount(ready) == 1 ? ippGetString(ready, 0, nullptr) : nullptr;
+            havePaper = name && PaperFromMedia(name, result.paper);
+        }
+        cups_size_t size{};
+        if (!havePaper && cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size)) {
+            havePaper = PaperFromMedia(size.media, result.paper);
+            if (!havePaper && size.width > 0 && size.length > 0) {
+                result.paper.widthMm = size.width / 100.0;
+                result.paper.heightMm = size.length / 100.0;
             }
-            if (!havePaper) {
-                ipp_attribute_t *ready = cupsFindDestReady(CUPS_HTTP_DEFAULT, dest, info, "media");
-                const char *name = ready && ippGetCount(ready) == 1 ? ippGetString(ready, 0, nullptr) : nullptr;
-                havePaper = name && PaperFromMedia(name, result.paper);
-            }
-            cups_size_t size{};
-            if (!havePaper && cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size)) {
-                havePaper = PaperFromMedia(size.media, result.paper);
-                if (!havePaper && size.width > 0 && size.length > 0) {
-                    result.paper.widthMm = size.width / 100.0;
-                    result.paper.heightMm = size.length / 100.0;
-                }
-            }
-            cupsFreeDestInfo(info);
         }
     }
     result.orientation = OrientationFrom(dest);
     result.copies = CopiesFrom(dest);
-    result.margins = MarginsOf(dest, result.paper);
+    result.margins = MarginsOf(dest, info, result.paper);
 
+    if (info) cupsFreeDestInfo(info);
     cupsFreeDests(1, dest);
     out = result;
     return true;
