@@ -80,10 +80,13 @@ std::string Colour(const zepline::Colour &c) {
     return buf;
 }
 
-// A family name as a CSS string: quotes and backslashes would end it early.
+// A family name fit for a CSS string: quotes and backslashes would end it early.
+QString CssSafe(QString name) {
+    return name.remove(QLatin1Char('\'')).remove(QLatin1Char('"')).remove(QLatin1Char('\\'));
+}
+
 QString CssFamily(const std::string &family) {
-    QString name = QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())).trimmed();
-    name.remove(QLatin1Char('\'')).remove(QLatin1Char('"')).remove(QLatin1Char('\\'));
+    QString name = CssSafe(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())).trimmed());
     if (name.isEmpty()) name = QStringLiteral("Arial");
     return name;
 }
@@ -93,8 +96,7 @@ QString CssFamily(const std::string &family) {
 QString FontFamilies(const TextStyle &style) {
     const QString name = CssFamily(style.family);
     QString list = QLatin1Char('\'') + name + QLatin1Char('\'');
-    QString used = QFontInfo(SheetFont(style, 100)).family();
-    used.remove(QLatin1Char('\'')).remove(QLatin1Char('"')).remove(QLatin1Char('\\'));
+    const QString used = CssSafe(QFontInfo(SheetFont(style, 100)).family());
     if (!used.isEmpty() && used.compare(name, Qt::CaseInsensitive) != 0)
         list += QStringLiteral(", '") + used + QLatin1Char('\'');
     const QString lower = (used + QLatin1Char(' ') + name).toLower();
