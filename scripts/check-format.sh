@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 git_() { git -c safe.directory="$PWD" "$@"; }
 
 if ! command -v clang-format >/dev/null; then
-  echo "clang-format is not installed (scripts/install-deps.sh installs it)" >&2
+  echo "clang-format is not installed (scripts/install-deps.sh --test installs it)" >&2
   exit 1
 fi
 

@@ -1,21 +1,37 @@
 #!/usr/bin/env bash
-# Brings every Debian package the project needs onto this machine.
+# Brings the Debian packages the project needs onto this machine.
+#   install-deps.sh         what building and running the program needs (the run command)
+#   install-deps.sh --test  that, and what the tests, fuzzers and package check need
 # Idempotent: installs only what is missing and stays quiet when all is there.
 set -euo pipefail
 
-PACKAGES=(
-  build-essential cmake ninja-build pkg-config git
+# Building the program and its engine, and showing its window.
+RUN_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
-  qt6-qpa-plugins libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcups2-dev
+  qt6-qpa-plugins libgl-dev libcups2-dev
+  fonts-liberation2 fontconfig
+)
+
+# The test suite: the test frameworks, clang for the fuzzers, a display for the
+# window tests, PDF readers for the true-size checks, a private print server
+# with real drivers, and the package validators.
+TEST_PACKAGES=(
+  git libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth
-  fonts-liberation2 fontconfig
   poppler-utils mupdf-tools locales
   cups cups-client cups-bsd printer-driver-cups-pdf
   desktop-file-utils appstream dpkg-dev file
   cups-filters ghostscript openprinting-ppds
 )
+
+PACKAGES=("${RUN_PACKAGES[@]}")
+case "${1:-}" in
+  --test) PACKAGES+=("${TEST_PACKAGES[@]}") ;;
+  "") ;;
+  *) echo "usage: install-deps.sh [--test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/stages.sh
 
-stage "packages" bash scripts/install-deps.sh
+stage "packages" bash scripts/install-deps.sh --test
 
 stage "ci: configure and build" sh -c 'cmake --preset ci >/dev/null && cmake --build --preset ci'
 stage "ci: tests" ctest --preset ci
