@@ -85,9 +85,9 @@ std::string Ratio(double ratio) {
     return std::string(text, written.ptr);
 }
 
-// The smallest scale drawn: 1 mm on the drawing is 100 mm on paper, so the
-// sheet still shows 2 to 4 mm of the drawing with its graduations. Below it
-// the sheet would be a few lines with a caption of zeros.
+// The smallest scale drawn: 1 mm on the drawing is 100 mm on paper, and the
+// sheet still holds its zero and a graduation or two. Below it the sheet
+// would be a few lines captioned with zeros (1=0.00).
 constexpr double kSmallestRatio = 0.01;
 
 // A message of several lines as one line of standard error: line breaks as
@@ -400,7 +400,7 @@ private:
         if (text.empty() || print::ParseFactors(text, factors)) return;
         err_ << "tallimark: "
              << Printable("the stored calibration of printer " + queue + " (\"" + text +
-                          "\") cannot be read; printed without it (calibrate it again)")
+                          "\") cannot be read and is not applied (calibrate it again)")
              << '\n';
     }
 

@@ -522,6 +522,14 @@ TEST_P(OutputTargets, WrittenAsWhatTheNamePointsAt) {
         if (c.target == Target::Fifo) {
             const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
             if (fd >= 0) ::close(fd);
+        } else {
+            // A connection after the program's: the reader takes the program's first.
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strcpy(address.sun_path, path.c_str());
+            ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+            ::close(fd);
         }
         reader.join();
     }
@@ -663,6 +671,91 @@ TEST_F(CommandLine, BatchFileThatCannotBeReadSaysWhy) {
     const Result r = Run({"--batch", "folder.tsv"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "tallimark: cannot read the batch file \"folder.tsv\": Is a directory\n");
+}
+
+// The program with a settings file of the test's own: the program and its
+// engine linked into the test's folder, where it keeps its settings.
+class OwnSettings : public CommandLine {
+protected:
+    void SetUp() override {
+        CommandLine::SetUp();
+        const QString bin = QFileInfo(QStringLiteral(TALLIMARK_EXE)).absolutePath();
+        for (const QString &name :
+             QDir(bin).entryList({QStringLiteral("tallimark"), QStringLiteral("libzepline.so*")}, QDir::Files)) {
+            if (::link(QFile::encodeName(bin + "/" + name).constData(),
+                       QFile::encodeName(Path(name.toStdString())).constData()) != 0)
+                GTEST_SKIP() << "cannot link the program into the test's folder: " << std::strerror(errno);
+        }
+    }
+    Result RunOwn(const std::vector<std::string> &args, const QProcessEnvironment &env = NoDisplay()) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(dir_.path());
+        QStringList list;
+        for (const std::string &a : args) list << QString::fromStdString(a);
+        p.start(Path("tallimark"), list);
+        Result r;
+        if (!p.waitForFinished(120000)) return r;
+        r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+        r.out = p.readAllStandardOutput().toStdString();
+        r.err = p.readAllStandardError().toStdString();
+        return r;
+    }
+};
+
+struct StoredCase {
+    const char *name;
+    const char *stored;
+};
+
+class UnreadableCalibration : public OwnSettings, public ::testing::WithParamInterface<StoredCase> {};
+
+// A stored calibration that cannot be read is named and not applied: the
+// user learns before trusting the print.
+TEST_P(UnreadableCalibration, IsNamedOnStandardError) {
+    Write(Path("tallimark.INI"), std::string("[Calibration]\noffice=") + GetParam().stored + "\n");
+    const Result r = RunOwn({"--dimension", "6000", "--actual", "42.5", "--print", "office"});
+    const std::string said = std::string("tallimark: the stored calibration of printer office (\"") +
+                             GetParam().stored + "\") cannot be read and is not applied (calibrate it again)\n";
+    EXPECT_EQ(r.err.substr(0, said.size()), said) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, UnreadableCalibration,
+                         ::testing::Values(StoredCase{"not_a_number", "abc"},
+                                           StoredCase{"beyond_five_percent", "1.2 1"},
+                                           StoredCase{"one_factor", "1.001"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A settings file that is there but cannot be read is said, and the ruler is
+// made with the defaults. Run as an ordinary user: root reads any file.
+TEST_F(OwnSettings, SettingsFileThatCannotBeReadIsSaid) {
+    if (!QFileInfo::exists(QStringLiteral("/usr/bin/setpriv")) || ::geteuid() != 0)
+        GTEST_SKIP() << "needs root and setpriv to run as an ordinary user";
+    const std::string config = Path("config").toStdString();
+    ASSERT_EQ(::mkdir(config.c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((config + "/Tallimark").c_str(), 0777), 0);
+    const std::string ini = config + "/Tallimark/tallimark.INI";
+    Write(QString::fromStdString(ini), "[Options]\nPaper=Letter\n");
+    ASSERT_EQ(::chmod(ini.c_str(), 0), 0);
+    ASSERT_EQ(::chmod(dir_.path().toLocal8Bit().constData(), 0777), 0);
+    QProcessEnvironment env = NoDisplay();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(config));
+    env.insert(QStringLiteral("HOME"), dir_.path());
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(dir_.path());
+    p.start(QStringLiteral("/usr/bin/setpriv"),
+            {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+             QStringLiteral(TALLIMARK_EXE), QStringLiteral("--dimension"), QStringLiteral("6000"),
+             QStringLiteral("--actual"), QStringLiteral("42.5"), QStringLiteral("--pdf"), QStringLiteral("r.pdf")});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const std::string err = p.readAllStandardError().toStdString();
+    if (err.find("setpriv:") != std::string::npos) GTEST_SKIP() << err;
+    // The folder beside the program is the build's; as that user it is not writable, so the file above is the one.
+    EXPECT_EQ(err,
+              "tallimark: cannot read the settings file \"" + ini + "\" (Permission denied); the defaults are used\n");
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(QFileInfo::exists(Path("r.pdf")));
 }
 
 }  // namespace
