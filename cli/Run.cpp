@@ -99,6 +99,16 @@ std::string OneLine(const std::string &text) {
     return line;
 }
 
+// Whether a file target is standard output: "-", or a name for what it is
+// (/dev/stdout, /proc/self/fd/1, the file it is redirected to).
+bool IsStandardOutput(const std::string &target) {
+    if (target == "-") return true;
+    struct stat named {
+    }, standard{};
+    return ::stat(target.c_str(), &named) == 0 && ::fstat(STDOUT_FILENO, &standard) == 0 &&
+           named.st_dev == standard.st_dev && named.st_ino == standard.st_ino;
+}
+
 bool EndsWithSvg(const std::string &name) {
     if (name.size() < 4) return false;
     std::string end = name.substr(name.size() - 4);
@@ -528,6 +538,8 @@ int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
     job.target = r.target;
     job.imperialItem = r.choices.imperialItem;
     job.imperialAsked = r.choices.imperialItem.has_value();
+    // Checked before the run: a replaced file is no longer standard output's.
+    const bool toStandardOutput = r.output != Output::Print && IsStandardOutput(r.target);
     std::string summary, error;
     const int status = session.Make(job, summary, error);
     if (status != kDone) {
@@ -535,8 +547,7 @@ int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
         return status;
     }
     // Standard output that holds the file keeps only the file.
-    if (!r.quiet)
-        (r.target == "-" && r.output != Output::Print ? err : out) << "tallimark: " << Printable(summary) << '\n';
+    if (!r.quiet) (toStandardOutput ? err : out) << "tallimark: " << Printable(summary) << '\n';
     return kDone;
 }
 

@@ -634,6 +634,16 @@ TEST_F(CommandLine, OutputNameIsUsedByteForByte) {
     ::unlink(path.c_str());  // a name the temporary folder's removal cannot spell
 }
 
+// Standard output named as a file holds only the file: the report goes to
+// standard error, as for "-".
+TEST_F(CommandLine, StandardOutputByNameHoldsOnlyTheFile) {
+    const Result r = Run({"--dimension", "6000", "--actual", "42.5", "--svg", "/dev/stdout"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, 5), "<?xml");
+    EXPECT_EQ(r.out.find("tallimark:"), std::string::npos);
+    EXPECT_EQ(r.err, "tallimark: wrote /dev/stdout: metric ruler, scale 1:141.18\n");
+}
+
 // No arguments and no display: one line, status 1, and no abort.
 TEST_F(CommandLine, NoDisplayForTheWindow) {
     const Result r = Run({});
