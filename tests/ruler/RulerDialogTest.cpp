@@ -213,7 +213,7 @@ TEST_P(RulerDialogMarks, GroupFollowsTheMarks) {
     EXPECT_FALSE(Group()->isVisible());
     QTest::keyClicks(edit, QString::fromLatin1(c.typed));
     EXPECT_FALSE(Group()->isVisible());
-    QTest::keyClicks(edit, QString::fromLatin1(c.mark));
+    QTest::keyClicks(edit, QString::fromUtf8(c.mark));
     EXPECT_TRUE(Group()->isVisible());
     QTest::keyClick(edit, Qt::Key_Backspace);
     EXPECT_FALSE(Group()->isVisible());
@@ -224,7 +224,12 @@ INSTANTIATE_TEST_SUITE_P(Marks, RulerDialogMarks,
                          ::testing::Values(MarkCase{"ApostropheInDimension", true, "19", "'"},
                                            MarkCase{"QuoteInDimension", true, "19", "\""},
                                            MarkCase{"ApostropheInActual", false, "1", "'"},
-                                           MarkCase{"QuoteInActual", false, "1.5", "\""}),
+                                           MarkCase{"QuoteInActual", false, "1.5", "\""},
+                                           // Pasted from drawings and word processors: read as feet and
+                                           // inches, so they make a feet ruler too.
+                                           MarkCase{"PrimeInDimension", true, "6", "\u2032"},
+                                           MarkCase{"DoublePrimeInActual", false, "1", "\u2033"},
+                                           MarkCase{"CurlyQuoteInActual", false, "1", "\u201D"}),
                          [](const ::testing::TestParamInfo<MarkCase> &info) { return std::string(info.param.name); });
 
 TEST_F(RulerDialog, MetricWhateverTheChoiceOnceTheMarkIsGone) {
