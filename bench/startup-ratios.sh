@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD="${1:-build/ci}"
-BIN="$BUILD/bin"
+BIN="$(cd "$BUILD/bin" && pwd)"
 ROUNDS=${ROUNDS:-7}
 PAIRS=${PAIRS:-15}
 for b in tallimark bench_empty_window bench_empty_gui; do
@@ -53,7 +53,7 @@ for _ in $(seq "$PAIRS"); do
   echo $(( (t2 - t1) / 1000 )) >> "$work/cli-empty"
 done
 (cd "$work" && for _ in 1 2 3 4 5; do
-  t0=$(now); "$OLDPWD/$BIN/tallimark" --batch "$OLDPWD/bench/cli/standard-rulers.tsv" --quiet; t1=$(now)
+  t0=$(now); "$BIN/tallimark" --batch "$OLDPWD/bench/cli/standard-rulers.tsv" --quiet; t1=$(now)
   echo $(( (t1 - t0) / 1000 )) >> "$work/batch"
 done)
 
