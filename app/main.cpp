@@ -1,5 +1,6 @@
 // Program start: the application, its windows in order, the event loop.
 #include <QApplication>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QHashFunctions>
 #include <QIcon>
@@ -78,6 +79,14 @@ bool NoDisplayForTheWindow(int argc, char **argv) {
     return true;
 }
 
+// True when the program could find no session bus: none named and none at
+// the usual place of a desktop session.
+bool NoSessionBus() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return false;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return runtime.isEmpty() || !QFileInfo(runtime + QStringLiteral("/bus")).exists();
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -94,6 +103,15 @@ int main(int argc, char **argv) {
     }
     QElapsedTimer started;
     started.start();
+    // With no session bus (a bare X server, a container) the toolkit's start
+    // would spawn a bus launcher that fails after a long search; say there is
+    // none until the first frame is on screen, then put the environment back
+    // for the programs this one opens.
+    const bool noBus = NoSessionBus();
+    if (noBus) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    auto busBack = [noBus] {
+        if (noBus) qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    };
     TApplication application(argc, argv);
     // Lengths shown to the user follow the locale's decimal separator; the
     // numbers in engine commands are written without it.
@@ -104,7 +122,7 @@ int main(int argc, char **argv) {
         QGuiApplication::setDesktopFileName(QStringLiteral("example.tallimark.Tallimark"));
         InitTallimarkResources();
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/tallimark.svg")));
-        TfrmTallimarkMain *main = CreateTallimarkWindows();
+        TfrmTallimarkMain *main = StartTallimarkWindows(busBack);
         main->show();
         if (app::firstruler::Requested()) app::firstruler::ExitWhenShown(main, started);
         return QApplication::exec();
