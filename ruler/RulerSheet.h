@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/Graduations.h"
 #include "engine/CommandSink.h"
 #include "engine/SheetMarks.h"
 #include "ruler/ScaleMath.h"
@@ -103,9 +104,9 @@ private:
 
     bool FoldMark(const char *gap, const char *line, const char *toText);
     void SendScaleCaption(const RulerScale &scale, RulerKind kind);
-    void MajorStep(Graduation &g, long number);
-    void DecimalMinorStep(const Graduation &g);
-    void FeetInchMinorStep(const Graduation &g);
+    void MajorStep(Graduation &g);
+    void MinorStep(const Graduation &g);
+    common::graduation::Reach Reach() const;
     // Moves one step along the ruler and reads the pen; clears goOn at the end.
     void StepOn(Graduation &g, const CommandText &scaleCommand, const char *move);
 
