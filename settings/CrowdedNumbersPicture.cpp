@@ -35,8 +35,7 @@ Strip BuildStrip(double s, int lastPosition, bool largeText) {
                 numberSize = graduation::kReducedNumberSize;
         }
         if (mark.written)
-            strip.numbers.push_back(
-                {p, std::to_string(graduation::NumberValue(ladder, p)), numberSize, distance});
+            strip.numbers.push_back({p, std::to_string(graduation::NumberValue(ladder, p)), numberSize, distance});
     }
     return strip;
 }

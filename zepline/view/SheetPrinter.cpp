@@ -149,6 +149,7 @@ bool WritePdf(const DisplayList &list, const QPageLayout &layout, const QString 
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Zepline"));
+        if (!list.title.empty()) writer.setTitle(QString::fromStdString(list.title));
         writer.setResolution(kPdfDpi);
         if (!writer.setPageLayout(layout)) {
             message = "Cannot set the page for \"" + name + "\"";
@@ -167,6 +168,10 @@ bool WritePdf(const DisplayList &list, const QPageLayout &layout, const QString 
     }
     if (!SetMediaBox(pdf, ExactPaperPoints(layout))) {
         message = "Cannot set the exact paper size in the PDF file \"" + name + "\"";
+        return false;
+    }
+    if (!AskForActualSize(pdf)) {
+        message = "Cannot ask for printing at actual size in the PDF file \"" + name + "\"";
         return false;
     }
     // Written beside the target and renamed when complete: the file named
