@@ -140,8 +140,18 @@ bool RulerSheet::Draw(const RulerScale &scale, RulerKind kind, std::string_view 
         MoveTo(layout_.comment);
         Run(CommandText("TPTCSS12;A90;`").Add(text).Add("`"));
     }
+    Run(CommandText("%TITLE`").Add(DocumentTitle(scale.ratio, text)).Add("`"));
     Run("%SD");
     return true;
+}
+
+std::string RulerSheet::DocumentTitle(double ratio, std::string_view comment) {
+    CommandText ratioText;
+    ratioText.Fixed(ratio, ratio == std::floor(ratio) ? 0 : 2);
+    std::string title = "Ruler 1:" + std::string(ratioText.view());
+    if (!comment.empty()) title.append(" \xE2\x80\x93 ").append(comment);  // an en dash
+    engine::CutAtCharacter(title, kMaxTitleBytes);
+    return title;
 }
 
 // A fold mark: a gap, the fold line, and its text beside it. Probing

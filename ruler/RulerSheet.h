@@ -92,6 +92,12 @@ public:
     const engine::SheetMarks &Marks() const { return marks_; }
 
     static std::string CommentForEngine(std::string_view utf8);
+    // The title of the files written of the sheet: "Ruler 1:141.18", and
+    // " – " and the comment (as the engine gets it) when there is one; UTF-8,
+    // at most kMaxTitleBytes bytes (its command's room), never cut inside a
+    // character.
+    static constexpr std::size_t kMaxTitleBytes = 247;
+    static std::string DocumentTitle(double ratio, std::string_view comment);
 
 private:
     struct Graduation;

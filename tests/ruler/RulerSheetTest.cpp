@@ -161,6 +161,7 @@ TEST_F(RulerSheet, StartUpRulerNumbersRunToTwentyFiveAndTheSheetCloses) {
         {'R', "%TE1%TH2TPF`Arial`SS12;``"},
         {'R', "LC45;145;M"},
         {'R', "TPTCSS12;A90;`Scale 1=100`"},
+        {'R', "%TITLE`Ruler 1:100`"},
         {'R', "%SD"},
     };
     const std::vector<Sent> sent = Commands();
@@ -549,7 +550,8 @@ TEST_F(RulerSheet, CommentLosesItsBackticks) {
     auto at = std::find(t.begin(), t.end(), "LC55;145;M");
     ASSERT_NE(at, t.end());
     EXPECT_EQ(*(at + 1), "TPTCSS12;A90;`Plan A level 2`");
-    EXPECT_EQ(*(at + 2), "%SD");
+    EXPECT_EQ(*(at + 2), "%TITLE`Ruler 1:100 \xE2\x80\x93 Plan A level 2`");
+    EXPECT_EQ(*(at + 3), "%SD");
 }
 
 TEST_F(RulerSheet, LongMultibyteCommentIsCutAtACharacterWithinTheCommandLimit) {
