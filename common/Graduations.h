@@ -14,8 +14,8 @@ namespace common::graduation {
 
 // Two lines or two numbers closer than this on paper print as one.
 inline constexpr double kMinGapMm = 0.5;
-// How far a number's near side stands from the ruler's edge; a crowded
-// number offset by the user's option stands kOffsetMm further out.
+// How far the top of a number's line stands from the ruler's edge; a
+// crowded number offset by the user's option stands kOffsetMm further out.
 inline constexpr double kNumberDistanceMm = 10.0;
 inline constexpr double kOffsetMm = 5.0;
 inline constexpr int kNumberSize = 12;
@@ -42,6 +42,7 @@ struct Ladder {
 
 // How far the ruler reaches, in millimetres from its start: a major
 // graduation beyond lastMajorMm ends it, and nothing is drawn beyond endMm.
+// The defaults are the A4 sheet's.
 struct Reach {
     double lastMajorMm = 245.0;
     double endMm = 265.0;
