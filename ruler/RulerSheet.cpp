@@ -1,11 +1,13 @@
 #include "ruler/RulerSheet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/Graduations.h"
 #include "common/ProductInfo.h"
 #include "engine/CommandTextSafe.h"
 #include "ruler/CommandText.h"
+#include "ruler/TextWidth.h"
 #include "units/FormatLength.h"
 #include "units/LengthUnit.h"
 
@@ -22,6 +24,8 @@ constexpr char kFoldText[] = "TPBCA90;F`Arial,Italic`SS6;`Fold here`";
 // Pen readings beyond a limit by no more than rounding drift are on it.
 bool Beyond(double penY, double limit) { return penY > limit + kPenToleranceMm; }
 
+constexpr double kCommentSize = 12.0;  // points
+
 }  // namespace
 
 SheetLayout LayoutForPaper(settings::PaperSize paper) {
@@ -32,6 +36,7 @@ SheetLayout LayoutForPaper(settings::PaperSize paper) {
     layout.pageSetUp = settings::Facts(paper).pageSetUp;
     layout.rulerEndY = height - (kA4Height - a4.rulerEndY);
     layout.lastMajorY = height - (kA4Height - a4.lastMajorY);
+    layout.commentSpan.high = height - (kA4Height - a4.commentSpan.high);
     auto inProportion = [&](double y) { return settings::InProportion(paper, y); };
     layout.caption.y = inProportion(a4.caption.y);
     layout.comment.y = inProportion(a4.comment.y);
@@ -136,11 +141,18 @@ bool RulerSheet::Draw(const RulerScale &scale, RulerKind kind, std::string_view 
     }
 
     const std::string text = CommentForEngine(comment);
+    Run(CommandText("%TITLE`").Add(DocumentTitle(scale.ratio, text)).Add("`"));
     if (!text.empty()) {
         MoveTo(layout_.comment);
-        Run(CommandText("TPTCSS12;A90;`").Add(text).Add("`"));
+        const double size = CommentSize(text);
+        if (size == kCommentSize) {
+            Run(CommandText("TPTCSS12;A90;`").Add(text).Add("`"));
+        } else {
+            // The style on its own: a longest comment leaves no room for a size with decimals.
+            Run(CommandText("TPTCSS").Shortest(size).Add(";A90;``"));
+            Run(CommandText("T`").Add(text).Add("`"));
+        }
     }
-    Run(CommandText("%TITLE`").Add(DocumentTitle(scale.ratio, text)).Add("`"));
     Run("%SD");
     return true;
 }
@@ -152,6 +164,20 @@ std::string RulerSheet::DocumentTitle(double ratio, std::string_view comment) {
     if (!comment.empty()) title.append(" \xE2\x80\x93 ").append(comment);  // an en dash
     engine::CutAtCharacter(title, kMaxTitleBytes);
     return title;
+}
+
+// The comment is centred on its place and written along Y at 12 points, or
+// smaller (to a tenth of a point below what would just fit) when it would
+// reach past its stretch of the sheet. Smaller rather than on two lines: two
+// lines would still not hold the widest 240 bytes, and one rule for every
+// length keeps the comment a single line in its one place.
+double RulerSheet::CommentSize(std::string_view text) const {
+    constexpr double kMmPerPoint = 25.4 / 72.0;
+    const double lengthMm = ArialWidthEm(text) * kCommentSize * kMmPerPoint;
+    const double room =
+        2 * std::min(layout_.comment.y - layout_.commentSpan.low, layout_.commentSpan.high - layout_.comment.y);
+    if (lengthMm <= room || !(room > 0)) return kCommentSize;
+    return std::max(0.1, std::floor(kCommentSize * room / lengthMm * 10) / 10);
 }
 
 // A fold mark: a gap, the fold line, and its text beside it. Probing

@@ -34,6 +34,9 @@ struct SheetLayout {
     double lastMajorY = 265;                 // a major graduation past this ends the ruler
     SheetPoint caption{45, 145};
     SheetPoint comment{55, 145};
+    // The stretch along Y a comment is written within: A4's clearance at the
+    // ruler's far end, kept at both ends. A longer comment is written smaller.
+    engine::SheetSpan commentSpan{12, 285};
     SheetPoint fineLabel{26, 21};  // "16ths" beside the start of a fine feet-and-inches ruler
     SheetPoint footer{150, 150};
     SheetPoint copyright{160, 150};
@@ -110,6 +113,8 @@ private:
 
     bool FoldMark(const char *gap, const char *line, const char *toText);
     void SendScaleCaption(const RulerScale &scale, RulerKind kind);
+    // The comment's text size in points.
+    double CommentSize(std::string_view text) const;
     void MajorStep(Graduation &g);
     void MinorStep(const Graduation &g);
     common::graduation::Reach Reach() const;

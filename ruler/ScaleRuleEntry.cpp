@@ -1,12 +1,17 @@
 #include "ruler/ScaleRuleEntry.h"
 
 #include <QPainter>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSvgRenderer>
+#include <cmath>
+#include <optional>
 
+#include "common/ErrorColour.h"
 #include "common/FormFont.h"
 #include "engine/Zln.h"
 #include "help/Manual.h"
@@ -14,6 +19,8 @@
 #include "settings/CaptionWording.h"
 #include "settings/Config.h"
 #include "ui_ScaleRuleEntry.h"
+#include "units/FormatLength.h"
+#include "units/NumberFormat.h"
 #include "units/ParseLength.h"
 
 TfrmScaleRuleEntry *frmScaleRuleEntry = nullptr;
@@ -32,6 +39,56 @@ engine::CommandSink &Engine() {
     static NoEngine none;
     if (g_zln) return *g_zln;
     return none;
+}
+
+// Lengths below this are refused by Ok, silently.
+constexpr double kShortestMm = 0.001;
+
+std::string Formatted(const char *unitName, double mm, int precision) {
+    LengthUnit unit{};
+    unit.SetName(unitName);
+    char text[64] = {};
+    FormatLength(unit, mm, text, sizeof text, precision);
+    return text;
+}
+
+// "5943.6 mm": to the thousandth, trailing zeros dropped (not snapped to
+// whole millimetres as the millimetre unit writes lengths).
+QString MmText(double mm) {
+    return QString::fromStdString(units::FormatPicture(units::NumberPicture{3, true}, mm)) + QStringLiteral(" mm");
+}
+
+// Feet and inches written as people type them: 19' 6", 1 1/2", 3/16".
+QString FeetInchText(double mm, int precision) {
+    QString text = QString::fromStdString(Formatted("IMPERIAL", mm, precision));
+    text.replace(QStringLiteral("'-"), QStringLiteral("' "));
+    text.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    if (text.endsWith(QStringLiteral("' 0\""))) text.chop(3);  // whole feet: 8', not 8' 0"
+    return text.trimmed();
+}
+
+// Feet or inches marked in the text, as typed or pasted (primes and curly quotes).
+bool MarksFeetOrInches(const QString &text) {
+    static const QString marks = QString::fromUtf16(u"'\"\u2032\u2033\u2018\u2019\u201C\u201D\u02B9\u02BA\u00B4");
+    for (QChar c : text)
+        if (marks.contains(c)) return true;
+    return false;
+}
+
+// A scale's number as the sheet's caption writes it: whole without decimals,
+// else with two.
+QString CaptionNumber(double value) { return QString::number(value, 'f', value == std::floor(value) ? 0 : 2); }
+
+// The scale as the sheet's caption words it, for the wording chosen in the options.
+QString ScaleWords(const ruler::RulerScale &scale, ruler::RulerKind kind, settings::CaptionWording wording) {
+    if (kind == ruler::kMetricRuler) return QStringLiteral("Scale 1:") + CaptionNumber(scale.engineScale);
+    if (wording == settings::CaptionWording::StandardRatio)
+        return QStringLiteral("Scale 1:") + CaptionNumber(scale.engineScale * 0.3048) +
+               (kind == ruler::kFeetInchRuler ? QStringLiteral(" (Imperial)") : QString());
+    if (kind == ruler::kDecimalFeetRuler)
+        return QStringLiteral("Scale 1\" = ") + CaptionNumber(scale.captionValue) + QStringLiteral("' (Decimal ft)");
+    return QStringLiteral("Scale ") + FeetInchText(304.8 * (1.0 / scale.ratio), settings::CaptionFraction(wording)) +
+           QStringLiteral(" = 1'");
 }
 
 }  // namespace
@@ -67,6 +124,7 @@ TfrmScaleRuleEntry::TfrmScaleRuleEntry(QWidget *parent)
 
     connect(ui->Edit_Dimension, &QLineEdit::textChanged, this, [this] { Edit_DimensionChange(ui->Edit_Dimension); });
     connect(ui->Edit_Actual, &QLineEdit::textChanged, this, [this] { Edit_DimensionChange(ui->Edit_Actual); });
+    connect(ui->Radio_FtInches, &QRadioButton::toggled, this, [this] { ShowReadings(); });
     connect(ui->Ok, &QPushButton::clicked, this, [this] { OkClick(ui->Ok); });
     connect(ui->Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->Help, &QPushButton::clicked, this, [this] { HelpClick(ui->Help); });
@@ -91,6 +149,57 @@ void TfrmScaleRuleEntry::FormShow(QObject *Sender) {
 
 void TfrmScaleRuleEntry::Edit_DimensionChange(QObject *) {
     ui->Radio_ImperialScale->setVisible(EntryUnit.IsImperial() || EntriesLookImperial());
+    ShowReadings();
+}
+
+void TfrmScaleRuleEntry::ShowReadings() {
+    QPalette fault = ui->Read_Dimension->palette();
+    fault.setColor(QPalette::WindowText, common::ErrorColour(palette()));
+    // What one edit reads as; the millimetres Ok takes from it, or none.
+    auto reading = [&](QLineEdit *edit, QLabel *label) -> std::optional<double> {
+        const QString text = edit->text();
+        const std::u16string typed = text.toStdU16String();
+        const double mm = ParseLength(EntryUnit, typed.c_str(), false);
+        const TypedLengthReading read = ReadTypedLength(typed);
+        QString shown;
+        bool wrong = false;
+        if (text.trimmed().isEmpty()) {
+            // nothing typed, nothing to say
+        } else if (!read.whole) {
+            const QString unread = QString::fromStdString(read.unread).trimmed();
+            shown = QStringLiteral("not read: \"%1\"").arg(unread.isEmpty() ? text.trimmed() : unread);
+            wrong = true;
+        } else {
+            shown = QStringLiteral("= ") + MmText(mm);
+            if (MarksFeetOrInches(text)) shown += QStringLiteral(" (") + FeetInchText(mm, 64) + QStringLiteral(")");
+            wrong = !(mm >= kShortestMm);
+            if (wrong) shown += QStringLiteral(": below 0.001 mm");
+        }
+        label->setPalette(wrong ? fault : palette());
+        label->setToolTip(shown);
+        label->setText(label->fontMetrics().elidedText(shown, Qt::ElideMiddle, label->width()));
+        if (!(mm >= kShortestMm)) return std::nullopt;
+        return mm;
+    };
+    const std::optional<double> dimension = reading(ui->Edit_Dimension, ui->Read_Dimension);
+    const std::optional<double> actual = reading(ui->Edit_Actual, ui->Read_Actual);
+
+    QString scale;
+    if (dimension && actual) {
+        // The kind DrawRuler will take from the imperial choice as it stands.
+        const auto kind = static_cast<ruler::RulerKind>(ui->Radio_ImperialScale->isHidden() ? ruler::kMetricRuler
+                                                                                            : ImperialItemIndex() + 1);
+        const ruler::RulerScale computed = ruler::ComputeRulerScale(*actual, *dimension, kind);
+        const settings::CaptionWording wording = settings::CaptionWordingFrom(
+            g_config ? g_config->ImperialRulerOutput : static_cast<int32_t>(settings::kDefaultCaptionWording));
+        if (!ruler::ScaleWithinLimit(computed.engineScale))
+            scale = kind == ruler::kMetricRuler ? QStringLiteral("Beyond 1:2500: will be refused")
+                                                : QStringLiteral("Beyond 1:762: will be refused");
+        else
+            scale = ScaleWords(computed, kind, wording);
+        ui->Read_Scale->setPalette(ruler::ScaleWithinLimit(computed.engineScale) ? palette() : fault);
+    }
+    ui->Read_Scale->setText(ui->Read_Scale->fontMetrics().elidedText(scale, Qt::ElideMiddle, ui->Read_Scale->width()));
 }
 
 bool TfrmScaleRuleEntry::EntriesLookImperial() const {

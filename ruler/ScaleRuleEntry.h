@@ -29,6 +29,9 @@ public:
     bool EntriesLookImperial() const;
     void OkClick(QObject *Sender);
     void HelpClick(QObject *Sender);
+    // Under each length what it reads as, and under them the scale Ok draws
+    // from them: updated as the user types or picks the imperial choice.
+    void ShowReadings();
 
     // Both lengths in millimetres, the measured paper length first.
     void DrawRuler(double actual, double dimension);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes the screenshots in docs/screenshots anew from the real program,
-# offscreen: the main window with a feet-and-inches ruler, the entry dialog,
-# the printed sheet, the calibration dialog and its test sheet (each PDF page
-# turned into a picture). Run it after a
-# change that shows, look at the pictures, commit them.
+# offscreen: the main window with a feet-and-inches ruler, the entry dialog
+# (with lengths it reads and with one it cannot), the printed sheet, the
+# calibration dialog and its test sheet (each PDF page turned into a
+# picture). Run it after a change that shows, look at the pictures, commit
+# them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=docs/screenshots

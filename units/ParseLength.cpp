@@ -1,8 +1,11 @@
 #include "units/ParseLength.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "units/ReadNumber.h"
 
@@ -121,6 +124,348 @@ double ImperialLength(Reader &reader, std::string_view text, double m) {
     return reader.Number(body) * 12.0 * m;
 }
 
+constexpr std::size_t kNowhere = std::string_view::npos;
+
+// What a wide character reads as; nothing when it has no reading. ASCII stays
+// as typed, apart from the grave accent that stands for a prime.
+std::optional<std::string_view> MappedCharacter(char16_t c) {
+    static const std::array<char, 128> kAscii = [] {
+        std::array<char, 128> ascii{};
+        for (std::size_t i = 0; i < ascii.size(); ++i) ascii[i] = static_cast<char>(i);
+        ascii['`'] = '\'';
+        return ascii;
+    }();
+    if (c < kAscii.size()) return std::string_view(&kAscii[c], 1);
+    static const struct {
+        char16_t from;
+        std::string_view to;
+    } kMarks[] = {
+        // Primes, and the quotes and accents typed or pasted for them: the foot mark.
+        {u'\u2032', "'"},
+        {u'\u2019', "'"},
+        {u'\u2018', "'"},
+        {u'\u02B9', "'"},
+        {u'\u00B4', "'"},
+        {u'\u02CA', "'"},
+        {u'\u02CB', "'"},
+        {u'\u02BC', "'"},
+        // Double primes and double quotes: the inch mark.
+        {u'\u2033', "\""},
+        {u'\u201D', "\""},
+        {u'\u201C', "\""},
+        {u'\u02BA', "\""},
+        {u'\u02DD', "\""},
+        // No-break, thin and other fixed-width spaces.
+        {u'\u00A0', " "},
+        {u'\u2000', " "},
+        {u'\u2001', " "},
+        {u'\u2002', " "},
+        {u'\u2003', " "},
+        {u'\u2004', " "},
+        {u'\u2005', " "},
+        {u'\u2006', " "},
+        {u'\u2007', " "},
+        {u'\u2008', " "},
+        {u'\u2009', " "},
+        {u'\u200A', " "},
+        {u'\u202F', " "},
+        {u'\u205F', " "},
+        // Hyphens, dashes and the minus sign, as in 19'–6".
+        {u'\u2010', "-"},
+        {u'\u2011', "-"},
+        {u'\u2012', "-"},
+        {u'\u2013', "-"},
+        {u'\u2212', "-"},
+        // The fraction and division slashes.
+        {u'\u2044', "/"},
+        {u'\u2215', "/"},
+        // Vulgar fractions: 1½ is 1 1/2.
+        {u'\u00BC', " 1/4"},
+        {u'\u00BD', " 1/2"},
+        {u'\u00BE', " 3/4"},
+        {u'\u2150', " 1/7"},
+        {u'\u2151', " 1/9"},
+        {u'\u2152', " 1/10"},
+        {u'\u2153', " 1/3"},
+        {u'\u2154', " 2/3"},
+        {u'\u2155', " 1/5"},
+        {u'\u2156', " 2/5"},
+        {u'\u2157', " 3/5"},
+        {u'\u2158', " 4/5"},
+        {u'\u2159', " 1/6"},
+        {u'\u215A', " 5/6"},
+        {u'\u215B', " 1/8"},
+        {u'\u215C', " 3/8"},
+        {u'\u215D', " 5/8"},
+        {u'\u215E', " 7/8"},
+        {u'\u215F', " 1/"},
+        {u'\u2189', " 0/3"},
+    };
+    for (const auto &mark : kMarks) {
+        if (mark.from == c) return mark.to;
+    }
+    return std::nullopt;
+}
+
+// A wide text mapped to the narrow characters the reader knows.
+struct MappedText {
+    std::string chars;
+    std::vector<std::size_t> from;        // for each of chars, the index of the wide character it came from
+    std::size_t unreadableAt = kNowhere;  // index of the first wide character that has no reading
+};
+
+// Stands for a character that has no reading; no length continues with it.
+constexpr char kUnreadable = '\x7F';
+
+// Maps text until limit characters are collected.
+MappedText MapTyped(std::u16string_view text, std::size_t limit) {
+    MappedText out;
+    for (std::size_t i = 0; i < text.size() && out.chars.size() < limit; ++i) {
+        const std::optional<std::string_view> mapped = MappedCharacter(text[i]);
+        if (!mapped) {
+            if (out.unreadableAt == kNowhere) out.unreadableAt = i;
+            out.chars.push_back(kUnreadable);
+            out.from.push_back(i);
+            continue;
+        }
+        // Two foot marks side by side are an inch mark (6'' for 6").
+        if (*mapped == "'" && !out.chars.empty() && out.chars.back() == '\'' && out.from.back() + 1 == i) {
+            out.chars.back() = '"';
+            continue;
+        }
+        for (const char c : *mapped) {
+            out.chars.push_back(c);
+            out.from.push_back(i);
+        }
+    }
+    if (out.chars.size() > limit) {
+        out.chars.resize(limit);
+        out.from.resize(limit);
+    }
+    return out;
+}
+
+// Reads a mapped text by the same grammar as ParseLengthText, but only when
+// every character belongs to the length: a number and its unit mark, blanks
+// around them. Tells where the first character not used stands.
+class WholeReader {
+public:
+    // kNowhere when the text is wholly a length reading as mm; else the index
+    // of the first character the reader does not use.
+    static std::size_t StopOf(std::string_view text, double mm) {
+        // Where a text stops being read is told by the form its first mark
+        // says: feet and inches, inches, or metric when it holds no mark.
+        const std::size_t mark = text.find_first_of("'\"");
+        const Form meant = mark == std::string_view::npos ? Form::Metric
+                           : text[mark] == '\''           ? Form::Feet
+                                                          : Form::Inches;
+        std::size_t stop = 0;
+        for (Form form : {Form::Metric, Form::Feet, Form::Inches}) {
+            WholeReader reader(text);
+            double value = 0.0;
+            if (reader.Read(form, value)) {
+                // A reading the parser does not share (an overflow, a quirk of
+                // its cuts) is no reading.
+                if (value == mm && std::isfinite(value)) return kNowhere;
+                return reader.TrimmedStart();
+            }
+            if (form == meant) stop = reader.stop_;
+        }
+        return stop;
+    }
+
+private:
+    enum class Form { Metric, Feet, Inches };
+
+    explicit WholeReader(std::string_view text) : text_(text) {}
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    std::size_t stop_ = 0;
+
+    bool AtEnd() const { return at_ >= text_.size(); }
+    char Next() const { return AtEnd() ? '\0' : text_[at_]; }
+    bool Fail(std::size_t where) {
+        stop_ = where;
+        return false;
+    }
+    void SkipWhite() {
+        while (!AtEnd() && IsWhite(text_[at_])) ++at_;
+    }
+    std::size_t TrimmedStart() const {
+        std::size_t i = 0;
+        while (i < text_.size() && IsWhite(text_[i])) ++i;
+        return i;
+    }
+    bool End() {
+        SkipWhite();
+        return AtEnd() || Fail(at_);
+    }
+
+    // A number with its sign; a number beyond a double is not read.
+    bool Number(double &value, bool sign) {
+        SkipWhite();
+        const std::size_t start = at_;
+        if (!sign && (Next() == '+' || Next() == '-')) return Fail(start);
+        const units::NumberReading r = units::ReadNumber(text_.data() + at_, text_.data() + text_.size());
+        if (r.length == 0 || r.tooLarge) return Fail(start);
+        value = r.value;
+        at_ += r.length;
+        return true;
+    }
+
+    bool Marker(double &factor) {
+        static const struct {
+            std::string_view mark;
+            double factor;
+        } kMarkers[] = {{"mm", 1.0}, {"MM", 1.0}, {"cm", 10.0}, {"CM", 10.0}, {"m", 1000.0}, {"M", 1000.0}};
+        for (const auto &m : kMarkers) {
+            if (text_.substr(at_, m.mark.size()) == m.mark) {
+                at_ += m.mark.size();
+                factor = m.factor;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool DigitNext() const { return (Next() >= '0' && Next() <= '9') || Next() == '.'; }
+
+    // Inches as ParseInchNumber takes them: 6, 1.5, 3/4, 1 1/2, 1-1/2, -3/4.
+    bool Inches(double &inches) {
+        SkipWhite();
+        bool negative = false;
+        if (Next() == '-') {
+            negative = true;
+            ++at_;
+        }
+        const std::size_t start = at_;
+        double first = 0.0;
+        if (!Number(first, false)) return false;
+        double value = std::fabs(first);
+        if (Next() == '/') {
+            // No whole part: what was read is the numerator.
+            if (!Fraction(first, value, start)) return false;
+        } else if (Next() == ' ' || Next() == '-') {
+            const std::size_t gap = at_;
+            ++at_;
+            SkipWhite();
+            const std::size_t fractionStart = at_;
+            double numerator = 0.0;
+            double fraction = 0.0;
+            if (DigitNext() && Number(numerator, false) && Next() == '/') {
+                if (!Fraction(numerator, fraction, fractionStart)) return false;
+                value += fraction;
+            } else {
+                at_ = gap;  // no fraction follows; the blank is the reader's to judge
+            }
+        }
+        inches = negative ? -value : value;
+        return true;
+    }
+
+    // At a slash after a numerator: the denominator; parts of 0.1 or less are no fraction.
+    bool Fraction(double numerator, double &fraction, std::size_t start) {
+        ++at_;
+        double denominator = 0.0;
+        if (!Number(denominator, false)) return Fail(start);
+        if (!(numerator > 0.1 && denominator > 0.1)) return Fail(start);
+        fraction = numerator / denominator;
+        return true;
+    }
+
+    bool Read(Form form, double &value) {
+        constexpr double m = 25.4;
+        switch (form) {
+        case Form::Metric: {
+            double number = 0.0;
+            if (!Number(number, true)) return false;
+            SkipWhite();
+            double factor = 1.0;
+            Marker(factor);
+            if (!End()) return false;
+            value = number * factor;
+            return true;
+        }
+        case Form::Feet: {
+            SkipWhite();
+            const bool negative = Next() == '-';
+            double feetNumber = 0.0;
+            if (!Number(feetNumber, true)) return false;
+            SkipWhite();
+            if (Next() != '\'') return Fail(at_);
+            ++at_;
+            while (Next() == ' ' || Next() == '-') ++at_;
+            double inches = 0.0;
+            if (!AtEnd()) {
+                if (!Inches(inches)) return false;
+                SkipWhite();
+                if (Next() == '"') ++at_;
+                if (!End()) return false;
+            }
+            const double feet = feetNumber * 12.0 * m;
+            if (LengthEquals(feet, 0.0)) {
+                value = negative ? -(inches * m) : inches * m;
+            } else {
+                value = feet + LengthSign(feet) * inches * m;
+            }
+            return true;
+        }
+        case Form::Inches: {
+            double inches = 0.0;
+            if (!Inches(inches)) return false;
+            SkipWhite();
+            if (Next() != '"') return Fail(at_);
+            ++at_;
+            if (!End()) return false;
+            value = inches * m;
+            return true;
+        }
+        }
+        return false;
+    }
+};
+
+std::u16string_view Trimmed(std::u16string_view text) {
+    auto blank = [](char16_t c) {
+        const std::optional<std::string_view> mapped = MappedCharacter(c);
+        return mapped && mapped->size() == 1 && IsWhite(mapped->front());
+    };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// UTF-8 of a wide text; a lone surrogate becomes U+FFFD.
+std::string Utf8Of(std::u16string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 double ParseInchNumber(const char *text) {
@@ -166,20 +511,37 @@ double ParseLengthText(const LengthUnit &unit, const char *text, bool snap) {
 
 double ParseLength(const LengthUnit &unit, const char16_t *text, bool snap) {
     if (!text) return 0.0;
-    // Narrow by the low byte of each code unit; a zero low byte adds nothing.
-    // Only the first 255 narrow characters are read, so stop collecting there.
-    char narrow[kMaxText + 1] = {};
     std::size_t size = 0;
-    for (const char16_t *p = text; *p != u'\0' && size < kMaxText; ++p) {
-        const char c = static_cast<char>(static_cast<unsigned char>(*p & 0xFFu));
-        if (c != '\0') narrow[size++] = c;
-    }
-    narrow[size] = '\0';
-    return ParseLengthText(unit, narrow, snap);
+    while (text[size] != u'\0') ++size;
+    // Only the first 255 mapped characters are read, so stop mapping there.
+    const MappedText mapped = MapTyped(std::u16string_view(text, size), kMaxText);
+    if (mapped.unreadableAt != kNowhere) return 0.0;
+    return ParseLengthText(unit, mapped.chars.c_str(), snap);
 }
 
 double ParseTypedLength(const std::u16string &text) {
     LengthUnit unit{};
     unit.SetName("MM");
     return ParseLength(unit, text.c_str(), false);
+}
+
+TypedLengthReading ReadTypedLength(const std::u16string &text) {
+    TypedLengthReading reading;
+    reading.mm = ParseTypedLength(text);
+
+    const MappedText mapped = MapTyped(text, kNowhere);
+    // What lies beyond the characters the parser looks at is never used.
+    const std::string_view looked = std::string_view(mapped.chars).substr(0, kMaxText);
+    std::size_t stop = WholeReader::StopOf(looked, reading.mm);
+    if (stop == kNowhere && looked.size() < mapped.chars.size()) stop = looked.size();
+
+    std::size_t from = kNowhere;
+    if (stop != kNowhere) from = stop < mapped.from.size() ? mapped.from[stop] : text.size();
+    if (mapped.unreadableAt < from) from = mapped.unreadableAt;
+    if (from == kNowhere) {
+        reading.whole = true;
+        return reading;
+    }
+    reading.unread = Utf8Of(Trimmed(std::u16string_view(text).substr(from)));
+    return reading;
 }

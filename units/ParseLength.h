@@ -1,4 +1,8 @@
 // Reading typed lengths into millimetres. Never fails: unreadable text reads as 0.
+// Wide texts (what edit fields and the command line deliver) are first mapped
+// to the marks the reader knows: typographic primes and quotes, no-break and
+// thin spaces, vulgar fractions, the fraction slash. Any other character
+// outside ASCII makes the text unreadable.
 #pragma once
 
 #include <string>
@@ -12,3 +16,11 @@ double ParseInchNumber(const char *text);
 // A length typed as the ruler entry takes it: millimetres unless the text
 // says otherwise (cm, m, ', "); 0 when it is not a length.
 double ParseTypedLength(const std::u16string &text);
+
+// What a typed length reads as, and whether every character of it was used.
+struct TypedLengthReading {
+    double mm = 0;       // what the entry dialog takes (as ParseTypedLength does)
+    bool whole = false;  // every character was used by the reader (a length the command line accepts)
+    std::string unread;  // the part not read, UTF-8, for messages ("furlongs"); empty when whole
+};
+TypedLengthReading ReadTypedLength(const std::u16string &text);

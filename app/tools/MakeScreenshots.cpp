@@ -1,6 +1,7 @@
 // Makes the README's and the software-centre entry's screenshots from the
 // real program: the main window with a feet-and-inches ruler, the entry
-// dialog that asked for it, the printed sheet as a PDF, and the printer
+// dialog that asked for it (and once more with a length it cannot read), the
+// printed sheet as a PDF, and the printer
 // calibration's dialog and test sheet (the PDFs turned into pictures by
 // scripts/screenshots.sh, which runs this offscreen):
 //
@@ -90,6 +91,13 @@ int main(int argc, char **argv) {
     comment->setFocus();
     QApplication::processEvents();
     bool ok = Save(entry->grab(), folder + QStringLiteral("/entry-dialog.png"));
+
+    // The same dialog with a dimension it cannot read wholly: it says so under the entry.
+    const QString typed = dimension->text();
+    dimension->setText(QStringLiteral("12 furlongs"));
+    QApplication::processEvents();
+    ok = Save(entry->grab(), folder + QStringLiteral("/entry-dialog-not-read.png")) && ok;
+    dimension->setText(typed);
 
     // Ok: the feet-and-inches ruler in the main window.
     entry->OkClick(entry);

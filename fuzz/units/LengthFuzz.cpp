@@ -4,6 +4,7 @@
 // formatter's buffer size, bytes 2..5 the precision, bytes 6..13 a raw double
 // for the formatter (NaN, infinities and huge values included); the rest is
 // the typed text, read narrow and as 16-bit code units.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -68,10 +69,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const double wideMm = ParseLength(unit, wideText.c_str(), snap);
     Check(std::isfinite(wideMm));
 
-    // A wide text whose code units are all below 256 reads like its narrow form.
+    // A wide text of ASCII characters reads like its narrow form, unless it
+    // holds the marks typed for a prime (a grave accent, two apostrophes).
     std::u16string widened(narrow.begin(), narrow.end());
     for (char16_t &c : widened) c = static_cast<unsigned char>(c);
-    Check(ParseLength(unit, widened.c_str(), snap) == mm);
+    const bool ascii = std::all_of(narrow.begin(), narrow.end(), [](char c) { return (c & 0x80) == 0; });
+    if (ascii && narrow.find('`') == std::string::npos && narrow.find("''") == std::string::npos)
+        Check(ParseLength(unit, widened.c_str(), snap) == mm);
+
+    // The whole reading agrees with the dialog's, and names nothing when whole.
+    const TypedLengthReading reading = ReadTypedLength(wide);
+    Check(std::isfinite(reading.mm) && reading.mm == ParseTypedLength(wide));
+    if (reading.whole) Check(reading.unread.empty());
 
     FormatInto(unit, raw, bufferSize, precision);
     FormatInto(unit, mm, bufferSize, precision);

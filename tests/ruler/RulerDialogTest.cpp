@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "FakeZepline.h"
+#include "common/ErrorColour.h"
 #include "RulerTestSupport.h"
 #if __has_include("help/Manual.h")
 #include "help/Manual.h"
@@ -33,7 +34,8 @@ protected:
 
 TEST_F(RulerDialog, FormAsDesigned) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Tallimark Entry"));
-    EXPECT_EQ(dialog->size(), QSize(722, 287));
+    // Grown by the two lines that say what the lengths read as.
+    EXPECT_EQ(dialog->size(), QSize(722, 311));
     const Qt::WindowFlags flags = dialog->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
@@ -45,20 +47,155 @@ TEST_F(RulerDialog, FormAsDesigned) {
     EXPECT_FALSE(dialog->ui->Image1->pixmap().isNull());
     // One ampersand shown: "&&" is the toolkit's escape for a literal "&".
     EXPECT_EQ(dialog->ui->Radio_FtInches->text(), QStringLiteral("ft && inches"));
-
-    // Tab order: the three edits, Ok, Cancel, the choice, Help.
-    const std::vector<QWidget *> order = {dialog->ui->Edit_Dimension, dialog->ui->Edit_Actual,
-                                          dialog->ui->Edit_Comment,   dialog->ui->Ok,
-                                          dialog->ui->Cancel,         dialog->ui->Radio_FtInches};
-    auto nextTabStop = [](QWidget *w) {
-        do w = w->nextInFocusChain();
-        while (!(w->focusPolicy() & Qt::TabFocus));
-        return w;
-    };
-    for (std::size_t i = 0; i + 1 < order.size(); ++i)
-        EXPECT_EQ(nextTabStop(order[i]), order[i + 1]) << order[i]->objectName().toStdString();
-    EXPECT_EQ(nextTabStop(dialog->ui->Radio_DecimalFt), dialog->ui->Help);
+    EXPECT_TRUE(dialog->ui->Ok->isDefault());
 }
+
+// Tab goes through the controls in the order they stand on screen: the
+// three edits, the imperial choice when it shows, then Ok, Cancel, Help.
+struct TabCase {
+    const char *name;
+    const char *dimension;
+    std::vector<const char *> order;
+};
+
+class RulerDialogTab : public RulerDialog, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(RulerDialogTab, VisitsTheControlsAsTheyStand) {
+    const TabCase &c = GetParam();
+    dialog->ui->Edit_Dimension->setText(QString::fromLatin1(c.dimension));
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ASSERT_EQ(QApplication::focusWidget(), dialog->ui->Edit_Dimension);
+    std::vector<std::string> visited;
+    for (std::size_t i = 0; i < c.order.size(); ++i) {
+        visited.push_back(QApplication::focusWidget()->objectName().toStdString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, std::vector<std::string>(c.order.begin(), c.order.end()));
+    // and round to the first again
+    EXPECT_EQ(QApplication::focusWidget(), dialog->ui->Edit_Dimension);
+    dialog->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Order, RulerDialogTab,
+    ::testing::Values(
+        TabCase{"Metric", "6000", {"Edit_Dimension", "Edit_Actual", "Edit_Comment", "Ok", "Cancel", "Help"}},
+        TabCase{"Imperial",
+                "19'",
+                {"Edit_Dimension", "Edit_Actual", "Edit_Comment", "Radio_FtInches", "Ok", "Cancel", "Help"}}),
+    [](const ::testing::TestParamInfo<TabCase> &info) { return std::string(info.param.name); });
+
+// What the typed lengths read as, shown under them as the user types, and
+// the scale Ok will draw from them.
+struct ReadingCase {
+    const char *name;
+    const char16_t *dimension, *actual;
+    int imperialItem;  // the imperial choice, when it shows
+    int wording;       // the caption wording of the options
+    const char16_t *dimensionReads, *actualReads, *scale;
+    bool dimensionWrong, actualWrong, scaleWrong;  // written in the error colour
+};
+
+class RulerDialogReadings : public RulerDialog, public ::testing::WithParamInterface<ReadingCase> {};
+
+TEST_P(RulerDialogReadings, TypingShowsWhatIsRead) {
+    const ReadingCase &c = GetParam();
+    const int32_t wording = g_config->ImperialRulerOutput;
+    g_config->ImperialRulerOutput = c.wording;
+    dialog->SetImperialItemIndex(c.imperialItem);
+    dialog->show();
+    // Typed key by key; what has no key is pasted.
+    auto enter = [](QLineEdit *edit, const QString &text) {
+        for (QChar ch : text) {
+            if (ch.unicode() < 0x80)
+                QTest::keyClick(edit, ch.toLatin1());
+            else
+                edit->insert(ch);
+        }
+    };
+    enter(dialog->ui->Edit_Dimension, QString::fromUtf16(c.dimension));
+    enter(dialog->ui->Edit_Actual, QString::fromUtf16(c.actual));
+    g_config->ImperialRulerOutput = wording;
+
+    const QColor error = common::ErrorColour(dialog->palette());
+    auto shown = [&](QLabel *label, const char16_t *text, bool wrong) {
+        EXPECT_EQ(label->text().toStdString(), QString::fromUtf16(text).toStdString())
+            << label->objectName().toStdString();
+        EXPECT_EQ(label->palette().color(QPalette::WindowText) == error, wrong) << label->objectName().toStdString();
+    };
+    shown(dialog->ui->Read_Dimension, c.dimensionReads, c.dimensionWrong);
+    shown(dialog->ui->Read_Actual, c.actualReads, c.actualWrong);
+    shown(dialog->ui->Read_Scale, c.scale, c.scaleWrong);
+    EXPECT_EQ(fakezln::Count("IMMEDIATE"), 0);  // typing draws nothing
+    dialog->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, RulerDialogReadings,
+    ::testing::Values(ReadingCase{"Metric", u"6000", u"42.5", 0, 1, u"= 6000 mm", u"= 42.5 mm", u"Scale 1:141.18",
+                                  false, false, false},
+                      ReadingCase{"MetricUnits", u"6m", u"4.25cm", 0, 1, u"= 6000 mm", u"= 42.5 mm", u"Scale 1:141.18",
+                                  false, false, false},
+                      ReadingCase{"FeetAndInches", u"19' 6\"", u"1 1/2\"", 0, 1, u"= 5943.6 mm (19' 6\")",
+                                  u"= 38.1 mm (1 1/2\")", u"Scale 1/16\" = 1'", false, false, false},
+                      ReadingCase{"QuarterInchToTheFoot", u"8'", u"2\"", 0, 1, u"= 2438.4 mm (8')", u"= 50.8 mm (2\")",
+                                  u"Scale 1/4\" = 1'", false, false, false},
+                      ReadingCase{"StandardRatioWording", u"8'", u"2\"", 0, 3, u"= 2438.4 mm (8')", u"= 50.8 mm (2\")",
+                                  u"Scale 1:48.00 (Imperial)", false, false, false},
+                      ReadingCase{"DecimalFeet", u"10'", u"1\"", 1, 1, u"= 3048 mm (10')", u"= 25.4 mm (1\")",
+                                  u"Scale 1\" = 10' (Decimal ft)", false, false, false},
+                      ReadingCase{"PastedPrimes", u"6\u2032", u"1\u2033", 0, 1, u"= 1828.8 mm (6')", u"= 25.4 mm (1\")",
+                                  u"Scale 1:72", false, false, false},
+                      ReadingCase{"UnknownUnit", u"6 furlongs", u"42.5", 0, 1, u"not read: \"furlongs\"", u"= 42.5 mm",
+                                  u"Scale 1:0.14", true, false, false},
+                      ReadingCase{"DecimalComma", u"6000", u"4,25", 0, 1, u"= 6000 mm", u"not read: \",25\"",
+                                  u"Scale 1:1500", false, true, false},
+                      ReadingCase{"BeyondTheLargest", u"100000", u"10", 0, 1, u"= 100000 mm", u"= 10 mm",
+                                  u"Beyond 1:2500: will be refused", false, false, true},
+                      ReadingCase{"ImperialBeyondTheLargest", u"100'", u"1\"", 0, 1, u"= 30480 mm (100')",
+                                  u"= 25.4 mm (1\")", u"Beyond 1:762: will be refused", false, false, true},
+                      ReadingCase{"TooShort", u"0", u"1", 0, 1, u"= 0 mm: below 0.001 mm", u"= 1 mm", u"", true, false,
+                                  false},
+                      ReadingCase{"NothingTyped", u"", u"42.5", 0, 1, u"", u"= 42.5 mm", u"", false, false, false}),
+    [](const ::testing::TestParamInfo<ReadingCase> &info) { return std::string(info.param.name); });
+
+// Return in any edit presses Ok, the default button: it draws and closes
+// when both lengths are read, and leaves the dialog open when one is not.
+struct ReturnCase {
+    const char *name;
+    const char *dimension, *actual;
+    bool closes;
+};
+
+class RulerDialogReturn : public RulerDialog, public ::testing::WithParamInterface<ReturnCase> {};
+
+TEST_P(RulerDialogReturn, PressesOk) {
+    const ReturnCase &c = GetParam();
+    for (QLineEdit *edit : {dialog->ui->Edit_Dimension, dialog->ui->Edit_Actual, dialog->ui->Edit_Comment}) {
+        fakezln::Reset();
+        dialog->show();
+        dialog->ui->Edit_Dimension->setText(QString::fromLatin1(c.dimension));
+        dialog->ui->Edit_Actual->setText(QString::fromLatin1(c.actual));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(!dialog->isVisible(), c.closes) << edit->objectName().toStdString();
+        const auto sent = fakezln::Immediate();
+        if (c.closes) {
+            EXPECT_EQ(dialog->result(), QDialog::Accepted);
+            ASSERT_FALSE(sent.empty());
+            EXPECT_EQ(sent.front(), "%NWP%PS4%ORP");
+        } else {
+            EXPECT_TRUE(sent.empty());
+        }
+        dialog->hide();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, RulerDialogReturn,
+                         ::testing::Values(ReturnCase{"Typical", "6000", "42.5", true},
+                                           ReturnCase{"Empty", "6000", "", false}),
+                         [](const ::testing::TestParamInfo<ReturnCase> &info) { return std::string(info.param.name); });
 
 struct MarkCase {
     const char *name;

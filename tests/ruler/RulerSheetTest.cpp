@@ -549,9 +549,9 @@ TEST_F(RulerSheet, CommentLosesItsBackticks) {
     const auto t = Texts();
     auto at = std::find(t.begin(), t.end(), "LC55;145;M");
     ASSERT_NE(at, t.end());
+    EXPECT_EQ(*(at - 1), "%TITLE`Ruler 1:100 \xE2\x80\x93 Plan A level 2`");
     EXPECT_EQ(*(at + 1), "TPTCSS12;A90;`Plan A level 2`");
-    EXPECT_EQ(*(at + 2), "%TITLE`Ruler 1:100 \xE2\x80\x93 Plan A level 2`");
-    EXPECT_EQ(*(at + 3), "%SD");
+    EXPECT_EQ(*(at + 2), "%SD");
 }
 
 TEST_F(RulerSheet, LongMultibyteCommentIsCutAtACharacterWithinTheCommandLimit) {

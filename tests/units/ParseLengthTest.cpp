@@ -134,18 +134,134 @@ TEST(ParseLengthTextTest, ReadsOnlyTheFirst255Characters) {
     EXPECT_EQ(ParseLengthText(Unit("MM"), marked.c_str(), false), 60.0);
 }
 
-TEST(ParseLengthTest, NarrowsByLowByte) {
-    // U+016D and U+0163 have the low bytes of "m" and "c".
-    EXPECT_EQ(ParseLength(Unit("MM"), u"6\u016D", false), 6000.0);
-    EXPECT_EQ(ParseLength(Unit("MM"), u"4.25\u0163\u016D", false), 42.5);
-    // U+0131 has the low byte of "1".
-    EXPECT_EQ(ParseLength(Unit("MM"), u"\u01312", false), 12.0);
-    // U+0100 and U+2000 have a zero low byte and disappear.
-    EXPECT_EQ(ParseLength(Unit("MM"), u"6\u0100000", false), 6000.0);
-    EXPECT_EQ(ParseLength(Unit("MM"), u"1\u20009\u0100' 6\"", false), 19 * 12 * kIn + 6 * kIn);
-    // Characters that vanish do not count towards the 255.
-    const std::u16string wide = std::u16string(300, u'\u0100') + u"7";
-    EXPECT_EQ(ParseLength(Unit("MM"), wide.c_str(), false), 7.0);
+// Typed texts as people paste them from drawings, PDFs and word processors,
+// and texts the reader does not use wholly. mm is what the entry dialog takes
+// (0 for a character with no reading, never a low-byte alias); whole is what
+// the command line accepts; unread is what a message names.
+struct TypedCase {
+    const char16_t *text;
+    double mm;
+    bool whole;
+    const char *unread;
+};
+
+void PrintTo(const TypedCase &c, std::ostream *os) {
+    *os << '"';
+    for (const char16_t *p = c.text; *p; ++p) {
+        if (*p < 0x80)
+            *os << static_cast<char>(*p);
+        else
+            *os << "\\u" << std::hex << static_cast<unsigned>(*p) << std::dec;
+    }
+    *os << '"';
+}
+
+class ReadTypedLengthTest : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(ReadTypedLengthTest, ReadsOrNamesWhatIsNotRead) {
+    const TypedCase &c = GetParam();
+    const TypedLengthReading r = ReadTypedLength(c.text);
+    EXPECT_EQ(r.mm, c.mm);
+    EXPECT_EQ(r.whole, c.whole);
+    EXPECT_EQ(r.unread, c.unread);
+    EXPECT_EQ(ParseTypedLength(c.text), c.mm);
+    EXPECT_EQ(ParseLength(Unit("MM"), c.text, false), c.mm);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypographicMarks, ReadTypedLengthTest,
+    ::testing::Values(TypedCase{u"6\u2032", 6 * 12 * kIn, true, ""},                      // prime
+                      TypedCase{u"19\u2032 6\u2033", 19 * 12 * kIn + 6 * kIn, true, ""},  // prime, double prime
+                      TypedCase{u"19\u2019 6\u201D", 19 * 12 * kIn + 6 * kIn, true, ""},  // right quotes
+                      TypedCase{u"19\u2018 6\u201C", 19 * 12 * kIn + 6 * kIn, true, ""},  // left quotes
+                      TypedCase{u"19\u02B9 6\u02BA", 19 * 12 * kIn + 6 * kIn, true, ""},  // modifier primes
+                      TypedCase{u"19\u00B4 6\u02DD", 19 * 12 * kIn + 6 * kIn, true, ""},  // acute, double acute
+                      TypedCase{u"19` 6\"", 19 * 12 * kIn + 6 * kIn, true, ""},           // grave accent
+                      TypedCase{u"6''", 6 * kIn, true, ""},                               // two apostrophes
+                      TypedCase{u"19' 6''", 19 * 12 * kIn + 6 * kIn, true, ""},
+                      TypedCase{u"6\u2032\u2032", 6 * kIn, true, ""},  // two primes
+                      TypedCase{u"6\u00A0000", 6, false, "000"},       // no-break space separates
+                      TypedCase{u"6000\u00A0mm", 6000, true, ""},      // no-break space
+                      TypedCase{u"6000\u2009mm", 6000, true, ""},      // thin space
+                      TypedCase{u"6000\u202Fmm", 6000, true, ""},      // narrow no-break space
+                      TypedCase{u"1\u00BD\"", 1.5 * kIn, true, ""},    // vulgar half
+                      TypedCase{u"\u00BE\"", 0.75 * kIn, true, ""},
+                      TypedCase{u"19\u2032 6\u00BD\u2033", 19 * 12 * kIn + 6.5 * kIn, true, ""},
+                      TypedCase{u"3\u215D\"", (3 + 5.0 / 8) * kIn, true, ""},  // five eighths
+                      TypedCase{u"2\u2153\"", (2 + 1.0 / 3) * kIn, true, ""},  // one third
+                      TypedCase{u"1 1\u20442\"", 1.5 * kIn, true, ""},         // fraction slash
+                      TypedCase{u"1\u20131\u20442\"", 1.5 * kIn, true, ""},    // en dash, fraction slash
+                      TypedCase{u"19\u2032\u20136\u2033", 19 * 12 * kIn + 6 * kIn, true, ""},  // en dash separator
+                      // Characters with no reading: nothing is read, never the low byte.
+                      TypedCase{u"6\u016D", 0, false, "\u016D"},  // low byte of "m"
+                      TypedCase{u"4.25\u0163\u016D", 0, false, "\u0163\u016D"},
+                      TypedCase{u"\u01312", 0, false, "\u01312"},           // low byte of "1"
+                      TypedCase{u"6\u0100000", 0, false, "\u0100000"},      // zero low byte
+                      TypedCase{u"6 \u00B5m", 0, false, "\u00B5m"},         // micro sign
+                      TypedCase{u"\uFF16m", 0, false, "\uFF16m"},           // full-width digit
+                      TypedCase{u"6\u200Bm", 0, false, "\u200Bm"},          // zero-width space
+                      TypedCase{u"6\xD83D\xDE00", 0, false, "\U0001F600"},  // an emoji
+                      TypedCase{u"6\xD800m", 0, false, "\uFFFDm"}));        // a lone surrogate
+
+INSTANTIATE_TEST_SUITE_P(
+    NotReadWholly, ReadTypedLengthTest,
+    ::testing::Values(TypedCase{u"6 furlongs", 6, false, "furlongs"}, TypedCase{u"6ft", 6, false, "ft"},
+                      TypedCase{u"6 ft 6 in", 6, false, "ft 6 in"}, TypedCase{u"1 km", 1000, false, "km"},
+                      TypedCase{u"6,5m", 6000, false, ",5m"}, TypedCase{u"4,25", 4, false, ",25"},
+                      TypedCase{u"42.5abc", 42.5, false, "abc"}, TypedCase{u"6000 42", 6000, false, "42"},
+                      TypedCase{u"1 1/0\"", kIn, false, "1/0\""}, TypedCase{u"1/0\"", 0, false, "1/0\""},
+                      TypedCase{u"0/4\"", 0, false, "0/4\""}, TypedCase{u"6.5mm extra", 6.5, false, "extra"},
+                      TypedCase{u"1m 50cm", 1000, false, "50cm"}, TypedCase{u"6Mm", 6000, false, "m"},
+                      TypedCase{u"6mmm", 6000, false, "m"}, TypedCase{u"mm6", 0, false, "mm6"},
+                      TypedCase{u"abc", 0, false, "abc"}, TypedCase{u"", 0, false, ""}, TypedCase{u"   ", 0, false, ""},
+                      TypedCase{u"2 3\"", 2 * kIn, false, "3\""}, TypedCase{u"1 -1/2\"", kIn, false, "-1/2\""},
+                      TypedCase{u"6\" 5'", 6 * 12 * kIn, false, "5'"},
+                      TypedCase{u"5' 6mm", 5 * 12 * kIn + 6 * kIn, false, "mm"},
+                      TypedCase{u"6' 6'", 6 * 12 * kIn + 6 * kIn, false, "'"},
+                      TypedCase{u"6'\"", 6 * 12 * kIn, false, "\""}, TypedCase{u"1.5\" x", 1.5 * kIn, false, "x"},
+                      TypedCase{u"1 1/2", 1, false, "1/2"}, TypedCase{u"1e400", 0, false, "1e400"},
+                      TypedCase{u"1e308m", 0, false, "1e308m"}, TypedCase{u"0x10", 0, false, "x10"},
+                      TypedCase{u"nan", 0, false, "nan"}, TypedCase{u"6\u00A0 furlongs\u00A0", 6, false, "furlongs"},
+                      // The exponent's dash is taken for the reader's gap, so the text does not say what it reads as.
+                      TypedCase{u"1e-5 3/4\"", 2.25 * kIn, false, "1e-5 3/4\""}));
+
+// The reader's worked examples, each read wholly and to the same millimetres as before.
+INSTANTIATE_TEST_SUITE_P(
+    ReadWholly, ReadTypedLengthTest,
+    ::testing::Values(
+        TypedCase{u"6000", 6000, true, ""}, TypedCase{u"6m", 6000, true, ""}, TypedCase{u"6 M", 6000, true, ""},
+        TypedCase{u"60cm", 600, true, ""}, TypedCase{u"4.25cm", 4.25 * 10, true, ""},
+        TypedCase{u"42.5", 42.5, true, ""}, TypedCase{u"6 mm", 6, true, ""}, TypedCase{u" 6000 ", 6000, true, ""},
+        TypedCase{u"6e3", 6000, true, ""}, TypedCase{u"1E3mm", 1000, true, ""}, TypedCase{u".5", 0.5, true, ""},
+        TypedCase{u"19' 6\"", 19 * 12 * kIn + 6 * kIn, true, ""},
+        TypedCase{u"19'-6 1/2\"", 19 * 12 * kIn + 6.5 * kIn, true, ""}, TypedCase{u"5'", 5 * 12 * kIn, true, ""},
+        TypedCase{u"5'6", 5 * 12 * kIn + 6 * kIn, true, ""}, TypedCase{u"1.5\"", 1.5 * kIn, true, ""},
+        TypedCase{u"1 1/2\"", 1.5 * kIn, true, ""}, TypedCase{u"1-1/2\"", 1.5 * kIn, true, ""},
+        TypedCase{u"3/4\"", 0.75 * kIn, true, ""}, TypedCase{u"-1' 6\"", -1 * 12 * kIn - 6 * kIn, true, ""},
+        TypedCase{u"-0' 6\"", -(6 * kIn), true, ""}, TypedCase{u"  5' - 6\"", 5 * 12 * kIn + 6 * kIn, true, ""},
+        TypedCase{u"-3/4\"", -0.75 * kIn, true, ""}, TypedCase{u"19 ' 6 \"", 19 * 12 * kIn + 6 * kIn, true, ""},
+        TypedCase{u"1e-400", 0, true, ""}));
+
+TEST(ReadTypedLengthTest, ReadsOnlyTheFirst255Characters) {
+    const std::u16string shortText = std::u16string(250, u' ') + u"12";
+    EXPECT_TRUE(ReadTypedLength(shortText).whole);
+    // Beyond the 255 characters read nothing counts as read.
+    const std::u16string text = std::u16string(253, u' ') + u"12" + std::u16string(45, u'3');
+    const TypedLengthReading r = ReadTypedLength(text);
+    EXPECT_EQ(r.mm, 12.0);
+    EXPECT_FALSE(r.whole);
+    EXPECT_EQ(r.unread, std::string(45, '3'));
+    // A fraction's expansion counts towards the 255: here the cut leaves "1 1".
+    const std::u16string expanded = std::u16string(252, u' ') + u"1\u00BD\"";
+    EXPECT_EQ(ParseLength(Unit("MM"), expanded.c_str(), false), 1.0);
+    EXPECT_FALSE(ReadTypedLength(expanded).whole);
+}
+
+TEST(ReadTypedLengthTest, AZeroCharacterEndsTheReading) {
+    const std::u16string text(u"6000\0 42", 8);
+    const TypedLengthReading r = ReadTypedLength(text);
+    EXPECT_EQ(r.mm, 6000.0);
+    EXPECT_FALSE(r.whole);
 }
 
 struct InchCase {
