@@ -8,7 +8,11 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <QPointer>
+
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "app/TallimarkMain.h"
@@ -46,6 +50,29 @@ qsizetype InkOnSheet(const QImage &grabbed) {
     return dark;
 }
 
+// Calls back, from the event loop, after each paint of the engine's view.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QObject *parent, std::function<void()> then) : QObject(parent), then_(std::move(then)) {}
+
+    // The view exists once the engine has started: watch it when it does.
+    void Watch() {
+        if (view_ || !g_zln || g_zln->ChildWindow == 0) return;
+        view_ = QWidget::find(static_cast<WId>(g_zln->ChildWindow));
+        if (view_) view_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint) QTimer::singleShot(0, this, then_);
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+    QPointer<QWidget> view_;
+};
+
 }  // namespace
 
 bool Requested() {
@@ -62,14 +89,18 @@ bool RulerShown(TfrmTallimarkMain *main) {
 }
 
 void ExitWhenShown(TfrmTallimarkMain *main, const QElapsedTimer &since, int timeoutMs) {
-    auto *poll = new QTimer(main);
     auto started = std::make_shared<QElapsedTimer>(since);
-    poll->setInterval(50);
-    QObject::connect(poll, &QTimer::timeout, main, [main, poll, started, timeoutMs] {
+    auto *poll = new QTimer(main);
+    auto check = [main, poll, started, timeoutMs] {
+        if (!poll->isActive()) return;  // already decided
         if (RulerShown(main)) {
             poll->stop();
-            std::printf("Tallimark: first ruler shown %lld ms after start\n",
-                        static_cast<long long>(started->elapsed()));
+            // The wall clock too, so that a script can time the whole
+            // process start from before it spawned the program.
+            const auto epoch = std::chrono::system_clock::now().time_since_epoch();
+            std::printf("Tallimark: first ruler shown %lld ms after start (at %lld ns since the epoch)\n",
+                        static_cast<long long>(started->elapsed()),
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(epoch).count()));
             std::fflush(stdout);
             main->ShutDownEngine();
             QCoreApplication::exit(0);
@@ -79,7 +110,16 @@ void ExitWhenShown(TfrmTallimarkMain *main, const QElapsedTimer &since, int time
             main->ShutDownEngine();
             QCoreApplication::exit(1);
         }
+    };
+    // Looked at after each paint of the engine's view (its first frame ends
+    // the check at once), and on a timer for a view that never paints.
+    auto *painted = new PaintWatch(main, check);
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, main, [painted, check] {
+        painted->Watch();
+        check();
     });
+    painted->Watch();
     poll->start();
 }
 

@@ -1,5 +1,7 @@
 #include "app/TallimarkMain.h"
 
+#include "app/Startup.h"
+
 #include <QApplication>
 #include <QChildEvent>
 #include <QMenuBar>
@@ -127,6 +129,7 @@ void TfrmTallimarkMain::FormShow() {
 }
 
 void TfrmTallimarkMain::NewRulerClick() {
+    CreateRemainingWindows();  // the dialog's Help opens the Manual
     if (frmScaleRuleEntry) frmScaleRuleEntry->exec();
 }
 
@@ -170,6 +173,7 @@ void TfrmTallimarkMain::ShutDownEngine() {
 }
 
 void TfrmTallimarkMain::Options1Click() {
+    CreateRemainingWindows();
     if (!frmOptions) return;
     const settings::PaperSize paper = g_config ? g_config->Paper : settings::PaperSize::A4;
     frmOptions->exec();
@@ -179,10 +183,12 @@ void TfrmTallimarkMain::Options1Click() {
 }
 
 void TfrmTallimarkMain::ManualClick() {
+    CreateRemainingWindows();
     if (frmManual) frmManual->exec();
 }
 
 void TfrmTallimarkMain::AboutClick() {
+    CreateRemainingWindows();
     if (AboutBox) AboutBox->exec();
 }
 

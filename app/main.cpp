@@ -1,12 +1,18 @@
 // Program start: the application, its windows in order, the event loop.
 #include <QApplication>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QHashFunctions>
 #include <QIcon>
 #include <QLocale>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "app/FirstRulerCheck.h"
 #include "app/Startup.h"
@@ -34,6 +40,53 @@ public:
     }
 };
 
+bool Set(const char *name) {
+    const char *value = std::getenv(name);
+    return value && *value;
+}
+
+// Whether the platform the window would open on needs a display that is not
+// there. The toolkit would end the program with an abort (and a core file);
+// one line saying so is what a user can act on.
+bool NoDisplayForTheWindow(int argc, char **argv) {
+    std::string platforms;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-display") return false;  // the user names one: the toolkit judges it
+        if (arg == "-platform" && i + 1 < argc) platforms = argv[i + 1];
+    }
+    if (platforms.empty() && Set("QT_QPA_PLATFORM")) platforms = std::getenv("QT_QPA_PLATFORM");
+    if (platforms.empty()) platforms = "xcb;wayland";  // the toolkit's choice on a desktop
+    const std::string runtime = Set("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+    const bool wayland =
+        Set("WAYLAND_DISPLAY") || (!runtime.empty() && std::filesystem::exists(runtime + "/wayland-0"));
+    const bool x11 = Set("DISPLAY");
+    // A list ("wayland;xcb") is tried in order: one that can open is enough.
+    for (std::size_t start = 0; start <= platforms.size();) {
+        std::size_t end = platforms.find(';', start);
+        if (end == std::string::npos) end = platforms.size();
+        const std::string_view name = std::string_view(platforms).substr(start, end - start);
+        const std::string_view plugin = name.substr(0, name.find(':'));
+        if (plugin.starts_with("xcb")) {
+            if (x11) return false;
+        } else if (plugin.starts_with("wayland")) {
+            if (wayland) return false;
+        } else if (!plugin.empty()) {
+            return false;  // offscreen, minimal, a framebuffer ...: no display needed
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+// True when the program could find no session bus: none named and none at
+// the usual place of a desktop session.
+bool NoSessionBus() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return false;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return runtime.isEmpty() || !QFileInfo(runtime + QStringLiteral("/bus")).exists();
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -43,8 +96,22 @@ int main(int argc, char **argv) {
     // Decided before any application object exists: the command line makes
     // no widget application and needs no display.
     if (cli::WantsCommandLine(argc, argv)) return cli::Main(argc, argv);
+    if (NoDisplayForTheWindow(argc, argv)) {
+        std::fputs("tallimark: no display to open the window on; to make rulers without one see tallimark --help\n",
+                   stderr);
+        return 1;
+    }
     QElapsedTimer started;
     started.start();
+    // With no session bus (a bare X server, a container) the toolkit's start
+    // would spawn a bus launcher that fails after a long search; say there is
+    // none until the first frame is on screen, then put the environment back
+    // for the programs this one opens.
+    const bool noBus = NoSessionBus();
+    if (noBus) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    auto busBack = [noBus] {
+        if (noBus) qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    };
     TApplication application(argc, argv);
     // Lengths shown to the user follow the locale's decimal separator; the
     // numbers in engine commands are written without it.
@@ -55,7 +122,7 @@ int main(int argc, char **argv) {
         QGuiApplication::setDesktopFileName(QStringLiteral("example.tallimark.Tallimark"));
         InitTallimarkResources();
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/tallimark.svg")));
-        TfrmTallimarkMain *main = CreateTallimarkWindows();
+        TfrmTallimarkMain *main = StartTallimarkWindows(busBack);
         main->show();
         if (app::firstruler::Requested()) app::firstruler::ExitWhenShown(main, started);
         return QApplication::exec();

@@ -108,9 +108,9 @@ const Option kOptions[] = {
          r.choices.wording = wording;
          return true;
      }},
-    {"pdf", "FILE", "write the ruler as a true-size PDF file",
+    {"pdf", "FILE", "write the ruler as a true-size PDF file (\"-\": standard output)",
      [](Request &r, std::string_view v, std::string &e) { return SetOutput(r, Output::Pdf, "pdf", v, e); }},
-    {"svg", "FILE", "write the ruler as an SVG file in millimetres",
+    {"svg", "FILE", "write the ruler as an SVG file in millimetres (\"-\": standard output)",
      [](Request &r, std::string_view v, std::string &e) { return SetOutput(r, Output::Svg, "svg", v, e); }},
     {"print", "QUEUE", "print the ruler at true size on a printer queue",
      [](Request &r, std::string_view v, std::string &e) { return SetOutput(r, Output::Print, "print", v, e); }},
@@ -288,8 +288,10 @@ std::string HelpText() {
         "\nA batch FILE has one ruler a line: dimension, actual length, output file, then\n"
         "optionally a comment and ft-in or decimal (this line's --imperial), separated by\n"
         "tabs. Output files ending in .svg are SVG, others PDF. Empty lines and lines\n"
-        "starting with # are skipped.\n\n"
-        "Exit status: 0 done, 1 refused or failed (scale too large, output not\n"
+        "starting with # are skipped; two lines may not write the same file.\n\n"
+        "A LENGTH is read whole or refused: mm (6000), cm, m, feet ' and inches \"\n"
+        "(19' 6\", 1 1/2\"). Scales run from 1:0.01 to 1:2500 (1:762 imperial).\n\n"
+        "Exit status: 0 done, 1 refused or failed (scale out of range, output not\n"
         "writable, printer refused, any batch line failed), 2 usage error.\n\n"
         "Examples:\n"
         "  tallimark --dimension 6000 --actual 42.5 --pdf ruler.pdf\n"

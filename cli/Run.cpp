@@ -6,9 +6,19 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QString>
+#include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -18,11 +28,14 @@
 
 #include "cli/Batch.h"
 #include "cli/Options.h"
+#include "cli/Text.h"
 #include "common/ProductInfo.h"
 #include "engine/SheetMarks.h"
 #include "engine/Zln.h"
+#include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 #include "platform/PrinterList.h"
+#include "print/Calibration.h"
 #include "print/Print.h"
 #include "ruler/RulerSheet.h"
 #include "ruler/ScaleMath.h"
@@ -34,30 +47,48 @@ namespace cli {
 
 namespace {
 
-constexpr char kLengthHint[] = " (try 42.5, 4.25cm, 1.5\" or 1 1/2\")";
+// What a refused length is told, with the forms a length takes.
+constexpr char kLengthForms[] = ": write mm, cm, m, ' and \" as in 6000, 6m, 19' 6\", 1 1/2\"";
 
 std::string Quoted(const QString &text) { return "\"" + text.toStdString() + "\""; }
 
-// A typed length in millimetres, read exactly as the entry dialog reads it.
-bool ReadLength(const QString &text, double &mm, std::string &error) {
-    mm = ParseTypedLength(text.toStdU16String());
-    if (mm >= 0.001 && std::isfinite(mm)) return true;
-    if (mm == 0 || !std::isfinite(mm))
-        error = Quoted(text) + " is not a length" + kLengthHint;
-    else
-        error = Quoted(text) + " is shorter than 0.001 mm";
+// A typed length in millimetres, as the entry dialog reads it, but only when
+// every character of it was read: "6 furlongs" is not 6 mm here, as no one
+// can see what was dropped. what names the entry ("--dimension").
+bool ReadLength(const char *what, const QString &text, double &mm, std::string &error) {
+    const TypedLengthReading reading = ReadTypedLength(text.toStdU16String());
+    mm = reading.mm;
+    if (!reading.whole || mm == 0 || !std::isfinite(mm)) {
+        error = std::string(what) + " " + Quoted(text) + " is not a length" + kLengthForms;
+        return false;
+    }
+    if (mm >= 0.001) return true;
+    error = std::string(what) + " " + Quoted(text) + " is shorter than 0.001 mm";
     return false;
 }
 
-// As the entry dialog decides: an apostrophe or a double quote in either entry.
+// As the entry dialog decides: a foot or inch mark in either entry, typed or
+// pasted (a prime reads as the foot mark).
 bool LooksImperial(const QString &dimension, const QString &actual) {
-    auto marked = [](const QString &t) { return t.contains(QLatin1Char('\'')) || t.contains(QLatin1Char('"')); };
-    return marked(dimension) || marked(actual);
+    return ReadTypedLength(dimension.toStdU16String()).imperial || ReadTypedLength(actual.toStdU16String()).imperial;
 }
 
 // 141.18, 100, 762.5: two decimals at most, none when whole, and a point
 // whatever the locale (the toolkit sets the user's, which printf follows).
-std::string Ratio(double ratio) { return units::FixedTrimmed(ratio, 2); }
+// Scales that two decimals would not tell truly go in significant digits:
+// 0.0025, 2.35e+99.
+std::string Ratio(double ratio) {
+    if (ratio >= 1.0 && ratio < 1e9) return units::FixedTrimmed(ratio, 2);
+    char text[64] = {};
+    const auto written =
+        std::to_chars(text, text + sizeof text - 1, ratio, std::chars_format::general, ratio < 1.0 ? 4 : 3);
+    return std::string(text, written.ptr);
+}
+
+// The smallest scale drawn: 1 mm on the drawing is 100 mm on paper, and the
+// sheet still holds its zero and a graduation or two. Below it the sheet
+// would be a few lines captioned with zeros (1=0.00).
+constexpr double kSmallestRatio = 0.01;
 
 // A message of several lines as one line of standard error: line breaks as
 // blanks, none left at its end.
@@ -66,6 +97,23 @@ std::string OneLine(const std::string &text) {
     for (char c : text) line += (c == '\n' || c == '\r') ? ' ' : c;
     while (!line.empty() && line.back() == ' ') line.pop_back();
     return line;
+}
+
+// Whether a file target is standard output: "-", or a name for what it is
+// (/dev/stdout, /proc/self/fd/1, the file it is redirected to).
+bool IsStandardOutput(const std::string &target) {
+    if (target == "-") return true;
+    struct stat named {
+    }, standard{};
+    return ::stat(target.c_str(), &named) == 0 && ::fstat(STDOUT_FILENO, &standard) == 0 &&
+           named.st_dev == standard.st_dev && named.st_ino == standard.st_ino;
+}
+
+bool EndsWithSvg(const std::string &name) {
+    if (name.size() < 4) return false;
+    std::string end = name.substr(name.size() - 4);
+    for (char &c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return end == ".svg";
 }
 
 const char *KindName(ruler::RulerKind kind) {
@@ -133,20 +181,23 @@ struct Job {
     QString actual;
     QString comment;
     Output output = Output::Pdf;
-    QString target;
+    std::string target;               // the file name's bytes as given ("-": standard output), or the queue
     std::optional<int> imperialItem;  // 0 feet and inches, 1 decimal feet
     bool imperialAsked = false;       // given for this ruler: an error on metric lengths
     const char *imperialFrom = "--imperial";
+    const char *dimensionFrom = "--dimension";
+    const char *actualFrom = "--actual";
 };
 
 // The engine, the settings and the choices for one run; several rulers may
 // be made in turn (a batch), each on a new page of the same engine.
 class Session {
 public:
-    Session(const RulerChoices &choices, bool force, bool calibration, std::ostream &err)
-        : choices_(choices), force_(force), calibration_(calibration), err_(err) {
+    Session(const RulerChoices &choices, bool force, bool quiet, bool calibration, std::ostream &err)
+        : choices_(choices), force_(force), quiet_(quiet), calibration_(calibration), err_(err) {
         if (!g_config) {
             ownConfig_ = std::make_unique<TConfig>();
+            WarnOfUnreadableSettings();
         }
         options_.largeText = choices_.largeText.value_or(g_config->LargeText);
         options_.wording = choices_.wording ? settings::CaptionWordingFrom(*choices_.wording)
@@ -175,7 +226,9 @@ public:
     // error; nothing is written then. summary says what was made.
     int Make(const Job &job, std::string &summary, std::string &error) {
         double dimension = 0, actual = 0;
-        if (!ReadLength(job.dimension, dimension, error) || !ReadLength(job.actual, actual, error)) return kUsage;
+        if (!ReadLength(job.dimensionFrom, job.dimension, dimension, error) ||
+            !ReadLength(job.actualFrom, job.actual, actual, error))
+            return kUsage;
         ruler::RulerKind kind = ruler::kMetricRuler;
         if (LooksImperial(job.dimension, job.actual)) {
             kind = job.imperialItem.value_or(0) == 1 ? ruler::kDecimalFeetRuler : ruler::kFeetInchRuler;
@@ -185,6 +238,15 @@ public:
             return kUsage;
         }
         const ruler::RulerScale scale = ruler::ComputeRulerScale(actual, dimension, kind);
+        if (scale.ratio < kSmallestRatio) {
+            error = "scale 1:" + Ratio(scale.ratio) + " is below the smallest ruler this program draws, 1:0.01";
+            return kFailed;
+        }
+        if (!std::isfinite(scale.ratio)) {
+            error =
+                std::string("the scale is beyond the largest, ") + (kind == ruler::kMetricRuler ? "1:2500" : "1:762");
+            return kFailed;
+        }
         if (!ruler::ScaleWithinLimit(scale.engineScale)) {
             if (kind == ruler::kMetricRuler)
                 error = "scale 1:" + Ratio(scale.ratio) + " is beyond the largest, 1:2500";
@@ -206,16 +268,34 @@ public:
         }
         const std::string what = std::string(KindName(kind)) + ", scale 1:" + Ratio(scale.ratio);
         if (job.output == Output::Print) {
-            if (!Print(job.target.toStdString(), error)) return kFailed;
-            summary = "printed on " + job.target.toStdString() + ": " + what;
+            std::string corrected;
+            if (!Print(job.target, corrected, error)) return kFailed;
+            summary = "printed on " + job.target + ": " + what + corrected;
         } else {
             if (!WriteFile(job, error)) return kFailed;
-            summary = "wrote " + job.target.toStdString() + ": " + what;
+            summary = "wrote " + (job.target == "-" ? std::string("standard output") : job.target) + ": " + what;
         }
         return kDone;
     }
 
 private:
+    // A settings file that is there but cannot be read leaves every option
+    // at its default: said, so that a ruler unlike the window's is explained.
+    void WarnOfUnreadableSettings() const {
+        const std::string &path = g_config->IniFileName;
+        struct stat st {};
+        if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd >= 0) {
+            ::close(fd);
+            return;
+        }
+        err_ << "tallimark: "
+             << Printable("cannot read the settings file \"" + path + "\" (" + SystemReason(errno) +
+                          "); the defaults are used")
+             << '\n';
+    }
+
     // The engine as the main window leaves it before the user's first ruler:
     // its start commands, then the first ruler it shows (metric 1:100). A
     // sheet leaves its pen and text settings to the next one, so only from
@@ -235,18 +315,60 @@ private:
     }
 
     // The sheet into a file, through the print unit as the window's "Print to
-    // File (PDF)": the engine writes beside the target and renames when complete.
+    // File (PDF)". The name is used byte for byte; "-" is standard output,
+    // which gets the file the engine wrote into a private folder.
     bool WriteFile(const Job &job, std::string &error) {
-        const std::string path = QFile::encodeName(QFileInfo(job.target).absoluteFilePath()).toStdString();
-        const print::HandOver handed =
-            print::HandFileToEngine(path, job.output == Output::Svg ? ZLN_OUTPUT_SVG : ZLN_OUTPUT_PDF);
-        if (!Handed(handed, error)) return false;
+        const int format = job.output == Output::Svg ? ZLN_OUTPUT_SVG : ZLN_OUTPUT_PDF;
+        if (job.target == "-") {
+            QTemporaryDir folder;
+            if (!folder.isValid()) {
+                error = "cannot make a temporary folder for standard output: " + folder.errorString().toStdString();
+                return false;
+            }
+            const std::string path = QFile::encodeName(folder.filePath(QStringLiteral("ruler"))).toStdString();
+            if (!Handed(print::HandFileToEngine(path, format), error) || !RunPrintCommand(error)) return false;
+            return CopyToStandardOutput(path, error);
+        }
+        std::string path = job.target;
+        if (path.front() != '/') {
+            std::string folder(4096, '\0');
+            if (!::getcwd(folder.data(), folder.size())) {
+                error =
+                    "cannot write \"" + job.target + "\": the current folder is unknown (" + SystemReason(errno) + ")";
+                return false;
+            }
+            folder.resize(std::strlen(folder.c_str()));
+            path = folder + "/" + path;
+        }
+        if (!Handed(print::HandFileToEngine(path, format), error)) return false;
         return RunPrintCommand(error);
+    }
+
+    static bool CopyToStandardOutput(const std::string &path, std::string &error) {
+        std::cout.flush();
+        QFile file(QFile::decodeName(path.c_str()));
+        if (!file.open(QIODevice::ReadOnly)) {
+            error = "cannot read the ruler back for standard output: " + file.errorString().toStdString();
+            return false;
+        }
+        const QByteArray bytes = file.readAll();
+        std::string_view data(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        while (!data.empty()) {
+            const ssize_t n = ::write(STDOUT_FILENO, data.data(), data.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                error = "cannot write to standard output: " + SystemReason(n < 0 ? errno : EIO);
+                return false;
+            }
+            data.remove_prefix(static_cast<std::size_t>(n));
+        }
+        return true;
     }
 
     // The sheet on a printer queue, through the print unit as the window's
     // "Print Ruler", with the queue's own stored defaults and no reminder.
-    bool Print(const std::string &queue, std::string &error) {
+    bool Print(const std::string &queue, std::string &corrected, std::string &error) {
+        if (calibration_) WarnOfUnreadableCalibration(queue);
         const print::HandOver handed = print::HandQueueToEngine(
             queue, calibration_ ? print::Calibration::Apply : print::Calibration::Leave, 0, paper_);
         if (handed.result == print::HandOver::Unknown) {
@@ -257,15 +379,39 @@ private:
         if (!Handed(handed, error)) return false;
         // The window's question before a print the printer's edges would cut:
         // no one can answer it here, so --force is the answer.
-        const std::string question = print::QueueClippingQuestion(handed);
+        std::string question = OneLine(print::QueueClippingQuestion(handed));
         if (!question.empty()) {
-            err_ << "tallimark: " << OneLine(question) << '\n';
+            // The window's question, told as a fact: no one answers it here.
+            static constexpr std::string_view kAsk = " Print anyway?";
+            if (question.ends_with(kAsk)) question.erase(question.size() - kAsk.size());
             if (!force_) {
-                error = "not printed (--force prints anyway)";
+                error = question + " Not printed: --force prints anyway.";
                 return false;
             }
+            // Answered by --force: said unless --quiet asks for silence.
+            if (!quiet_) err_ << "tallimark: " << Printable(question + " Printed anyway (--force).") << '\n';
+        }
+        if (handed.correctAlong != 1.0 || handed.correctAcross != 1.0) {
+            const print::CalibrationFactors factors{handed.correctAlong, handed.correctAcross};
+            corrected = "; " + print::CorrectionLine(print::QueueName(queue), factors);
         }
         return RunPrintCommand(error);
+    }
+
+    // A stored calibration that cannot be read is not applied (the print
+    // unit leaves it); the user is told, as an uncorrected print would
+    // otherwise pass for a corrected one.
+    void WarnOfUnreadableCalibration(const std::string &queue) const {
+        const std::string key = print::CalibrationKey(print::QueueName(queue));
+        if (!platform::IniFile::IsStorableKey(key)) return;
+        const std::string text =
+            platform::IniFile(g_config->IniFileName).ReadString(print::kCalibrationSection, key, "");
+        print::CalibrationFactors factors;
+        if (text.empty() || print::ParseFactors(text, factors)) return;
+        err_ << "tallimark: "
+             << Printable("the stored calibration of printer " + queue + " (\"" + text +
+                          "\") cannot be read and is not applied (calibrate it again)")
+             << '\n';
     }
 
     static bool Handed(const print::HandOver &handed, std::string &error) {
@@ -286,6 +432,7 @@ private:
 
     RulerChoices choices_;
     bool force_ = false;
+    bool quiet_ = false;
     bool calibration_ = true;
     std::ostream &err_;
     ruler::SheetOptions options_;
@@ -331,7 +478,7 @@ bool WantsCommandLine(int argc, char **argv) {
 int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {
     const ParseResult parsed = ParseArguments(args);
     if (!parsed.ok) {
-        err << "tallimark: " << parsed.error << "\nTry 'tallimark --help' for more information.\n";
+        err << "tallimark: " << Printable(parsed.error) << " (tallimark --help lists the options)\n";
         return kUsage;
     }
     const Request &r = parsed.request;
@@ -344,10 +491,10 @@ int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
         std::vector<std::string> names;
         std::string error;
         if (!platform::ListPrinters(names, error)) {
-            err << "tallimark: " << error << '\n';
+            err << "tallimark: " << Printable(error) << '\n';
             return kFailed;
         }
-        for (const std::string &name : names) out << name << '\n';
+        for (const std::string &name : names) out << Printable(name) << '\n';
         return kDone;
     }
     case Action::Draw:
@@ -358,7 +505,7 @@ int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
         err << "tallimark: rulers need a Qt GUI application\n";
         return kFailed;
     }
-    Session session(r.choices, r.force, r.calibration, err);
+    Session session(r.choices, r.force, r.quiet, r.calibration, err);
 
     if (r.action == Action::Batch) {
         return RunBatch(
@@ -368,10 +515,11 @@ int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
                 job.dimension = QString::fromUtf8(line.dimension);
                 job.actual = QString::fromUtf8(line.actual);
                 job.comment = QString::fromUtf8(line.comment);
-                job.target = QString::fromUtf8(line.output);
-                job.output =
-                    job.target.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? Output::Svg : Output::Pdf;
+                job.target = line.output;
+                job.output = EndsWithSvg(line.output) ? Output::Svg : Output::Pdf;
                 job.imperialItem = r.choices.imperialItem;
+                job.dimensionFrom = "the dimension";
+                job.actualFrom = "the actual length";
                 if (line.imperialItem >= 0) {
                     job.imperialItem = line.imperialItem;
                     job.imperialAsked = true;
@@ -387,16 +535,19 @@ int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
     job.actual = QString::fromLocal8Bit(*r.actual);
     if (r.comment) job.comment = QString::fromLocal8Bit(*r.comment);
     job.output = r.output;
-    job.target = QString::fromLocal8Bit(r.target);
+    job.target = r.target;
     job.imperialItem = r.choices.imperialItem;
     job.imperialAsked = r.choices.imperialItem.has_value();
+    // Checked before the run: a replaced file is no longer standard output's.
+    const bool toStandardOutput = r.output != Output::Print && IsStandardOutput(r.target);
     std::string summary, error;
     const int status = session.Make(job, summary, error);
     if (status != kDone) {
-        err << "tallimark: " << error << '\n';
+        err << "tallimark: " << Printable(error) << '\n';
         return status;
     }
-    if (!r.quiet) out << "tallimark: " << summary << '\n';
+    // Standard output that holds the file keeps only the file.
+    if (!r.quiet) (toStandardOutput ? err : out) << "tallimark: " << Printable(summary) << '\n';
     return kDone;
 }
 
@@ -412,6 +563,9 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &
 }  // namespace
 
 int Main(int argc, char **argv) {
+    // A reader that goes away (tallimark ... --pdf - | head) is a failed
+    // write with its reason, not a silent end.
+    std::signal(SIGPIPE, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     const ParseResult parsed = ParseArguments(args);
     std::unique_ptr<QGuiApplication> app;

@@ -1,6 +1,12 @@
 #include "platform/FileVersion.h"
 
+#include <elf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <string_view>
 #include <vector>
@@ -82,7 +88,83 @@ std::optional<FileVersionInfo> ParseFileVersion(const char *data, size_t size) {
     return std::nullopt;
 }
 
+namespace {
+
+// Reads exactly size bytes at offset; false on a short or failed read.
+bool ReadAt(int fd, uint64_t offset, void *into, size_t size) {
+    auto *out = static_cast<char *>(into);
+    while (size > 0) {
+        const ssize_t got = pread(fd, out, size, static_cast<off_t>(offset));
+        if (got <= 0) return false;
+        out += got;
+        offset += static_cast<uint64_t>(got);
+        size -= static_cast<size_t>(got);
+    }
+    return true;
+}
+
+// The record from the library's own section, reading only the ELF headers and
+// that section instead of the whole file. Nothing when the file is not a
+// 64-bit ELF file of this machine's byte order or has no such section: the
+// caller then scans the file.
+std::optional<FileVersionInfo> ReadVersionSection(const std::string &path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    const uint64_t fileSize = static_cast<uint64_t>(st.st_size);
+
+    Elf64_Ehdr header{};
+    if (!ReadAt(fd, 0, &header, sizeof header)) return std::nullopt;
+    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64)
+        return std::nullopt;
+    const unsigned char ownOrder = [] {
+        const uint16_t one = 1;
+        unsigned char first = 0;
+        std::memcpy(&first, &one, 1);
+        return first == 1 ? ELFDATA2LSB : ELFDATA2MSB;
+    }();
+    if (header.e_ident[EI_DATA] != ownOrder || header.e_shentsize != sizeof(Elf64_Shdr)) return std::nullopt;
+    const size_t count = header.e_shnum;
+    if (count == 0 || header.e_shstrndx >= count || header.e_shoff > fileSize ||
+        count * sizeof(Elf64_Shdr) > fileSize - header.e_shoff)
+        return std::nullopt;
+
+    std::vector<Elf64_Shdr> sections(count);
+    if (!ReadAt(fd, header.e_shoff, sections.data(), count * sizeof(Elf64_Shdr))) return std::nullopt;
+    const Elf64_Shdr &names = sections[header.e_shstrndx];
+    // A section name table is a few hundred bytes; a huge one is not one.
+    constexpr uint64_t kMaxNames = 1 << 20;
+    if (names.sh_size == 0 || names.sh_size > kMaxNames || names.sh_offset > fileSize ||
+        names.sh_size > fileSize - names.sh_offset)
+        return std::nullopt;
+    std::string nameTable(static_cast<size_t>(names.sh_size), '\0');
+    if (!ReadAt(fd, names.sh_offset, nameTable.data(), nameTable.size())) return std::nullopt;
+
+    constexpr std::string_view kSection(".zepline_version");
+    for (const Elf64_Shdr &section : sections) {
+        if (section.sh_name >= nameTable.size()) continue;
+        if (std::string_view(nameTable.c_str() + section.sh_name) != kSection) continue;
+        if (section.sh_type == SHT_NOBITS || section.sh_offset > fileSize) return std::nullopt;
+        const uint64_t size =
+            std::min<uint64_t>({section.sh_size, fileSize - section.sh_offset, kMaxRecord + kMarker.size()});
+        std::string bytes(static_cast<size_t>(size), '\0');
+        if (!ReadAt(fd, section.sh_offset, bytes.data(), bytes.size())) return std::nullopt;
+        return ParseFileVersion(bytes.data(), bytes.size());
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<FileVersionInfo> ReadFileVersion(const std::string &path) {
+    // The program reads this at every start: the section alone is a few
+    // kilobytes, the whole library some megabytes.
+    if (std::optional<FileVersionInfo> fromSection = ReadVersionSection(path)) return fromSection;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     // Read in chunks, keeping a tail so a record across a chunk edge is found.

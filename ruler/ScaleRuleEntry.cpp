@@ -67,12 +67,12 @@ QString FeetInchText(double mm, int precision) {
     return text.trimmed();
 }
 
-// Feet or inches marked in the text, as typed or pasted (primes and curly quotes).
+// Feet or inches marked in the text, as typed or pasted (primes and curly
+// quotes): the length reader's own judgement, so that what reads as feet
+// makes a feet ruler.
 bool MarksFeetOrInches(const QString &text) {
-    static const QString marks = QString::fromUtf16(u"'\"\u2032\u2033\u2018\u2019\u201C\u201D\u02B9\u02BA\u00B4");
-    for (QChar c : text)
-        if (marks.contains(c)) return true;
-    return false;
+    return text.contains(QLatin1Char('\'')) || text.contains(QLatin1Char('"')) ||
+           ReadTypedLength(text.toStdU16String()).imperial;
 }
 
 // A scale's number as the sheet's caption writes it: whole without decimals,
@@ -203,11 +203,8 @@ void TfrmScaleRuleEntry::ShowReadings() {
 }
 
 bool TfrmScaleRuleEntry::EntriesLookImperial() const {
-    auto marked = [](const QString &text) {
-        return text.contains(QLatin1Char('\'')) || text.contains(QLatin1Char('"'));
-    };
-    if (marked(ui->Edit_Dimension->text())) return true;
-    if (marked(ui->Edit_Actual->text())) return true;
+    if (MarksFeetOrInches(ui->Edit_Dimension->text())) return true;
+    if (MarksFeetOrInches(ui->Edit_Actual->text())) return true;
     return EntryUnit.IsImperial();
 }
 

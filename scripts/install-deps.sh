@@ -4,6 +4,7 @@
 #   install-deps.sh --test  that, and what the tests, fuzzers and package check need
 # Idempotent: installs only what is missing and stays quiet when all is there.
 set -euo pipefail
+. "$(dirname "$0")/clang-version.sh"
 
 # Building the program and its engine, and showing its window.
 RUN_PACKAGES=(
@@ -18,7 +19,7 @@ RUN_PACKAGES=(
 # with real drivers, and the package validators.
 TEST_PACKAGES=(
   git libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev clang-format
+  "clang-$CLANG_VERSION" "libclang-rt-$CLANG_VERSION-dev" "clang-format-$CLANG_VERSION"
   xvfb xauth
   poppler-utils mupdf-tools locales
   cups cups-client cups-bsd printer-driver-cups-pdf

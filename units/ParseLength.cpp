@@ -530,6 +530,7 @@ TypedLengthReading ReadTypedLength(const std::u16string &text) {
     reading.mm = ParseTypedLength(text);
 
     const MappedText mapped = MapTyped(text, kNowhere);
+    reading.imperial = mapped.chars.find_first_of("'\"") != std::string::npos;
     // What lies beyond the characters the parser looks at is never used.
     const std::string_view looked = std::string_view(mapped.chars).substr(0, kMaxText);
     std::size_t stop = WholeReader::StopOf(looked, reading.mm);

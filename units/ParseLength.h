@@ -19,8 +19,9 @@ double ParseTypedLength(const std::u16string &text);
 
 // What a typed length reads as, and whether every character of it was used.
 struct TypedLengthReading {
-    double mm = 0;       // what the entry dialog takes (as ParseTypedLength does)
-    bool whole = false;  // every character was used by the reader (a length the command line accepts)
-    std::string unread;  // the part not read, UTF-8, for messages ("furlongs"); empty when whole
+    double mm = 0;          // what the entry dialog takes (as ParseTypedLength does)
+    bool whole = false;     // every character was used by the reader (a length the command line accepts)
+    std::string unread;     // the part not read, UTF-8, for messages ("furlongs"); empty when whole
+    bool imperial = false;  // holds a foot or inch mark, typed or pasted (6′ as 6')
 };
 TypedLengthReading ReadTypedLength(const std::u16string &text);

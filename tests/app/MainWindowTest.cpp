@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, StartUpCommandsInOrder) {
                                                "M SHIFTRBUTTON \";\"",
                                                "M SHIFTMBUTTON \";\""};
     EXPECT_EQ(seen, expected);
-    EXPECT_EQ(main->VersionText, "1.2.150909");
+    EXPECT_EQ(main->VersionText, TALLIMARK_VERSION);
     ASSERT_NE(g_config, nullptr);
     ASSERT_NE(g_zln, nullptr);
 }
@@ -219,7 +219,10 @@ TEST_F(MainWindowTest, NoEngineWindowNoCrashOnResize) {
     main->show();
     main->resize(900, 700);
     QCoreApplication::processEvents();
-    SUCCEED();
+    // The foreign window was left alone and the window itself took the size.
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->size(), QSize(900, 700));
+    EXPECT_EQ(g_zln->ChildWindow, ZLNHWND(0x1234));
 }
 
 struct WheelCase {

@@ -8,6 +8,7 @@
 
 #include "cli/Batch.h"
 #include "cli/Options.h"
+#include "cli/Text.h"
 #include "settings/Paper.h"
 
 using cli::Action;
@@ -279,7 +280,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "separated by tabs; found 6 fields"},
         BatchCase{"bad_imperial_field", "10'\t1\"\tr.pdf\t\tfeet", cli::LineKind::Bad, "", "", "", "",
                   "invalid imperial choice \"feet\" (ft-in or decimal)"},
-        BatchCase{"no_output", "6000\t42.5\t", cli::LineKind::Bad, "", "", "", "", "no output file"}),
+        BatchCase{"no_output", "6000\t42.5\t", cli::LineKind::Bad, "", "", "", "", "no output file"},
+        // Empty fields at the end, as spreadsheets write them, say nothing.
+        BatchCase{"trailing_empty_fields", "6000\t42.5\tr.pdf\t\t", cli::LineKind::Ruler, "6000", "42.5", "r.pdf", "",
+                  ""},
+        BatchCase{"trailing_tabs_after_comment", "6000\t42.5\tr.pdf\tnote\t\t\t\r", cli::LineKind::Ruler, "6000",
+                  "42.5", "r.pdf", "note", ""},
+        BatchCase{"trailing_tab_after_imperial", "10'\t1\"\tr.pdf\t\tdecimal\t ", cli::LineKind::Ruler, "10'", "1\"",
+                  "r.pdf", "", "", 1}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(BatchLine, NulByteIsRefused) {
@@ -288,5 +296,35 @@ TEST(BatchLine, NulByteIsRefused) {
     EXPECT_EQ(cli::ParseBatchLine(std::string_view("6000\t4\0 2\tr.pdf", 15), line, error), cli::LineKind::Bad);
     EXPECT_EQ(error, "a NUL byte in the line");
 }
+
+// Names and texts the user gave, as the command line shows them: a terminal
+// prints them and never obeys them.
+struct PrintableCase {
+    const char *name;
+    std::string text;
+    const char *shown;
+};
+
+class PrintableTexts : public ::testing::TestWithParam<PrintableCase> {};
+
+TEST_P(PrintableTexts, ControlsAndBadBytesEscaped) { EXPECT_EQ(cli::Printable(GetParam().text), GetParam().shown); }
+
+INSTANTIATE_TEST_SUITE_P(Texts, PrintableTexts,
+                         ::testing::Values(PrintableCase{"plain", "ruler 1.pdf", "ruler 1.pdf"},
+                                           PrintableCase{"utf8_kept", "caf\xC3\xA9 \xE2\x80\xB2 \xF0\x9F\x98\x80",
+                                                         "caf\xC3\xA9 \xE2\x80\xB2 \xF0\x9F\x98\x80"},
+                                           PrintableCase{"escape_sequence", "a\x1B[2Jb.pdf", "a\\x1B[2Jb.pdf"},
+                                           PrintableCase{"bell_tab_newline", "\a\t\n\r", "\\x07\\x09\\x0A\\x0D"},
+                                           PrintableCase{"delete", "a\x7F", "a\\x7F"},
+                                           PrintableCase{"c1_control",
+                                                         "a\xC2\x9B"
+                                                         "31m",
+                                                         "a\\xC2\\x9B31m"},
+                                           PrintableCase{"not_utf8", "r\xFF\xFE.pdf", "r\\xFF\\xFE.pdf"},
+                                           PrintableCase{"cut_sequence", "r\xE2\x80", "r\\xE2\\x80"},
+                                           PrintableCase{"overlong", "\xC0\xAF", "\\xC0\\xAF"},
+                                           PrintableCase{"surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
+                                           PrintableCase{"nul", std::string("a\0b", 3), "a\\x00b"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,8 @@
 // size, and answers a refusing or unknown queue with one line and status 1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -147,11 +149,13 @@ TEST_F(CommandLinePrint, ClippedSheetNeedsForce) {
     Result r = Tallimark(args);
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_EQ(r.out, "");
+    // One line: what the edges cut, where the paper is chosen, and that nothing was printed.
     EXPECT_EQ(r.err.rfind("tallimark: The printer cannot print ", 0), 0u) << r.err;
-    EXPECT_NE(r.err.find("\ntallimark: not printed (--force prints anyway)\n"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     // The job asked for the sheet's A4, not the queue's Letter: the user is told where the paper is set.
     EXPECT_NE(r.err.find("of the A4 page"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find(" Choose the printer's paper under Tools > Options > Paper. Print anyway?\n"),
+    EXPECT_NE(r.err.find(" Choose the printer's paper under Tools > Options > Paper. Not printed: --force prints "
+                         "anyway.\n"),
               std::string::npos)
         << r.err;
     EXPECT_EQ(JobCount(queue), before);
@@ -159,8 +163,17 @@ TEST_F(CommandLinePrint, ClippedSheetNeedsForce) {
     r = Tallimark(QStringList{"--force"} + args);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.rfind("tallimark: The printer cannot print ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(" Printed anyway (--force).\n"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_EQ(r.out, "tallimark: printed on " + queue + ": metric ruler, scale 1:100\n");
     EXPECT_EQ(JobCount(queue), before + 1);
+
+    // --force --quiet: nothing said when it printed.
+    r = Tallimark(QStringList{"--force", "--quiet"} + args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(JobCount(queue), before + 2);
 }
 
 }  // namespace

@@ -10,9 +10,21 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "PdfGeometry.h"
@@ -108,6 +120,9 @@ TEST_F(CommandLine, MakesAPdfWithNoDisplay) {
     EXPECT_TRUE(QFileInfo::exists(Path("quiet.pdf")));
 }
 
+// The end of every refused length: the forms a length takes.
+#define FORMS ": write mm, cm, m, ' and \" as in 6000, 6m, 19' 6\", 1 1/2\"\n"
+
 // The file each failing run is pointed at: it is there before the run and
 // must be left as it was.
 const char kOld[] = "old.pdf";
@@ -145,11 +160,38 @@ TEST_P(CommandLineFailures, OneLineAndTheTargetUntouched) {
 INSTANTIATE_TEST_SUITE_P(
     Status, CommandLineFailures,
     ::testing::Values(
-        Failure{"not_a_length", OntoOld("abc", "42.5"), 2,
-                "tallimark: \"abc\" is not a length (try 42.5, 4.25cm, 1.5\" or 1 1/2\")\n"},
-        Failure{"empty_length", OntoOld("6000", ""), 2,
-                "tallimark: \"\" is not a length (try 42.5, 4.25cm, 1.5\" or 1 1/2\")\n"},
-        Failure{"too_short", OntoOld("6000", "0.0009"), 2, "tallimark: \"0.0009\" is shorter than 0.001 mm\n"},
+        Failure{"not_a_length", OntoOld("abc", "42.5"), 2, "tallimark: --dimension \"abc\" is not a length" FORMS},
+        Failure{"empty_length", OntoOld("6000", ""), 2, "tallimark: --actual \"\" is not a length" FORMS},
+        Failure{"too_short", OntoOld("6000", "0.0009"), 2, "tallimark: --actual \"0.0009\" is shorter than 0.001 mm\n"},
+        // A length whose characters are not all read is refused, never read in part.
+        Failure{"unknown_unit", OntoOld("6 furlongs", "42.5"), 2,
+                "tallimark: --dimension \"6 furlongs\" is not a length" FORMS},
+        Failure{"feet_as_ft", OntoOld("6ft", "42.5"), 2, "tallimark: --dimension \"6ft\" is not a length" FORMS},
+        Failure{"feet_and_inches_as_words", OntoOld("6 ft 6 in", "42.5"), 2,
+                "tallimark: --dimension \"6 ft 6 in\" is not a length" FORMS},
+        Failure{"kilometres", OntoOld("1 km", "42.5"), 2, "tallimark: --dimension \"1 km\" is not a length" FORMS},
+        Failure{"decimal_comma", OntoOld("6,5m", "42.5"), 2, "tallimark: --dimension \"6,5m\" is not a length" FORMS},
+        Failure{"decimal_comma_actual", OntoOld("6000", "4,25"), 2,
+                "tallimark: --actual \"4,25\" is not a length" FORMS},
+        Failure{"letters_after", OntoOld("6000", "42.5abc"), 2,
+                "tallimark: --actual \"42.5abc\" is not a length" FORMS},
+        Failure{"two_numbers", OntoOld("6000 42", "42.5"), 2,
+                "tallimark: --dimension \"6000 42\" is not a length" FORMS},
+        Failure{"zero_denominator", OntoOld("6000", "1 1/0\""), 2,
+                "tallimark: --actual \"1 1/0\"\" is not a length" FORMS},
+        Failure{"low_byte_alias", OntoOld("6\xC5\xAD", "42.5"), 2,
+                "tallimark: --dimension \"6\xC5\xAD\" is not a length" FORMS},
+        Failure{"control_character", OntoOld("6000\x1B[2J", "42.5"), 2,
+                "tallimark: --dimension \"6000\\x1B[2J\" is not a length" FORMS},
+        // Scales outside what the program draws, said in digits that are true.
+        Failure{"scale_too_small", OntoOld("1", "400"), 1,
+                "tallimark: scale 1:0.0025 is below the smallest ruler this program draws, 1:0.01\n"},
+        Failure{"scale_far_too_small", OntoOld("6000", "1e308"), 1,
+                "tallimark: scale 1:6e-305 is below the smallest ruler this program draws, 1:0.01\n"},
+        Failure{"scale_huge", OntoOld("2.35e101", "100"), 1,
+                "tallimark: scale 1:2.35e+99 is beyond the largest, 1:2500\n"},
+        Failure{"scale_beyond_a_double", OntoOld("1e308", "0.001"), 1,
+                "tallimark: the scale is beyond the largest, 1:2500\n"},
         Failure{"scale_too_large", OntoOld("100000", "10"), 1,
                 "tallimark: scale 1:10000 is beyond the largest, 1:2500\n"},
         Failure{"imperial_too_large", OntoOld("763'", "1'"), 1,
@@ -157,17 +199,21 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"imperial_on_metric", OntoOld("6000", "42.5", {"--imperial", "decimal"}), 2,
                 "tallimark: --imperial needs imperial lengths, written with ' or \" (\"6000\", \"42.5\" are metric)\n"},
         Failure{"unknown_paper", OntoOld("6000", "42.5", {"--paper", "A5"}), 2,
-                "tallimark: invalid value \"A5\" for --paper (A4, Letter, Legal or A3)\n"
-                "Try 'tallimark --help' for more information.\n"},
+                "tallimark: invalid value \"A5\" for --paper (A4, Letter, Legal or A3) (tallimark --help lists the "
+                "options)\n"},
         Failure{"unknown_option",
                 {"--dimension", "6000", "--frobnicate"},
                 2,
-                "tallimark: unrecognized option '--frobnicate'\nTry 'tallimark --help' for more information.\n"},
+                "tallimark: unrecognized option '--frobnicate' (tallimark --help lists the options)\n"},
+        Failure{"option_with_control_characters",
+                {"--dimension", "6000", "--\x1B]0;owned\x07"},
+                2,
+                "tallimark: unrecognized option '--\\x1B]0;owned\\x07' (tallimark --help lists the options)\n"},
         Failure{"missing_output",
                 {"--dimension", "6000", "--actual", "42.5"},
                 2,
-                "tallimark: missing an output: --pdf FILE, --svg FILE or --print QUEUE\n"
-                "Try 'tallimark --help' for more information.\n"}),
+                "tallimark: missing an output: --pdf FILE, --svg FILE or --print QUEUE (tallimark --help lists the "
+                "options)\n"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The unwritable target's message names the file and the reason (the path is
@@ -288,13 +334,12 @@ TEST_F(CommandLine, BatchReportsBadLinesAndGoesOn) {
           "10'\t1\"\tgood8.pdf\n");
     const Result r = Run({"--batch", "rulers.tsv"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err,
-              "tallimark: rulers.tsv:3: \"abc\" is not a length (try 42.5, 4.25cm, 1.5\" or 1 1/2\")\n"
-              "tallimark: rulers.tsv:5: scale 1:10000 is beyond the largest, 1:2500\n"
-              "tallimark: rulers.tsv:7: expected dimension, actual length, output file, then optionally a "
-              "comment and ft-in or decimal, separated by tabs; found 2 fields\n"
-              "tallimark: rulers.tsv:8: Cannot write \"" +
-                  Path("no/such/bad7.pdf").toStdString() + "\": No such file or directory\n");
+    EXPECT_EQ(r.err, "tallimark: rulers.tsv:3: the dimension \"abc\" is not a length" FORMS
+                     "tallimark: rulers.tsv:5: scale 1:10000 is beyond the largest, 1:2500\n"
+                     "tallimark: rulers.tsv:7: expected dimension, actual length, output file, then optionally a "
+                     "comment and ft-in or decimal, separated by tabs; found 2 fields\n"
+                     "tallimark: rulers.tsv:8: Cannot write \"" +
+                         Path("no/such/bad7.pdf").toStdString() + "\": No such file or directory\n");
     EXPECT_EQ(r.out,
               "tallimark: rulers.tsv:2: wrote good1.pdf: metric ruler, scale 1:141.18\n"
               "tallimark: rulers.tsv:6: wrote good5.svg: feet-and-inches ruler, scale 1:156\n"
@@ -314,7 +359,413 @@ TEST_F(CommandLine, BatchReportsBadLinesAndGoesOn) {
 TEST_F(CommandLine, BatchFileMissing) {
     const Result r = Run({"--batch", "none.tsv"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "tallimark: cannot read the batch file \"none.tsv\"\n");
+    EXPECT_EQ(r.err, "tallimark: cannot read the batch file \"none.tsv\": No such file or directory\n");
+}
+
+// Pasted typographic marks read as the marks they stand for, through the
+// command line as through the dialog.
+struct Typed {
+    const char *name;
+    const char *dimension, *actual;
+    const char *summary;
+};
+
+class TypedLengths : public CommandLine, public ::testing::WithParamInterface<Typed> {};
+
+TEST_P(TypedLengths, ReadAsTheirMarks) {
+    const Typed &t = GetParam();
+    const Result r = Run({"--dimension", t.dimension, "--actual", t.actual, "--pdf", "r.pdf"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, std::string("tallimark: wrote r.pdf: ") + t.summary + "\n");
+    EXPECT_EQ(r.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, TypedLengths,
+    ::testing::Values(Typed{"primes", "6\xE2\x80\xB2", "1/4\xE2\x80\xB3", "feet-and-inches ruler, scale 1:288"},
+                      Typed{"curly_quotes", "19\xE2\x80\x99 6\xE2\x80\x9D", "1 1/2\"",
+                            "feet-and-inches ruler, scale 1:156"},
+                      Typed{"vulgar_fraction", "1'", "1\xC2\xBD\"", "feet-and-inches ruler, scale 1:8"},
+                      Typed{"no_break_space", "6000\xC2\xA0mm", "42.5", "metric ruler, scale 1:141.18"},
+                      Typed{"two_apostrophes", "12'", "1''", "feet-and-inches ruler, scale 1:144"},
+                      Typed{"smallest_scale", "1", "100", "metric ruler, scale 1:0.01"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Where a file goes, by what its name points at; and what the file system
+// holds afterwards. Devices and mounts are private ones made in the test's
+// own folder, never the machine's.
+enum class Target {
+    NewFile,
+    Regular,
+    Symlink,
+    DanglingSymlink,
+    CharDevice,
+    Fifo,
+    Socket,
+    Stdout,
+    Full,
+    FullDisk,
+    ReadOnly,
+    Folder
+};
+
+struct TargetCase {
+    const char *name;
+    Target target;
+    const char *option;  // --pdf or --svg
+    int status;
+    const char *reason;  // the end of the one error line; nullptr when it worked
+};
+
+void PrintTo(const TargetCase &c, std::ostream *os) { *os << c.name; }
+
+class OutputTargets : public CommandLine, public ::testing::WithParamInterface<TargetCase> {
+protected:
+    void TearDown() override {
+        if (!mounted_.empty()) ::umount2(mounted_.c_str(), MNT_DETACH);
+    }
+    // A small tmpfs of our own under the test's folder; false when not permitted.
+    bool Mount(const std::string &where, const char *options, unsigned long flags) {
+        if (::mkdir(where.c_str(), 0755) != 0) return false;
+        if (::mount("tmpfs", where.c_str(), "tmpfs", flags, options) != 0) return false;
+        mounted_ = where;
+        return true;
+    }
+    std::string mounted_;
+};
+
+bool IsKind(const std::string &path, mode_t kind) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == kind;
+}
+
+// The first n bytes of a file named by its bytes.
+std::string Head(const std::string &path, std::size_t n) {
+    std::string text(n, '\0');
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    const ssize_t got = fd < 0 ? 0 : ::read(fd, text.data(), n);
+    if (fd >= 0) ::close(fd);
+    text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    return text;
+}
+
+TEST_P(OutputTargets, WrittenAsWhatTheNamePointsAt) {
+    const TargetCase &c = GetParam();
+    const std::string dir = dir_.path().toStdString();
+    const bool svg = std::string_view(c.option) == "--svg";
+    const std::string magic = svg ? "<?xml" : "%PDF-";
+    std::string name = std::string("out") + (svg ? ".svg" : ".pdf");
+    std::string path = dir + "/" + name;
+    std::thread reader;
+    std::string received;
+    switch (c.target) {
+    case Target::NewFile: break;
+    case Target::Regular:
+        Write(Path(name), "old");
+        ::chmod(path.c_str(), 0640);
+        break;
+    case Target::Symlink:
+        Write(Path("real.pdf"), "old");
+        ASSERT_EQ(::symlink("real.pdf", path.c_str()), 0);
+        break;
+    case Target::DanglingSymlink: ASSERT_EQ(::symlink("made.pdf", path.c_str()), 0); break;
+    case Target::CharDevice:
+    case Target::Full:
+        // Private copies of the null and full devices.
+        if (::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, c.target == Target::Full ? 7 : 3)) != 0)
+            GTEST_SKIP() << "cannot make a device here: " << std::strerror(errno);
+        break;
+    case Target::Fifo:
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        reader = std::thread([&] {
+            const int fd = ::open(path.c_str(), O_RDONLY);
+            char buffer[4096];
+            for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0;) received.append(buffer, n);
+            if (fd >= 0) ::close(fd);
+        });
+        break;
+    case Target::Socket: {
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(path.size(), sizeof address.sun_path);
+        std::strcpy(address.sun_path, path.c_str());
+        ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        ASSERT_EQ(::listen(listener, 1), 0);
+        reader = std::thread([&, listener] {
+            const int fd = ::accept(listener, nullptr, nullptr);
+            char buffer[4096];
+            for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0;) received.append(buffer, n);
+            if (fd >= 0) ::close(fd);
+            ::close(listener);
+        });
+        break;
+    }
+    case Target::Stdout: name = "-"; break;
+    case Target::FullDisk:
+        if (!Mount(dir + "/small", "size=8k", 0)) GTEST_SKIP() << "cannot mount a small tmpfs here";
+        name = "small/" + name;
+        path = dir + "/" + name;
+        Write(Path(name), "old");
+        break;
+    case Target::ReadOnly:
+        if (!Mount(dir + "/ro", "size=64k", MS_RDONLY)) GTEST_SKIP() << "cannot mount a read-only tmpfs here";
+        name = "ro/" + name;
+        path = dir + "/" + name;
+        break;
+    case Target::Folder: ASSERT_EQ(::mkdir(path.c_str(), 0755), 0); break;
+    }
+
+    const Result r = Run({"--dimension", "6000", "--actual", "42.5", c.option, name});
+    if (reader.joinable()) {
+        // A run that failed before opening the FIFO or socket must not leave the reader waiting.
+        if (c.target == Target::Fifo) {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        } else {
+            // A connection after the program's: the reader takes the program's first.
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strcpy(address.sun_path, path.c_str());
+            ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+            ::close(fd);
+        }
+        reader.join();
+    }
+    EXPECT_EQ(r.status, c.status) << r.err;
+    if (c.reason) {
+        EXPECT_EQ(r.err, "tallimark: Cannot write \"" + path + "\": " + c.reason + "\n");
+        EXPECT_EQ(r.out, "");
+    } else if (c.target == Target::Stdout) {
+        EXPECT_EQ(r.out.substr(0, magic.size()), magic);
+        EXPECT_EQ(r.err, "tallimark: wrote standard output: metric ruler, scale 1:141.18\n");
+    } else {
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, "tallimark: wrote " + name + ": metric ruler, scale 1:141.18\n");
+    }
+
+    // What the file system holds afterwards.
+    switch (c.target) {
+    case Target::NewFile:
+    case Target::Regular: {
+        EXPECT_TRUE(IsKind(path, S_IFREG));
+        EXPECT_EQ(Head(path, magic.size()), magic);
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        if (c.target == Target::Regular) {
+            EXPECT_EQ(st.st_mode & 07777, 0640u) << "the file keeps its mode";
+        }
+        break;
+    }
+    case Target::Symlink:
+        EXPECT_TRUE(IsKind(path, S_IFLNK));
+        EXPECT_EQ(Head(dir + "/real.pdf", 5), "%PDF-");
+        break;
+    case Target::DanglingSymlink:
+        EXPECT_TRUE(IsKind(path, S_IFLNK));
+        EXPECT_EQ(Head(dir + "/made.pdf", 5), "%PDF-");
+        break;
+    case Target::CharDevice:
+    case Target::Full: EXPECT_TRUE(IsKind(path, S_IFCHR)); break;
+    case Target::Fifo:
+        EXPECT_TRUE(IsKind(path, S_IFIFO));
+        EXPECT_EQ(received.substr(0, magic.size()), magic);
+        break;
+    case Target::Socket:
+        EXPECT_TRUE(IsKind(path, S_IFSOCK));
+        EXPECT_EQ(received.substr(0, magic.size()), magic);
+        break;
+    case Target::Stdout: EXPECT_FALSE(QFileInfo::exists(Path("-"))); break;
+    case Target::FullDisk:
+        EXPECT_EQ(Read(Path(name)), "old") << "a full disk leaves the old file whole";
+        EXPECT_EQ(QDir(QString::fromStdString(dir + "/small")).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QString::fromStdString(std::string("out") + (svg ? ".svg" : ".pdf"))});
+        break;
+    case Target::ReadOnly: EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path))); break;
+    case Target::Folder: EXPECT_TRUE(IsKind(path, S_IFDIR)); break;
+    }
+    // Nothing of the program's own is left beside the target.
+    for (const QString &left : QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        EXPECT_FALSE(left.startsWith(QLatin1Char('.'))) << left.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, OutputTargets,
+    ::testing::Values(TargetCase{"new_file", Target::NewFile, "--pdf", 0, nullptr},
+                      TargetCase{"regular", Target::Regular, "--pdf", 0, nullptr},
+                      TargetCase{"regular_svg", Target::Regular, "--svg", 0, nullptr},
+                      TargetCase{"symlink", Target::Symlink, "--pdf", 0, nullptr},
+                      TargetCase{"dangling_symlink", Target::DanglingSymlink, "--pdf", 0, nullptr},
+                      TargetCase{"char_device", Target::CharDevice, "--pdf", 0, nullptr},
+                      TargetCase{"fifo", Target::Fifo, "--pdf", 0, nullptr},
+                      TargetCase{"fifo_svg", Target::Fifo, "--svg", 0, nullptr},
+                      TargetCase{"socket", Target::Socket, "--pdf", 0, nullptr},
+                      TargetCase{"stdout", Target::Stdout, "--pdf", 0, nullptr},
+                      TargetCase{"stdout_svg", Target::Stdout, "--svg", 0, nullptr},
+                      TargetCase{"full_device", Target::Full, "--pdf", 1, "No space left on device"},
+                      TargetCase{"full_disk", Target::FullDisk, "--pdf", 1, "No space left on device"},
+                      TargetCase{"read_only", Target::ReadOnly, "--pdf", 1, "Read-only file system"},
+                      TargetCase{"folder", Target::Folder, "--pdf", 1, "Is a directory"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A file name is used byte for byte, and shown with its odd bytes escaped.
+TEST_F(CommandLine, OutputNameIsUsedByteForByte) {
+    const std::string name = "r\xFF\xFE\x1B.pdf";
+    // Arguments reach the program through a shell: a process's argument list
+    // here is text, and these bytes are not.
+    QProcess p;
+    p.setProcessEnvironment(NoDisplay());
+    p.setWorkingDirectory(dir_.path());
+    p.start(QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"),
+             QStringLiteral("exec \"$0\" --dimension 6000 --actual 42.5 --pdf \"$(printf 'r\\377\\376\\033.pdf')\""),
+             QStringLiteral(TALLIMARK_EXE)});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    Result r;
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.out = p.readAllStandardOutput().toStdString();
+    r.err = p.readAllStandardError().toStdString();
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "tallimark: wrote r\\xFF\\xFE\\x1B.pdf: metric ruler, scale 1:141.18\n");
+    const std::string path = dir_.path().toStdString() + "/" + name;
+    EXPECT_TRUE(IsKind(path, S_IFREG));
+    EXPECT_EQ(Head(path, 5), "%PDF-");
+    ::unlink(path.c_str());  // a name the temporary folder's removal cannot spell
+}
+
+// Standard output named as a file holds only the file: the report goes to
+// standard error, as for "-".
+TEST_F(CommandLine, StandardOutputByNameHoldsOnlyTheFile) {
+    const Result r = Run({"--dimension", "6000", "--actual", "42.5", "--svg", "/dev/stdout"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, 5), "<?xml");
+    EXPECT_EQ(r.out.find("tallimark:"), std::string::npos);
+    EXPECT_EQ(r.err, "tallimark: wrote /dev/stdout: metric ruler, scale 1:141.18\n");
+}
+
+// No arguments and no display: one line, status 1, and no abort.
+TEST_F(CommandLine, NoDisplayForTheWindow) {
+    const Result r = Run({});
+    EXPECT_EQ(r.status, 1) << "-2 is a crash";
+    EXPECT_EQ(r.err, "tallimark: no display to open the window on; to make rulers without one see tallimark --help\n");
+    EXPECT_EQ(r.out, "");
+}
+
+// The batch file's own traps: lines that would overwrite each other or the
+// batch file itself, lengths not read wholly, names with control characters.
+TEST_F(CommandLine, BatchRefusesOutputsWrittenTwice) {
+    Write(Path("rulers.tsv"),
+          "6000\t42.5\tsame.pdf\n"
+          "6000\t42.5\t./same.pdf\n"
+          "6000\t42.5\trulers.tsv\n"
+          "6 furlongs\t42.5\tother.pdf\t\t\n"
+          "6000\t42.5\tesc\x1B[2J.pdf\t\t\n"
+          "6000\t42.5\t-\n");
+    const Result r = Run({"--batch", "rulers.tsv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "tallimark: rulers.tsv:2: the output file \"./same.pdf\" is also written by line 1: one ruler a file\n"
+              "tallimark: rulers.tsv:3: the output file \"rulers.tsv\" is the batch file itself\n"
+              "tallimark: rulers.tsv:4: the dimension \"6 furlongs\" is not a length" FORMS
+              "tallimark: rulers.tsv:6: standard output (\"-\") is not an output for a batch line: name a file\n");
+    EXPECT_EQ(r.out,
+              "tallimark: rulers.tsv:1: wrote same.pdf: metric ruler, scale 1:141.18\n"
+              "tallimark: rulers.tsv:5: wrote esc\\x1B[2J.pdf: metric ruler, scale 1:141.18\n");
+    EXPECT_EQ(Read(Path("rulers.tsv")).substr(0, 4), "6000");
+    EXPECT_FALSE(QFileInfo::exists(Path("other.pdf")));
+}
+
+TEST_F(CommandLine, BatchFileThatCannotBeReadSaysWhy) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.tsv")));
+    const Result r = Run({"--batch", "folder.tsv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "tallimark: cannot read the batch file \"folder.tsv\": Is a directory\n");
+}
+
+// The program with a settings file of the test's own: the program and its
+// engine linked into the test's folder, where it keeps its settings.
+class OwnSettings : public CommandLine {
+protected:
+    void SetUp() override {
+        CommandLine::SetUp();
+        const QString bin = QFileInfo(QStringLiteral(TALLIMARK_EXE)).absolutePath();
+        for (const QString &name :
+             QDir(bin).entryList({QStringLiteral("tallimark"), QStringLiteral("libzepline.so*")}, QDir::Files)) {
+            if (::link(QFile::encodeName(bin + "/" + name).constData(),
+                       QFile::encodeName(Path(name.toStdString())).constData()) != 0)
+                GTEST_SKIP() << "cannot link the program into the test's folder: " << std::strerror(errno);
+        }
+    }
+    Result RunOwn(const std::vector<std::string> &args, const QProcessEnvironment &env = NoDisplay()) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(dir_.path());
+        QStringList list;
+        for (const std::string &a : args) list << QString::fromStdString(a);
+        p.start(Path("tallimark"), list);
+        Result r;
+        if (!p.waitForFinished(120000)) return r;
+        r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+        r.out = p.readAllStandardOutput().toStdString();
+        r.err = p.readAllStandardError().toStdString();
+        return r;
+    }
+};
+
+struct StoredCase {
+    const char *name;
+    const char *stored;
+};
+
+class UnreadableCalibration : public OwnSettings, public ::testing::WithParamInterface<StoredCase> {};
+
+// A stored calibration that cannot be read is named and not applied: the
+// user learns before trusting the print.
+TEST_P(UnreadableCalibration, IsNamedOnStandardError) {
+    Write(Path("tallimark.INI"), std::string("[Calibration]\noffice=") + GetParam().stored + "\n");
+    const Result r = RunOwn({"--dimension", "6000", "--actual", "42.5", "--print", "office"});
+    const std::string said = std::string("tallimark: the stored calibration of printer office (\"") +
+                             GetParam().stored + "\") cannot be read and is not applied (calibrate it again)\n";
+    EXPECT_EQ(r.err.substr(0, said.size()), said) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, UnreadableCalibration,
+                         ::testing::Values(StoredCase{"not_a_number", "abc"},
+                                           StoredCase{"beyond_five_percent", "1.2 1"},
+                                           StoredCase{"one_factor", "1.001"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A settings file that is there but cannot be read is said, and the ruler is
+// made with the defaults. Run as an ordinary user: root reads any file.
+TEST_F(OwnSettings, SettingsFileThatCannotBeReadIsSaid) {
+    if (!QFileInfo::exists(QStringLiteral("/usr/bin/setpriv")) || ::geteuid() != 0)
+        GTEST_SKIP() << "needs root and setpriv to run as an ordinary user";
+    const std::string config = Path("config").toStdString();
+    ASSERT_EQ(::mkdir(config.c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((config + "/Tallimark").c_str(), 0777), 0);
+    const std::string ini = config + "/Tallimark/tallimark.INI";
+    Write(QString::fromStdString(ini), "[Options]\nPaper=Letter\n");
+    ASSERT_EQ(::chmod(ini.c_str(), 0), 0);
+    ASSERT_EQ(::chmod(dir_.path().toLocal8Bit().constData(), 0777), 0);
+    QProcessEnvironment env = NoDisplay();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(config));
+    env.insert(QStringLiteral("HOME"), dir_.path());
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(dir_.path());
+    p.start(QStringLiteral("/usr/bin/setpriv"),
+            {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+             QStringLiteral(TALLIMARK_EXE), QStringLiteral("--dimension"), QStringLiteral("6000"),
+             QStringLiteral("--actual"), QStringLiteral("42.5"), QStringLiteral("--pdf"), QStringLiteral("r.pdf")});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const std::string err = p.readAllStandardError().toStdString();
+    if (err.find("setpriv:") != std::string::npos) GTEST_SKIP() << err;
+    // The folder beside the program is the build's; as that user it is not writable, so the file above is the one.
+    EXPECT_EQ(err,
+              "tallimark: cannot read the settings file \"" + ini + "\" (Permission denied); the defaults are used\n");
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(QFileInfo::exists(Path("r.pdf")));
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ protected:
 };
 
 TEST_F(AboutTest, CaptionVersionAndTextsAreExact) {
-    TAboutBox box(nullptr, "1.2.150909");
+    TAboutBox box(nullptr, TALLIMARK_VERSION);
     box.show();
     EXPECT_EQ(box.objectName(), QStringLiteral("AboutBox"));
     EXPECT_EQ(box.windowTitle(), QStringLiteral("About"));
@@ -155,7 +155,7 @@ TEST_F(AboutTest, CaptionVersionAndTextsAreExact) {
     ExpectTexts(box, {
                          {"ProductName", "Tallimark"},
                          {"Label3", "Version"},
-                         {"Version", "1.2.150909"},
+                         {"Version", TALLIMARK_VERSION},
                          {"Copyright", common::kCopyright},
                          {"Comments", common::kRightsNotice},
                          {"Label4", "Contact:"},
@@ -172,7 +172,7 @@ TEST_F(AboutTest, CaptionVersionAndTextsAreExact) {
 }
 
 TEST_F(AboutTest, TextsKeepTheirPlacesOrFlowDownWithoutOverlapInsideThePanel) {
-    TAboutBox box(nullptr, "1.2.150909");
+    TAboutBox box(nullptr, TALLIMARK_VERSION);
     box.show();
     const char *column[] = {"Copyright", "Comments", "EMail", "WebSite", "WebSiteTallimark", "WebSiteTegulor"};
     const int formTop[] = {89, 108, 144, 167, 192, 216};
@@ -193,7 +193,7 @@ TEST_F(AboutTest, TextsKeepTheirPlacesOrFlowDownWithoutOverlapInsideThePanel) {
 }
 
 TEST_F(AboutTest, OpensCentredOnTheScreen) {
-    TAboutBox box(nullptr, "1.2.150909");
+    TAboutBox box(nullptr, TALLIMARK_VERSION);
     box.move(0, 0);
     box.show();
     const QPoint centre = box.screen()->availableGeometry().center();
@@ -207,7 +207,7 @@ TEST_F(AboutTest, VersionIsTheTextTheMainWindowHandsIn) {
 }
 
 TEST_F(AboutTest, NoCloseBoxAndOkIsTheFocusedDefaultButton) {
-    TAboutBox box(nullptr, "1.2.150909");
+    TAboutBox box(nullptr, TALLIMARK_VERSION);
     box.show();
     const Qt::WindowFlags flags = box.windowFlags();
     EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
@@ -225,7 +225,7 @@ TEST_F(AboutTest, NoCloseBoxAndOkIsTheFocusedDefaultButton) {
 }
 
 TEST_F(AboutTest, LinksLookLikeLinks) {
-    TAboutBox box(nullptr, "1.2.150909");
+    TAboutBox box(nullptr, TALLIMARK_VERSION);
     box.show();
     for (const char *name : {"EMail", "WebSite", "WebSiteTallimark", "WebSiteTegulor"}) {
         auto *link = box.findChild<TLinkLabel *>(QString::fromLatin1(name));
@@ -252,7 +252,7 @@ TEST_F(AboutTest, EachLinkOpensItsAddressAndAFailureIsReportedWithTheBoxStillOpe
         {"EMail", std::string("mailto:") + common::kMakerEmail + "?subject=Tallimark",
          "Tallimark could not open email program"},
     };
-    TAboutBox box(nullptr, "1.2.150909");
+    TAboutBox box(nullptr, TALLIMARK_VERSION);
     box.show();
     for (bool works : {true, false}) {
         openerWorks_ = works;
@@ -278,7 +278,7 @@ TEST_F(AboutTest, EachLinkOpensItsAddressAndAFailureIsReportedWithTheBoxStillOpe
 }
 
 TEST_F(AboutTest, TheTwoWebSitesShowTwoAddresses) {
-    TAboutBox box(nullptr, "1.2.150909");
+    TAboutBox box(nullptr, TALLIMARK_VERSION);
     box.show();
     const QString maker = box.findChild<QLabel *>(QStringLiteral("WebSite"))->text();
     const QString product = box.findChild<QLabel *>(QStringLiteral("WebSiteTallimark"))->text();
@@ -296,7 +296,7 @@ class AboutKeys : public AboutTest, public ::testing::WithParamInterface<KeyLink
 // Tab from OK walks through every link; the key opens the one with the focus
 // and leaves the box open.
 TEST_P(AboutKeys, TabReachesEachLinkAndTheKeyOpensIt) {
-    TAboutBox box(nullptr, "1.2.150909");
+    TAboutBox box(nullptr, TALLIMARK_VERSION);
     box.show();
     QApplication::setActiveWindow(&box);
     auto *ok = box.findChild<QPushButton *>(QStringLiteral("OKButton"));
@@ -325,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AboutKeys,
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(AboutTest, ALinkWithTheFocusLooksDifferent) {
-    TAboutBox box(nullptr, "1.2.150909");
+    TAboutBox box(nullptr, TALLIMARK_VERSION);
     box.show();
     QApplication::setActiveWindow(&box);
     for (const char *name : {"EMail", "WebSite", "WebSiteTallimark", "WebSiteTegulor"}) {
@@ -339,7 +339,7 @@ TEST_F(AboutTest, ALinkWithTheFocusLooksDifferent) {
 }
 
 TEST_F(AboutTest, EMailLinkWritesToTheSalesAddressWithTheProductAsSubject) {
-    TAboutBox box(nullptr, "1.2.150909");
+    TAboutBox box(nullptr, TALLIMARK_VERSION);
     box.show();
     ClickLink(box, "EMail");
     ASSERT_EQ(opened_.size(), 1u);
@@ -347,7 +347,7 @@ TEST_F(AboutTest, EMailLinkWritesToTheSalesAddressWithTheProductAsSubject) {
 }
 
 TEST_F(AboutTest, PressingALinkAndReleasingElsewhereOpensNothing) {
-    TAboutBox box(nullptr, "1.2.150909");
+    TAboutBox box(nullptr, TALLIMARK_VERSION);
     box.show();
     auto *link = box.findChild<TLinkLabel *>(QStringLiteral("WebSite"));
     QTest::mousePress(link, Qt::LeftButton, {}, QPoint(3, 5));

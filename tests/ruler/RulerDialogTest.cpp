@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingCase{"DecimalFeet", u"10'", u"1\"", 1, 1, u"= 3048 mm (10')", u"= 25.4 mm (1\")",
                                   u"Scale 1\" = 10' (Decimal ft)", false, false, false},
                       ReadingCase{"PastedPrimes", u"6\u2032", u"1\u2033", 0, 1, u"= 1828.8 mm (6')", u"= 25.4 mm (1\")",
-                                  u"Scale 1:72", false, false, false},
+                                  u"Scale 5/32\" = 1'", false, false, false},
                       ReadingCase{"UnknownUnit", u"6 furlongs", u"42.5", 0, 1, u"not read: \"furlongs\"", u"= 42.5 mm",
                                   u"Scale 1:0.14", true, false, false},
                       ReadingCase{"DecimalComma", u"6000", u"4,25", 0, 1, u"= 6000 mm", u"not read: \",25\"",
@@ -213,7 +213,7 @@ TEST_P(RulerDialogMarks, GroupFollowsTheMarks) {
     EXPECT_FALSE(Group()->isVisible());
     QTest::keyClicks(edit, QString::fromLatin1(c.typed));
     EXPECT_FALSE(Group()->isVisible());
-    QTest::keyClicks(edit, QString::fromLatin1(c.mark));
+    edit->insert(QString::fromUtf8(c.mark));  // typed or pasted at the cursor
     EXPECT_TRUE(Group()->isVisible());
     QTest::keyClick(edit, Qt::Key_Backspace);
     EXPECT_FALSE(Group()->isVisible());
@@ -224,7 +224,12 @@ INSTANTIATE_TEST_SUITE_P(Marks, RulerDialogMarks,
                          ::testing::Values(MarkCase{"ApostropheInDimension", true, "19", "'"},
                                            MarkCase{"QuoteInDimension", true, "19", "\""},
                                            MarkCase{"ApostropheInActual", false, "1", "'"},
-                                           MarkCase{"QuoteInActual", false, "1.5", "\""}),
+                                           MarkCase{"QuoteInActual", false, "1.5", "\""},
+                                           // Pasted from drawings and word processors: read as feet and
+                                           // inches, so they make a feet ruler too.
+                                           MarkCase{"PrimeInDimension", true, "6", "\u2032"},
+                                           MarkCase{"DoublePrimeInActual", false, "1", "\u2033"},
+                                           MarkCase{"CurlyQuoteInActual", false, "1", "\u201D"}),
                          [](const ::testing::TestParamInfo<MarkCase> &info) { return std::string(info.param.name); });
 
 TEST_F(RulerDialog, MetricWhateverTheChoiceOnceTheMarkIsGone) {

@@ -164,6 +164,9 @@ TEST_P(ReadTypedLengthTest, ReadsOrNamesWhatIsNotRead) {
     EXPECT_EQ(r.mm, c.mm);
     EXPECT_EQ(r.whole, c.whole);
     EXPECT_EQ(r.unread, c.unread);
+    EXPECT_EQ(r.imperial,
+              std::u16string_view(c.text).find_first_of(
+                  u"'\"`\u2032\u2033\u2019\u2018\u201C\u201D\u02B9\u02BA\u00B4\u02DD") != std::u16string_view::npos);
     EXPECT_EQ(ParseTypedLength(c.text), c.mm);
     EXPECT_EQ(ParseLength(Unit("MM"), c.text, false), c.mm);
 }

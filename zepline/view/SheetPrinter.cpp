@@ -2,18 +2,17 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTransform>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <memory>
 
+#include "zepline/view/OutputFile.h"
 #include "zepline/view/PageBox.h"
 #include "zepline/view/PrintQueue.h"
 #include "zepline/view/SheetRenderer.h"
@@ -139,8 +138,13 @@ PaperAdjust PrinterAdjust(const PrinterSetup &printer, const QPageLayout &layout
 
 bool WritePdf(const DisplayList &list, const QPageLayout &layout, const QString &fileName, SheetRenderer &renderer,
               std::string &message, const PaperAdjust &adjust) {
+    return WritePdf(list, layout, QFile::encodeName(fileName).toStdString(), renderer, message, adjust);
+}
+
+bool WritePdf(const DisplayList &list, const QPageLayout &layout, const std::string &fileName, SheetRenderer &renderer,
+              std::string &message, const PaperAdjust &adjust) {
     if (!EnsureGuiApplication(message)) return false;
-    const std::string name = fileName.toStdString();
+    const std::string &name = fileName;
     // Made in memory (one page is small) so that its page box can be set
     // exactly before anything is written.
     QByteArray pdf;
@@ -174,19 +178,11 @@ bool WritePdf(const DisplayList &list, const QPageLayout &layout, const QString 
         message = "Cannot ask for printing at actual size in the PDF file \"" + name + "\"";
         return false;
     }
-    // Written beside the target and renamed when complete: the file named
-    // is either the whole PDF or untouched.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
-        message = "Cannot write \"" + name + "\": " + file.errorString().toStdString();
-        return false;
-    }
-    QFileInfo written(fileName);
-    if (!written.exists() || written.size() == 0) {
+    if (pdf.isEmpty()) {
         message = "The PDF file \"" + name + "\" is empty";
         return false;
     }
-    return true;
+    return WriteOutputFile(name, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), message);
 }
 
 JobSettings JobFor(const QPageLayout &layout, const PrinterSetup &setup) {
@@ -215,8 +211,8 @@ bool PrintSheet(const DisplayList &list, const PrinterSetup &setup, SheetRendere
             return false;
         }
         if (setup.devmode.outputFormat == ZLN_OUTPUT_SVG)
-            return WriteSvg(list, layout, QString::fromLocal8Bit(setup.devmode.outputFile), renderer, message);
-        return WritePdf(list, layout, QString::fromLocal8Bit(setup.devmode.outputFile), renderer, message);
+            return WriteSvg(list, layout, std::string(setup.devmode.outputFile), renderer, message);
+        return WritePdf(list, layout, std::string(setup.devmode.outputFile), renderer, message);
     }
 
     // A queue that cannot take the job is found before anything is rendered.

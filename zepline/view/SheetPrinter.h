@@ -42,6 +42,9 @@ PaperAdjust PrinterAdjust(const PrinterSetup &printer, const QPageLayout &layout
 // The same into any PDF file, on the sheet's own page (benchmarks, tests).
 bool WritePdf(const DisplayList &list, const QPageLayout &layout, const QString &fileName, SheetRenderer &renderer,
               std::string &message, const PaperAdjust &adjust = {});
+// The same with the file's name as the bytes the system takes.
+bool WritePdf(const DisplayList &list, const QPageLayout &layout, const std::string &fileName, SheetRenderer &renderer,
+              std::string &message, const PaperAdjust &adjust = {});
 
 // Output needs a Qt GUI application (fonts, PDF). Makes one on the offscreen
 // platform when the process has no application object yet.

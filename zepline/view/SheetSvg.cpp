@@ -6,13 +6,14 @@
 
 #include <QFont>
 #include <QFontInfo>
-#include <QSaveFile>
+#include <QFile>
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "zepline/view/Fonts.h"
+#include "zepline/view/OutputFile.h"
 #include "zepline/view/SheetPrinter.h"
 #include "zepline/view/SheetRenderer.h"
 
@@ -212,22 +213,15 @@ std::string SvgDocument(const DisplayList &list, const QPageLayout &layout, Shee
 
 bool WriteSvg(const DisplayList &list, const QPageLayout &layout, const QString &fileName, SheetRenderer &renderer,
               std::string &message) {
+    return WriteSvg(list, layout, QFile::encodeName(fileName).toStdString(), renderer, message);
+}
+
+bool WriteSvg(const DisplayList &list, const QPageLayout &layout, const std::string &fileName, SheetRenderer &renderer,
+              std::string &message) {
     // Text placement needs the fonts, which need a GUI application.
     if (!EnsureGuiApplication(message)) return false;
     const std::string document = SvgDocument(list, layout, renderer);
-    // Written beside the target and renamed when complete, as the PDF is.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        message = "Cannot write \"" + fileName.toStdString() + "\": " + file.errorString().toStdString();
-        return false;
-    }
-    if (file.write(document.data(), static_cast<qint64>(document.size())) != static_cast<qint64>(document.size()) ||
-        !file.commit()) {
-        message = "Cannot write \"" + fileName.toStdString() + "\": " + file.errorString().toStdString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return WriteOutputFile(fileName, document, message);
 }
 
 }  // namespace zepline::view
