@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Graduations.h"
 #include "common/ProductInfo.h"
 #include "engine/CommandTextSafe.h"
 #include "ruler/CommandText.h"
@@ -12,9 +13,9 @@
 
 namespace ruler {
 
-namespace {
+namespace graduation = common::graduation;
 
-bool Multiple(long position, long period) { return position % period == 0; }
+namespace {
 
 constexpr double kInchStep = 1000.0 / 12.0;       // 83.33333333333333, one inch in 0.001 ft
 constexpr double kSixteenthStep = 1000.0 / 16.0;  // 62.5, 1/16 inch in 0.001 in
@@ -47,11 +48,11 @@ SheetLayout LayoutForPaper(settings::PaperSize paper) {
 // The walk along the ruler. Positions count thousandths of the unit that the
 // numbers are written in (metre, foot, inch; millimetre on a fine metric ruler).
 struct RulerSheet::Graduation {
-    double tickScale = 0.0;  // the engine scale, times 12 or 100 on fine rulers: picks the tick density
-    long position = 0;       // along the ruler
-    long withinMajor = 0;    // position past the last major graduation (feet-and-inches only)
-    int numberSize = 12;     // text size of the numbers; smaller once they crowd
-    double penY = 20.0;      // the pen's sheet Y after the last step
+    double tickScale = 0.0;     // the engine scale, times 12 or 100 on fine rulers: picks the tick density
+    long position = 0;          // along the ruler
+    graduation::Ladder ladder;  // which ticks and numbers, from the engine scale
+    int numberSize = graduation::kNumberSize;  // text size of the numbers; smaller once they crowd
+    double penY = 20.0;                        // the pen's sheet Y after the last step
     bool goOn = true;
 };
 
@@ -140,6 +141,7 @@ bool RulerSheet::Draw(const RulerScale &scale, RulerKind kind, std::string_view 
     }
 
     const std::string text = CommentForEngine(comment);
+    Run(CommandText("%TITLE`").Add(DocumentTitle(scale.ratio, text)).Add("`"));
     if (!text.empty()) {
         MoveTo(layout_.comment);
         const double size = CommentSize(text);
@@ -153,6 +155,15 @@ bool RulerSheet::Draw(const RulerScale &scale, RulerKind kind, std::string_view 
     }
     Run("%SD");
     return true;
+}
+
+std::string RulerSheet::DocumentTitle(double ratio, std::string_view comment) {
+    CommandText ratioText;
+    ratioText.Fixed(ratio, ratio == std::floor(ratio) ? 0 : 2);
+    std::string title = "Ruler 1:" + std::string(ratioText.view());
+    if (!comment.empty()) title.append(" \xE2\x80\x93 ").append(comment);  // an en dash
+    engine::CutAtCharacter(title, kMaxTitleBytes);
+    return title;
 }
 
 // The comment is centred on its place and written along Y at 12 points, or
@@ -236,33 +247,25 @@ void RulerSheet::DrawFooter() {
 
 // The major graduation: an 8 mm tick, its number (thinned and, when numbers
 // crowd, offset or made smaller), and the pen back on the ruler's edge.
-void RulerSheet::MajorStep(Graduation &g, long number) {
+void RulerSheet::MajorStep(Graduation &g) {
     Run("X8D");
     Run("X2M");
-    bool crowded = false;
-    bool skip = false;
-    if (g.tickScale > 599) {
-        if (Multiple(g.position, 10000))
-            crowded = true;
-        else
-            skip = !Multiple(g.position, 5000);
-    } else if (g.tickScale > 299) {
-        if (Multiple(g.position, 4000))
-            crowded = true;
-        else
-            skip = !Multiple(g.position, 2000);
-    } else if (g.tickScale > 199) {
-        if (Multiple(g.position, 2000)) crowded = true;
-    }
+    const graduation::NumberMark mark = graduation::NumberAt(g.ladder, g.position);
+    bool crowded = mark.crowded;
     if (crowded) {
         if (options_.largeText) {
             Run("X5M");
         } else {
-            g.numberSize = 8;
+            g.numberSize = graduation::kReducedNumberSize;
             crowded = false;
         }
     }
-    if (!skip) Run(CommandText("TF`Arial`PTCSS").Int(g.numberSize).Add(";A90;`").Int(number).Add("`"));
+    if (mark.written)
+        Run(CommandText("TF`Arial`PTCSS")
+                .Int(g.numberSize)
+                .Add(";A90;`")
+                .Int(graduation::NumberValue(g.ladder, g.position))
+                .Add("`"));
     Run("X-10M");
     if (crowded) Run("X-5M");
     if (Beyond(g.penY, layout_.lastMajorY)) g.goOn = false;
@@ -277,24 +280,26 @@ void RulerSheet::StepOn(Graduation &g, const CommandText &scaleCommand, const ch
     if (Beyond(g.penY, layout_.rulerEndY)) g.goOn = false;
 }
 
-void RulerSheet::DecimalMinorStep(const Graduation &g) {
-    if (g.tickScale > 299) {
-        if (Multiple(g.position, 500)) {
-            Run("X3D");
-            Run("X-3M");
-        }
-    } else if (g.tickScale > 199) {
-        if (Multiple(g.position, 200)) {
-            Run("X3D");
-            Run("X-3M");
-        }
-    } else if (Multiple(g.position, 500)) {
-        Run("X5D");
-        Run("X-5M");
-    } else {
+// A tick between major graduations, drawn out from the ruler's edge and back.
+void RulerSheet::MinorStep(const Graduation &g) {
+    const double length = graduation::MinorTickMm(g.ladder, g.position);
+    if (length == 2.5) {
+        Run("X2.5D");
+        Run("X-2.5M");
+    } else if (length == 3) {
         Run("X3D");
         Run("X-3M");
+    } else if (length == 3.5) {
+        Run("X3.5D");
+        Run("X-3.5M");
+    } else if (length == 5) {
+        Run("X5D");
+        Run("X-5M");
     }
+}
+
+graduation::Reach RulerSheet::Reach() const {
+    return {layout_.lastMajorY - layout_.rulerStart.y, layout_.rulerEndY - layout_.rulerStart.y};
 }
 
 void RulerSheet::DrawDecimalGraduations(double engineScale, RulerKind kind) {
@@ -307,49 +312,20 @@ void RulerSheet::DrawDecimalGraduations(double engineScale, RulerKind kind) {
     }
     // Numbers in millimetres on a fine metric ruler, else metres, feet or inches.
     const long factor = (fineGraduation_ && kind == kMetricRuler) ? 10 : 1;
+    g.ladder = graduation::ChooseLadder(graduation::Face::Tenths, g.tickScale, factor, Reach(), options_.largeText);
     const CommandText scaleCommand = CommandText("SC1=").Fixed(g.tickScale, 6).Add(";");
 
     g.penY = graduationY_ = layout_.rulerStart.y;
     inGraduations_ = true;
     for (int step = 0; g.goOn && step < kMaxGraduationSteps; ++step) {
-        if (Multiple(g.position, 1000))
-            MajorStep(g, (g.position / 1000) * factor);
+        if (graduation::IsMajor(g.ladder, g.position))
+            MajorStep(g);
         else
-            DecimalMinorStep(g);
+            MinorStep(g);
         g.position += 100;
         StepOn(g, scaleCommand, "Y100M");
     }
     inGraduations_ = false;
-}
-
-void RulerSheet::FeetInchMinorStep(const Graduation &g) {
-    const long r = g.withinMajor;
-    const bool half = Multiple(g.position, 500);
-    const bool evenInch = r == 167 || r == 333 || r == 667 || r == 833;
-    const bool eighth = r == 125 || r == 250 || r == 375 || r == 625 || r == 750 || r == 875;
-    if (g.tickScale > 299) {
-        if (half) {
-            Run("X3D");
-            Run("X-3M");
-        }
-    } else if (g.tickScale > 199) {
-        if (evenInch) {
-            Run("X3.5D");
-            Run("X-3.5M");
-        } else if (half) {
-            Run("X5D");
-            Run("X-5M");
-        }
-    } else if (half) {
-        Run("X5D");
-        Run("X-5M");
-    } else if (evenInch || (fineGraduation_ && eighth)) {
-        Run("X3.5D");
-        Run("X-3.5M");
-    } else {
-        Run("X2.5D");
-        Run("X-2.5M");
-    }
 }
 
 void RulerSheet::DrawFeetInchGraduations(double engineScale) {
@@ -365,18 +341,20 @@ void RulerSheet::DrawFeetInchGraduations(double engineScale) {
     const double step = fineGraduation_ ? kSixteenthStep : kInchStep;
     const char *move = fineGraduation_ ? "Y62.5M" : "Y83.33333333333333333333M";
     const CommandText scaleCommand = CommandText("SC1=").Fixed(g.tickScale, 6).Add(";");
+    g.ladder =
+        graduation::ChooseLadder(fineGraduation_ ? graduation::Face::InchSixteenths : graduation::Face::FeetInches,
+                                 g.tickScale, 1, Reach(), options_.largeText);
 
     double travelled = 0.0;
     g.penY = graduationY_ = layout_.rulerStart.y;
     inGraduations_ = true;
     for (int n = 0; g.goOn && n < kMaxGraduationSteps; ++n) {
-        if (Multiple(g.position, 1000))
-            MajorStep(g, g.position / 1000);
+        if (graduation::IsMajor(g.ladder, g.position))
+            MajorStep(g);
         else
-            FeetInchMinorStep(g);
+            MinorStep(g);
         travelled += step;
         g.position = static_cast<long>(travelled + 0.5);
-        g.withinMajor = g.position % 1000;
         StepOn(g, scaleCommand, move);
     }
     inGraduations_ = false;

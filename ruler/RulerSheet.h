@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/Graduations.h"
 #include "engine/CommandSink.h"
 #include "engine/SheetMarks.h"
 #include "ruler/ScaleMath.h"
@@ -94,6 +95,12 @@ public:
     const engine::SheetMarks &Marks() const { return marks_; }
 
     static std::string CommentForEngine(std::string_view utf8);
+    // The title of the files written of the sheet: "Ruler 1:141.18", and
+    // " – " and the comment (as the engine gets it) when there is one; UTF-8,
+    // at most kMaxTitleBytes bytes (its command's room), never cut inside a
+    // character.
+    static constexpr std::size_t kMaxTitleBytes = 247;
+    static std::string DocumentTitle(double ratio, std::string_view comment);
 
 private:
     struct Graduation;
@@ -108,9 +115,9 @@ private:
     void SendScaleCaption(const RulerScale &scale, RulerKind kind);
     // The comment's text size in points.
     double CommentSize(std::string_view text) const;
-    void MajorStep(Graduation &g, long number);
-    void DecimalMinorStep(const Graduation &g);
-    void FeetInchMinorStep(const Graduation &g);
+    void MajorStep(Graduation &g);
+    void MinorStep(const Graduation &g);
+    common::graduation::Reach Reach() const;
     // Moves one step along the ruler and reads the pen; clears goOn at the end.
     void StepOn(Graduation &g, const CommandText &scaleCommand, const char *move);
 

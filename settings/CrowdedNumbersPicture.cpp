@@ -1,5 +1,7 @@
 #include "settings/CrowdedNumbersPicture.h"
 
+#include "common/Graduations.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -9,45 +11,31 @@
 
 namespace settings::crowded {
 
-// The ruler's own rules, one step of 100 drawing units at a time: every
-// 1000 a major tick of 8 mm and perhaps a number 2 mm beyond it; between
-// them minor ticks whose spacing thins out as the scale grows.
+// The ruler's own rule, one step of 100 drawing units at a time, for a
+// ruler that reaches as far as one on the A4 sheet.
 Strip BuildStrip(double s, int lastPosition, bool largeText) {
+    namespace graduation = common::graduation;
+    const graduation::Ladder ladder =
+        graduation::ChooseLadder(graduation::Face::Tenths, s, 1, graduation::Reach{}, largeText);
     Strip strip;
-    int numberSize = 12;
+    int numberSize = graduation::kNumberSize;
     for (int p = 0; p <= lastPosition; p += 100) {
-        if (p % 1000 == 0) {
-            strip.ticks.push_back({p, 8.0});
-            bool crowded = false;
-            bool skip = false;
-            if (s > 599) {
-                if (p % 10000 == 0)
-                    crowded = true;
-                else
-                    skip = p % 5000 != 0;
-            } else if (s > 299) {
-                if (p % 4000 == 0)
-                    crowded = true;
-                else
-                    skip = p % 2000 != 0;
-            } else if (s > 199) {
-                crowded = p % 2000 == 0;
-            }
-            double distance = 10.0;
-            if (crowded) {
-                if (largeText)
-                    distance += 5.0;
-                else
-                    numberSize = 8;
-            }
-            if (!skip) strip.numbers.push_back({p, std::to_string(p / 1000), numberSize, distance});
-        } else if (s > 299) {
-            if (p % 500 == 0) strip.ticks.push_back({p, 3.0});
-        } else if (s > 199) {
-            if (p % 200 == 0) strip.ticks.push_back({p, 3.0});
-        } else {
-            strip.ticks.push_back({p, p % 500 == 0 ? 5.0 : 3.0});
+        if (!graduation::IsMajor(ladder, p)) {
+            const double length = graduation::MinorTickMm(ladder, p);
+            if (length > 0) strip.ticks.push_back({p, length});
+            continue;
         }
+        strip.ticks.push_back({p, graduation::kMajorTickMm});
+        const graduation::NumberMark mark = graduation::NumberAt(ladder, p);
+        double distance = graduation::kNumberDistanceMm;
+        if (mark.crowded) {
+            if (largeText)
+                distance += graduation::kOffsetMm;
+            else
+                numberSize = graduation::kReducedNumberSize;
+        }
+        if (mark.written)
+            strip.numbers.push_back({p, std::to_string(graduation::NumberValue(ladder, p)), numberSize, distance});
     }
     return strip;
 }

@@ -1,7 +1,7 @@
 // The two small pictures of the Options dialog that show what a ruler does
 // with numbers that would stand too close together. They are worked out with
-// the same graduation rules the ruler uses at an engine scale of 500 (numbers
-// every 2 m, crowded every 4 m), so they always match what the ruler draws.
+// the ruler's own graduation rule (common/Graduations.h) at an engine scale
+// of 500, so they always match what the ruler draws.
 #pragma once
 
 #include <QWidget>
@@ -27,9 +27,10 @@ struct Strip {
     std::vector<Number> numbers;
 };
 
-// The graduations from 0 to lastPosition (drawing units) at engine scale s.
-// largeText true: crowded numbers are moved 5 mm further out; false: every
-// number becomes size 8 from the first crowded one on.
+// The graduations from 0 to lastPosition (drawing units) at engine scale s,
+// as a ruler on the A4 sheet draws them. largeText true: crowded numbers are
+// moved 5 mm further out; false: every number becomes size 8 from the first
+// crowded one on.
 Strip BuildStrip(double s, int lastPosition, bool largeText);
 
 }  // namespace settings::crowded

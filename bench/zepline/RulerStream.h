@@ -19,9 +19,8 @@ struct RulerStream {
     size_t CommandCount() const;
 };
 
-// The stream for engine scale s (metric, "Offset every second Number"),
-// ending where the program ends it: pen past 285 mm, or past 265 mm at a
-// major graduation. The pen is simulated exactly as the engine moves it.
+// The stream for engine scale s (metric, "Offset every second Number") as
+// the ruler sheet itself sends it, recorded from a run on the engine's core.
 RulerStream MakeMetricRuler(double s);
 
 }  // namespace zbench

@@ -93,12 +93,15 @@ int64_t SentScaleMillionths(const std::string &text) {
 }
 
 ExactStep StepFor(RulerKind kind, bool fine, int64_t scaleMillionths) {
+    // Above engine scale 1000 half a unit is under 0.5 mm: the major
+    // graduations stand ten units apart.
+    const int units = scaleMillionths > 1'000'000'000 ? 10 : 1;
     if (kind == ruler::kFeetInchRuler) {
         // An inch is 1000/12 units, a sixteenth 62.5 units; s = N / 1e6.
-        if (fine) return {125'000'000, 2 * scaleMillionths, 16};
-        return {1'000'000'000, 12 * scaleMillionths, 12};
+        if (fine) return {125'000'000, 2 * scaleMillionths, 16 * units};
+        return {1'000'000'000, 12 * scaleMillionths, 12 * units};
     }
-    return {100'000'000, scaleMillionths, 10};  // 100 units a step
+    return {100'000'000, scaleMillionths, 10 * units};  // 100 units a step
 }
 
 // The index of the last graduation drawn, in exact arithmetic.

@@ -107,33 +107,38 @@ TEST_F(RulerEngine, Metric100EndsWithTwentyFiveAndItsLastMajorAt270) {
     EXPECT_NEAR(lastMajor, 270.0, 0.01);
 }
 
+// At 1:762 a foot is 0.4 mm of sheet: an 8 mm tick every ten feet (120 inch
+// steps) and a 3 mm one every second foot, each exactly where its foot falls.
 TEST_F(RulerEngine, TwelveInchStepsLandOnEveryFootOfTheLongestRuler) {
     Draw(762, 1);
     int inchSteps = -1;
-    int feet = 0;
+    int majors = 0;
     for (const std::string &l : LogLines()) {
         if (l == "X8D") {
             if (inchSteps >= 0) {
-                EXPECT_EQ(inchSteps, 12) << "foot " << feet;
+                EXPECT_EQ(inchSteps, 120) << "major " << majors;
             }
             inchSteps = 0;
-            ++feet;
+            ++majors;
         } else if (l == "SC1=2500.000000;") {
             ++inchSteps;
         }
     }
-    EXPECT_GT(feet, 600);  // 265 mm of sheet at 1:762 is some 660 feet
+    EXPECT_GT(majors, 60);  // 265 mm of sheet at 1:762 is some 660 feet
     const auto trace = Print("feetinch762.pdf");
     ASSERT_TRUE(trace.ok) << trace.error;
     int k = 0;
+    int feet = 0;
     for (const Tick &t : Ticks(trace)) {
-        if (std::abs(t.lengthMm - 8.0) < 1e-3) {
-            // The foot k is 304.8 mm of drawing, k * 0.4 mm of sheet.
-            ASSERT_NEAR(t.yMm, 20.0 + k * 304.8 / 762.0, 0.01) << "foot " << k;
-            ++k;
-        }
+        // The foot n is 304.8 mm of drawing, n * 0.4 mm of sheet.
+        const bool major = std::abs(t.lengthMm - 8.0) < 1e-3;
+        ASSERT_TRUE(major || std::abs(t.lengthMm - 3.0) < 1e-3) << t.lengthMm;
+        ASSERT_NEAR(t.yMm, 20.0 + feet * 304.8 / 762.0, 0.01) << "foot " << feet;
+        ASSERT_EQ(major, feet % 10 == 0) << "foot " << feet;
+        if (major) ++k;
+        feet += 2;
     }
-    EXPECT_EQ(k, feet);
+    EXPECT_EQ(k, majors);
 }
 
 // Every graduation of the printed ruler stands where the drawing's distance
@@ -232,13 +237,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The last major graduation of these ratios lies exactly on 265 mm; the pen
 // read back after the moves is a few 1e-12 mm past it, which must not end
-// the ruler one metre early.
+// the ruler one major early. Majors stand every metre up to 1:1000, every
+// ten metres above.
 TEST_F(RulerEngine, RulersWhoseLastMajorLiesOn265KeepIt) {
     const struct {
         double ratio;
-        long majors;      // metres 0 to the one past 265 mm
-        long lastNumber;  // every fifth metre is numbered
-    } cases[] = {{1200, 296, 295}, {1400, 345, 340}, {2000, 492, 490}};
+        long majors;      // 0 to the one past 265 mm
+        long lastNumber;  // every fifth metre is numbered; at 1:2000 every tenth
+    } cases[] = {{600, 149, 145}, {1000, 247, 245}, {2000, 51, 500}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.ratio);
         StartLog();

@@ -82,6 +82,33 @@ TEST_F(PlainSheet, EveryPositionFollowsTheLayout) {
     EXPECT_LE(25.5 + 1.5875 * static_cast<double>(steps - 1), 200.0);
 }
 
+struct TitleCase {
+    double ratio;
+    std::string comment;
+    std::string title;
+};
+
+class DocumentTitle : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(DocumentTitle, NamesTheRulerAndItsComment) {
+    const std::string title = ruler::RulerSheet::DocumentTitle(GetParam().ratio, GetParam().comment);
+    EXPECT_EQ(title, GetParam().title);
+    EXPECT_LE(title.size(), ruler::RulerSheet::kMaxTitleBytes);
+}
+
+// 123 two-byte characters: the title is cut before the one that would not fit whole.
+const std::string kLongComment = [] {
+    std::string s;
+    for (int i = 0; i < 123; ++i) s += "\xC3\xA9";
+    return s;
+}();
+
+INSTANTIATE_TEST_SUITE_P(Titles, DocumentTitle,
+                         ::testing::Values(TitleCase{6000.0 / 42.5, "Plan A", "Ruler 1:141.18 \xE2\x80\x93 Plan A"},
+                                           TitleCase{48, "", "Ruler 1:48"}, TitleCase{0.01, "", "Ruler 1:0.01"},
+                                           TitleCase{2500, kLongComment,
+                                                     "Ruler 1:2500 \xE2\x80\x93 " + kLongComment.substr(0, 2 * 115)}));
+
 struct ShortestCase {
     double value;
     const char *text;

@@ -161,6 +161,7 @@ TEST_F(RulerSheet, StartUpRulerNumbersRunToTwentyFiveAndTheSheetCloses) {
         {'R', "%TE1%TH2TPF`Arial`SS12;``"},
         {'R', "LC45;145;M"},
         {'R', "TPTCSS12;A90;`Scale 1=100`"},
+        {'R', "%TITLE`Ruler 1:100`"},
         {'R', "%SD"},
     };
     const std::vector<Sent> sent = Commands();
@@ -269,12 +270,14 @@ TEST_F(RulerSheet, Ratio250TicksEveryFifthOfAMetreAndNoneHalfWay) {
     EXPECT_EQ(steps[10], (std::vector<std::string>{"X8D", "X2M", "TF`Arial`PTCSS12;A90;`1`", "X-10M"}));
 }
 
+// The ruler reaches 122 m: three digits at size 8 are wider than 2 m at
+// 1:500 (4 mm), so the small numbers stand on every fifth metre.
 TEST_F(RulerSheet, Ratio500ReduceNumberSize) {
     g_config->LargeText = false;
     Draw(500, 0);
     const auto numbers = Numbers();
     ASSERT_GE(numbers.size(), 3u);
-    for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], (NumberMark{8, static_cast<long>(2 * i)}));
+    for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], (NumberMark{8, static_cast<long>(5 * i)}));
     const auto steps = Steps();
     for (int i = 1; i <= 9; ++i) EXPECT_EQ(steps[i], i == 5 ? kTick3 : kNone) << "step " << i;
     EXPECT_FALSE(Sends("X5M"));
@@ -355,8 +358,9 @@ INSTANTIATE_TEST_SUITE_P(
     Fine, FineRuler,
     ::testing::Values(FineCase{"Ratio1NumbersMillimetres", 1, 0, "SC1=100.000000;", 10, 20, kTick5, kTick3},
                       FineCase{"DecimalFeet1Point5InInches", 1.5, 2, "SC1=59.055118;", 1, 2, kTick5, kTick3},
-                      // 5 itself counts as fine; every second centimetre numbered, thinned like 1:500.
-                      FineCase{"Ratio5ThinnedLikeRatio500", 5, 0, "SC1=500.000000;", 20, 40, kTick3, kNone}),
+                      // 5 itself counts as fine, thinned like 1:500; four-digit millimetres
+                      // every 2 cm would overlap, so every fifth centimetre is numbered.
+                      FineCase{"Ratio5ThinnedLikeRatio500", 5, 0, "SC1=500.000000;", 50, 100, kTick3, kNone}),
     [](const ::testing::TestParamInfo<FineCase> &info) { return std::string(info.param.name); });
 
 TEST_F(RulerSheet, FeetInchReduceNumberSize) {
@@ -440,16 +444,23 @@ TEST_F(RulerSheet, FeetInchFineUpTo1Point524) {
     EXPECT_FALSE(Sends("TPMLSS6;A90;`16ths`"));
 }
 
+// At 1:762 a foot is 0.4 mm: a tick every second foot, an 8 mm one every
+// tenth, and the inch steps between them draw nothing. Each tick must still
+// fall on a step that is a whole foot.
 TEST_F(RulerSheet, TwelveInchStepsLandOnEveryFootOverTheLongestRuler) {
     Draw(762, 1);
     const auto steps = Steps();
     ASSERT_GT(steps.size(), 7000u);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const bool major = !steps[i].empty() && steps[i][0] == "X8D";
-        ASSERT_EQ(major, i % 12 == 0) << "step " << i;
+        ASSERT_EQ(major, i % 120 == 0) << "step " << i;
+        if (!major) {
+            ASSERT_EQ(steps[i], i % 24 == 0 ? kTick3 : kNone) << "step " << i;
+        }
     }
     const auto numbers = Numbers();
-    for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i].number, static_cast<long>(5 * i));
+    ASSERT_GT(numbers.size(), 10u);
+    for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i].number, static_cast<long>(10 * i));
 }
 
 // ---- limits and refusals ----
@@ -538,6 +549,7 @@ TEST_F(RulerSheet, CommentLosesItsBackticks) {
     const auto t = Texts();
     auto at = std::find(t.begin(), t.end(), "LC55;145;M");
     ASSERT_NE(at, t.end());
+    EXPECT_EQ(*(at - 1), "%TITLE`Ruler 1:100 \xE2\x80\x93 Plan A level 2`");
     EXPECT_EQ(*(at + 1), "TPTCSS12;A90;`Plan A level 2`");
     EXPECT_EQ(*(at + 2), "%SD");
 }

@@ -72,9 +72,10 @@ TEST_P(CrowdedStrip, PictureFollowsTheRulersOwnGraduationsAt1To500) {
     const settings::crowded::Strip ruler = StripFromCommands(fakezln::Immediate(), 12000);
     const settings::crowded::Strip picture = settings::crowded::BuildStrip(500.0, 12000, largeText);
 
-    // 0 to 12 m: a tick every half metre, a number every 2 m.
+    // 0 to 12 m: a tick every half metre, a number every 2 m (offset) or,
+    // smaller, every 5 m (the ruler's numbers reach three digits).
     ASSERT_EQ(ruler.ticks.size(), 25u);
-    ASSERT_EQ(ruler.numbers.size(), 7u);
+    ASSERT_EQ(ruler.numbers.size(), largeText ? 7u : 3u);
     ASSERT_EQ(picture.ticks.size(), ruler.ticks.size());
     for (std::size_t i = 0; i < ruler.ticks.size(); ++i) {
         EXPECT_EQ(picture.ticks[i].position, ruler.ticks[i].position) << i;

@@ -448,8 +448,9 @@ TEST_F(OptionsTest, ControlsStandWhereTheFormPutsThem) {
     EXPECT_EQ(dialog.childAt(inGroup), picture);
 }
 
-// The pictures follow the ruler's rules at 1:500: numbers every 2 m, the
-// ones at every 4 m crowded.
+// The pictures follow the ruler's rules at 1:500 on the A4 sheet: numbers
+// every 2 m, the ones at every 4 m crowded; made smaller, the ruler's
+// three-digit numbers need 5 m each.
 TEST(CrowdedNumbersStrip, OffsetMovesEverySecondNumberOut) {
     const settings::crowded::Strip strip = settings::crowded::BuildStrip(500.0, 12000, true);
     ASSERT_EQ(strip.numbers.size(), 7u);
@@ -470,7 +471,7 @@ TEST(CrowdedNumbersStrip, ReduceWritesEveryNumberSmallInOneRow) {
         EXPECT_EQ(n.size, 8);
         EXPECT_EQ(n.distance, 10.0);
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"0", "2", "4", "6", "8", "10", "12"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"0", "5", "10"}));
 }
 
 TEST(CrowdedNumbersStrip, TicksEveryHalfMetreWithLongOnesAtWholeMetres) {

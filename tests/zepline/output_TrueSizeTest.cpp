@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -236,6 +238,52 @@ TEST_F(TrueSize, DashedAndThickLinesKeepTheirEnds) {
 }
 
 // Output that cannot be made fails with a message and leaves no file.
+// What a PDF reader finds at a path of the file's objects ("trailer/Root").
+std::string MutoolShow(const std::string &file, const std::string &path) {
+    QProcess mutool;
+    mutool.start(QStringLiteral("mutool"),
+                 {QStringLiteral("show"), QString::fromStdString(file), QString::fromStdString(path)});
+    if (!mutool.waitForFinished(60000) || mutool.exitCode() != 0)
+        return "mutool failed: " + mutool.errorString().toStdString();
+    return mutool.readAllStandardOutput().toStdString();
+}
+
+// Viewers print it at actual size on paper of its size, and show its title;
+// neither changes a byte of the page.
+TEST_F(TrueSize, PdfAsksForActualSizeAndCarriesItsTitle) {
+    Run("%NWP%PS4%ORP%TH1%TE1LC20;20;MY100D");
+    Run("LC30;30;MTF`Arial`PTCSS12;A90;`25`");
+    const std::string plain = Path("plain.pdf");
+    Print(PdfMode("plain.pdf"));
+    Run("%TITLE`Ruler 1:141.18 \xE2\x80\x93 Plan A`");
+    const std::string titled = Path("titled.pdf");
+    Print(PdfMode("titled.pdf"));
+
+    for (const std::string &file : {plain, titled}) {
+        SCOPED_TRACE(file);
+        const std::string preferences = MutoolShow(file, "trailer/Root/ViewerPreferences");
+        EXPECT_NE(preferences.find("/PrintScaling /None"), std::string::npos) << preferences;
+        EXPECT_NE(preferences.find("/PickTrayByPDFSize true"), std::string::npos) << preferences;
+        EXPECT_NE(MutoolShow(file, "trailer/Root/Pages").find("/Count 1"), std::string::npos);
+    }
+    // mutool writes a text string of other than ASCII as UTF-16 in hex.
+    const std::string title = MutoolShow(titled, "trailer/Info/Title");
+    EXPECT_NE(title.find(
+                  "<FEFF00520075006C0065007200200031003A003100340031002E003100380020201300200050006C0061006E00200041>"),
+              std::string::npos)
+        << title;
+    const std::string untitled = MutoolShow(plain, "trailer/Info/Title");
+    EXPECT_EQ(untitled.find("FEFF0052"), std::string::npos) << untitled;
+    const std::string page = MutoolShow(plain, "pages/1/Contents");
+    EXPECT_EQ(MutoolShow(titled, "pages/1/Contents"), page);
+    EXPECT_EQ(page.find("mutool failed"), std::string::npos) << page;
+
+    // A new page forgets the title.
+    Run("%NWPLC20;20;MY100D");
+    Print(PdfMode("next.pdf"));
+    EXPECT_EQ(MutoolShow(Path("next.pdf"), "trailer/Info/Title"), untitled);
+}
+
 TEST_F(TrueSize, PrintWithoutPrinterFails) {
     Run("%NWPLC20;20;MY100D");
     EXPECT_EQ(ZLNEXECIMMEDIATE(ZLN_PRINT_COMMAND), 0);

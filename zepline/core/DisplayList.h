@@ -82,6 +82,9 @@ struct DisplayList {
     Page page;
     std::vector<LineItem> lines;
     std::vector<TextItem> texts;
+    // The document's title in the files written of it (UTF-8); empty: none.
+    // Nothing on the page shows it.
+    std::string title;
     // Grows by one at every change of lines, texts or page: a painter may
     // keep a cache and compare this number.
     uint64_t revision = 0;

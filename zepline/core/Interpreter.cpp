@@ -75,6 +75,7 @@ struct PercentCommand {
         Landscape,
         NewPage,
         ShowDrawing,
+        Title,
         ResetAll,
         ResetDrawing,
         KeepDrawing,
@@ -99,6 +100,7 @@ const PercentCommand kPercentCommands[] = {
     {"ORL", PercentCommand::Landscape},
     {"NWP", PercentCommand::NewPage},
     {"SD", PercentCommand::ShowDrawing},
+    {"TITLE", PercentCommand::Title},
     {"RT", PercentCommand::ResetAll},
     {"RS+", PercentCommand::ResetDrawing},
     {"PUSHD", PercentCommand::KeepDrawing},
@@ -566,6 +568,7 @@ private:
         case PercentCommand::Landscape:
         case PercentCommand::NewPage:
         case PercentCommand::ShowDrawing: return PageCmd(*cmd);
+        case PercentCommand::Title: return TitleCmd();
         case PercentCommand::ResetAll:
         case PercentCommand::ResetDrawing: e_.ResetDrawing(cmd->kind == PercentCommand::ResetAll); return true;
         case PercentCommand::KeepDrawing: e_.KeepDrawing(); return true;
@@ -618,12 +621,23 @@ private:
         case PercentCommand::NewPage:
             d.lines.clear();
             d.texts.clear();
+            d.title.clear();
             ++d.revision;
             return true;
         default:  // ShowDrawing
             if (e_.host_) e_.host_->Redraw();
             return true;
         }
+    }
+
+    // %TITLE`text`: the title of the files written of this page. Nothing is
+    // drawn, so the page and its revision stay as they are.
+    bool TitleCmd() {
+        if (Peek() != '`') return Fail("Missing title", p_);
+        std::string_view body;
+        if (!Quoted(body, kMaxTextLength, "Title")) return false;
+        e_.display_.title = Latin1OrUtf8ToUtf8(body);
+        return true;
     }
 
     // %TH<n>, %TE<n>, %LC<n>: what the next lines look like.

@@ -78,4 +78,77 @@ bool SetMediaBox(QByteArray &pdf, QSizeF size) {
     return true;
 }
 
+namespace {
+
+// The dictionary text between "<<" and its ">>" starting at or after from,
+// for dictionaries without nested ones (the writer's trailer and catalog).
+bool PlainDictionary(const QByteArray &pdf, qsizetype from, qsizetype until, QByteArray &inner) {
+    const qsizetype open = pdf.indexOf("<<", from);
+    if (open < 0 || open > until) return false;
+    const qsizetype close = pdf.indexOf(">>", open + 2);
+    if (close < 0 || close > until) return false;
+    const qsizetype nested = pdf.indexOf("<<", open + 2);
+    if (nested >= 0 && nested < close) return false;
+    inner = pdf.mid(open + 2, close - open - 2);
+    return true;
+}
+
+// The whole number at from, after any white space; -1 if there is none.
+long long NumberAt(const QByteArray &text, qsizetype from) {
+    while (from < text.size() && (text[from] == ' ' || text[from] == '\n' || text[from] == '\r')) ++from;
+    long long n = -1;
+    for (; from < text.size() && text[from] >= '0' && text[from] <= '9' && n < 1'000'000'000'000; ++from)
+        n = (n < 0 ? 0 : n * 10) + (text[from] - '0');
+    return n;
+}
+
+// The number after key in a dictionary's text ("/Root 2 0 R": 2), or -1.
+long long NumberAfter(const QByteArray &inner, const QByteArray &key) {
+    const qsizetype at = inner.indexOf(key);
+    return at < 0 ? -1 : NumberAt(inner, at + key.size());
+}
+
+}  // namespace
+
+bool AskForActualSize(QByteArray &pdf) {
+    const qsizetype trailerAt = pdf.lastIndexOf("trailer");
+    const qsizetype startXrefAt = pdf.lastIndexOf("startxref");
+    if (trailerAt < 0 || startXrefAt < trailerAt) return false;
+    QByteArray trailer;
+    if (!PlainDictionary(pdf, trailerAt, startXrefAt, trailer) || trailer.contains("/Prev")) return false;
+    const long long root = NumberAfter(trailer, "/Root");
+    const long long size = NumberAfter(trailer, "/Size");
+    const long long previousXref = NumberAt(pdf, startXrefAt + 9);
+    if (root <= 0 || size <= root || previousXref < 0) return false;
+
+    // The catalog as written, generation 0.
+    const QByteArray objectHead = QByteArray::number(root) + " 0 obj";
+    qsizetype objectAt = -1;
+    for (qsizetype at = pdf.indexOf(objectHead); at >= 0; at = pdf.indexOf(objectHead, at + 1))
+        if (at == 0 || pdf[at - 1] == '\n' || pdf[at - 1] == '\r') {
+            objectAt = at;
+            break;
+        }
+    if (objectAt < 0) return false;
+    const qsizetype objectEnd = pdf.indexOf("endobj", objectAt);
+    QByteArray catalog;
+    if (objectEnd < 0 || !PlainDictionary(pdf, objectAt, objectEnd, catalog) || !catalog.contains("/Catalog") ||
+        catalog.contains("/ViewerPreferences"))
+        return false;
+
+    QByteArray update = pdf.endsWith('\n') ? QByteArray() : QByteArray("\n");
+    const qsizetype objectOffset = pdf.size() + update.size();
+    // Print presets are PDF 1.6 (the tray by page size 1.7); the catalog's
+    // version says so without touching the header.
+    update += objectHead + "\n<<" + catalog +
+              "/ViewerPreferences << /PrintScaling /None /PickTrayByPDFSize true >>\n/Version /1.7\n>>\nendobj\n";
+    const qsizetype xrefOffset = pdf.size() + update.size();
+    update += "xref\n" + QByteArray::number(root) + " 1\n" + QByteArray::number(objectOffset).rightJustified(10, '0') +
+              " 00000 n \n";
+    update += "trailer\n<<" + trailer + "/Prev " + QByteArray::number(previousXref) + "\n>>\nstartxref\n" +
+              QByteArray::number(xrefOffset) + "\n%%EOF\n";
+    pdf += update;
+    return true;
+}
+
 }  // namespace zepline::view

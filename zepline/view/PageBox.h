@@ -20,4 +20,12 @@ QSizeF ExactPaperPoints(const QPageLayout &layout);
 // or the new numbers would not fit.
 bool SetMediaBox(QByteArray &pdf, QSizeF size);
 
+// Asks PDF viewers to print pdf at actual size, on paper chosen by the page's
+// size (the catalog's /ViewerPreferences: /PrintScaling /None,
+// /PickTrayByPDFSize true): a viewer's "fit to page" default would shrink the
+// sheet. Appended as an update of the catalog, so every byte written before,
+// the page's among them, stays where and as it was. False (pdf unchanged)
+// when pdf's trailer or catalog is not of the plain form the writer makes.
+bool AskForActualSize(QByteArray &pdf);
+
 }  // namespace zepline::view

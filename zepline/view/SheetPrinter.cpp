@@ -153,6 +153,7 @@ bool WritePdf(const DisplayList &list, const QPageLayout &layout, const std::str
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Zepline"));
+        if (!list.title.empty()) writer.setTitle(QString::fromStdString(list.title));
         writer.setResolution(kPdfDpi);
         if (!writer.setPageLayout(layout)) {
             message = "Cannot set the page for \"" + name + "\"";
@@ -171,6 +172,10 @@ bool WritePdf(const DisplayList &list, const QPageLayout &layout, const std::str
     }
     if (!SetMediaBox(pdf, ExactPaperPoints(layout))) {
         message = "Cannot set the exact paper size in the PDF file \"" + name + "\"";
+        return false;
+    }
+    if (!AskForActualSize(pdf)) {
+        message = "Cannot ask for printing at actual size in the PDF file \"" + name + "\"";
         return false;
     }
     if (pdf.isEmpty()) {
