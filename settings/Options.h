@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <array>
 #include <string>
 
 class QButtonGroup;
@@ -57,6 +58,9 @@ protected:
 
 private:
     Ui::TfrmOptions *ui;
+    // The item each group showed when the dialog opened, in settings::Option
+    // order; -2 before it ever showed (every option then counts as changed).
+    std::array<int, 4> shown_{-2, -2, -2, -2};
 };
 
 extern TfrmOptions *frmOptions;
