@@ -250,8 +250,12 @@ private:
         const print::HandOver handed = print::HandQueueToEngine(
             queue, calibration_ ? print::Calibration::Apply : print::Calibration::Leave, 0, paper_);
         if (handed.result == print::HandOver::Unknown) {
-            error = (handed.reason.empty() ? "Printer \"" + queue + "\" not found" : handed.reason) +
-                    " (tallimark --list-printers lists the printers)";
+            // A print server that is gone or silent is no missing printer.
+            const bool server = handed.trouble == platform::ServerTrouble::Unreachable ||
+                                handed.trouble == platform::ServerTrouble::NoAnswer;
+            error = server ? handed.reason
+                           : (handed.reason.empty() ? "Printer \"" + queue + "\" not found" : handed.reason) +
+                                 " (tallimark --list-printers lists the printers)";
             return false;
         }
         if (!Handed(handed, error)) return false;
@@ -265,7 +269,9 @@ private:
                 return false;
             }
         }
-        return RunPrintCommand(error);
+        if (!RunPrintCommand(error)) return false;
+        if (!handed.notice.empty()) err_ << "tallimark: " << handed.notice << '\n';
+        return true;
     }
 
     static bool Handed(const print::HandOver &handed, std::string &error) {

@@ -628,14 +628,20 @@ std::string IniFile::ReadString(const std::string &section, const std::string &k
     const bool useDefaults = !defaults_.empty() && !std::filesystem::exists(path_, ec) && !ec;
     std::string content;
     if (ReadSettingsFile(useDefaults ? defaults_ : path_, content) != ReadResult::Read) return defaultValue;
-    std::string_view rest(content);
-    if (StartsWithBom(rest)) rest.remove_prefix(kBomSize);
+    return ini::FindValue(content, section, key, defaultValue);
+}
+
+namespace ini {
+
+std::string FindValue(std::string_view content, const std::string &section, const std::string &key,
+                      const std::string &defaultValue) {
+    if (StartsWithBom(content)) content.remove_prefix(kBomSize);
     bool inSection = false;
     bool seen = false;
-    while (!rest.empty()) {
-        const size_t nl = rest.find('\n');
-        const std::string_view raw = rest.substr(0, nl);
-        rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
+    while (!content.empty()) {
+        const size_t nl = content.find('\n');
+        const std::string_view raw = content.substr(0, nl);
+        content.remove_prefix(nl == std::string_view::npos ? content.size() : nl + 1);
         Line l = Classify(raw);
         if (l.kind == LineKind::Section) {
             if (seen) break;  // only the first section of that name counts
@@ -647,6 +653,22 @@ std::string IniFile::ReadString(const std::string &section, const std::string &k
     }
     return defaultValue;
 }
+
+std::string WithValue(const std::string &content, const std::string &section, const std::string &key,
+                      const std::string &value) {
+    CheckNames(section, key);
+    std::string clean;
+    for (char c : value)
+        if (c != '\r' && c != '\n') clean += c;  // one key, one line
+    return Update(content, section, key, clean);
+}
+
+std::string WithoutKey(const std::string &content, const std::string &section, const std::string &key) {
+    CheckNames(section, key);
+    return RemoveKey(content, section, key);
+}
+
+}  // namespace ini
 
 bool IniFile::IsStorableKey(const std::string &key) { return !BadName(key, kKeyForbidden); }
 
@@ -681,15 +703,12 @@ void IniFile::Change(const std::function<std::string(const std::string &)> &chan
 
 void IniFile::DeleteKey(const std::string &section, const std::string &key) {
     CheckNames(section, key);
-    Change([&](const std::string &content) { return RemoveKey(content, section, key); }, false);
+    Change([&](const std::string &content) { return ini::WithoutKey(content, section, key); }, false);
 }
 
 void IniFile::WriteString(const std::string &section, const std::string &key, const std::string &value) {
     CheckNames(section, key);
-    std::string clean;
-    for (char c : value)
-        if (c != '\r' && c != '\n') clean += c;  // one key, one line
-    Change([&](const std::string &content) { return Update(content, section, key, clean); }, true);
+    Change([&](const std::string &content) { return ini::WithValue(content, section, key, value); }, true);
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -55,5 +56,16 @@ private:
     std::string path_;
     std::string defaults_;
 };
+
+// The text work behind IniFile, on a file's bytes: what ReadString finds in
+// content, and what WriteString and DeleteKey make of it. Bad names throw
+// std::invalid_argument as there.
+namespace ini {
+std::string FindValue(std::string_view content, const std::string &section, const std::string &key,
+                      const std::string &defaultValue);
+std::string WithValue(const std::string &content, const std::string &section, const std::string &key,
+                      const std::string &value);
+std::string WithoutKey(const std::string &content, const std::string &section, const std::string &key);
+}  // namespace ini
 
 }  // namespace platform
