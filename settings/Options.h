@@ -1,6 +1,6 @@
 // The Options dialog: printing reminder, crowded numbers, the wording of
 // imperial scale captions and the paper, loaded from the settings object when
-// shown and written to the settings file and the settings object on OK.
+// shown; on OK the options the user changed are saved.
 #pragma once
 
 #include <QDialog>
