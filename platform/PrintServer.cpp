@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -91,11 +92,20 @@ std::string UnreachableText() {
         char port[16];
         std::snprintf(port, sizeof port, "%d", ippPort());
         http_addrlist_t *addresses = httpAddrGetList(server, AF_UNSPEC, port);
-        int fd = -1;
-        errno = 0;
-        http_addrlist_t *connected = addresses ? httpAddrConnect2(addresses, &fd, timeout, nullptr) : nullptr;
-        if (!connected) why = errno ? errno : EHOSTUNREACH;
-        if (fd >= 0) ::close(fd);
+        why = addresses ? 0 : EHOSTUNREACH;
+        for (http_addrlist_t *a = addresses; a; a = a->next) {
+            const int fd = ::socket(a->addr.addr.sa_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (fd < 0) {
+                why = errno;
+                continue;
+            }
+            const timeval bound{timeout / 1000, (timeout % 1000) * 1000};
+            ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
+            const bool connected = ::connect(fd, &a->addr.addr, static_cast<socklen_t>(httpAddrLength(&a->addr))) == 0;
+            why = connected ? 0 : errno;
+            ::close(fd);
+            if (connected) break;
+        }
         httpAddrFreeList(addresses);
     }
     if (why == 0) return {};
