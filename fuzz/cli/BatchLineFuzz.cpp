@@ -1,4 +1,5 @@
-// Drives the batch file's line reader with arbitrary lines: it takes a line,
+// Drives the batch file's line reader with arbitrary lines (the input up to
+// its first line feed, as the file reader splits them): it takes a line,
 // skips it or refuses it with a message, and a ruler's fields hold no tab or
 // line break.
 #include <cstddef>
@@ -20,7 +21,9 @@ bool OneField(const std::string &field) { return field.find_first_of("\t\n") == 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    const std::string_view text(reinterpret_cast<const char *>(data), size);
+    // A line as the file reader hands it over: never with its line feed.
+    std::string_view text(reinterpret_cast<const char *>(data), size);
+    text = text.substr(0, text.find('\n'));
     cli::BatchLine line;
     std::string error;
     const cli::LineKind kind = cli::ParseBatchLine(text, line, error);
