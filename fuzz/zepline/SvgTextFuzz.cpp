@@ -26,6 +26,10 @@ void Check(bool ok) {
 
 }  // namespace
 
+// The font library's caches belong to the application, which lives to the
+// end of the run on purpose; the leak check at exit is not about them.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (size < 1 || size > 4096) return 0;
     // One application for the whole run, never destroyed: the fonts live in it.
