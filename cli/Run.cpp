@@ -372,8 +372,12 @@ private:
         const print::HandOver handed = print::HandQueueToEngine(
             queue, calibration_ ? print::Calibration::Apply : print::Calibration::Leave, 0, paper_);
         if (handed.result == print::HandOver::Unknown) {
-            error = (handed.reason.empty() ? "Printer \"" + queue + "\" not found" : handed.reason) +
-                    " (tallimark --list-printers lists the printers)";
+            // A print server that is gone or silent is no missing printer.
+            const bool server = handed.trouble == platform::ServerTrouble::Unreachable ||
+                                handed.trouble == platform::ServerTrouble::NoAnswer;
+            error = server ? handed.reason
+                           : (handed.reason.empty() ? "Printer \"" + queue + "\" not found" : handed.reason) +
+                                 " (tallimark --list-printers lists the printers)";
             return false;
         }
         if (!Handed(handed, error)) return false;
@@ -395,7 +399,9 @@ private:
             const print::CalibrationFactors factors{handed.correctAlong, handed.correctAcross};
             corrected = "; " + print::CorrectionLine(print::QueueName(queue), factors);
         }
-        return RunPrintCommand(error);
+        if (!RunPrintCommand(error)) return false;
+        if (!handed.notice.empty()) err_ << "tallimark: " << handed.notice << '\n';
+        return true;
     }
 
     // A stored calibration that cannot be read is not applied (the print

@@ -3,7 +3,10 @@
 #include <cups/cups.h>
 #include <cups/pwg.h>
 
+#include "platform/PrintServer.h"
+
 #include <cerrno>
+#include <memory>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -99,9 +102,10 @@ namespace {
 
 // The queue named name ("queue" or "queue/instance", a saved set of the
 // user's options for that queue); null, with error saying why, when there is none.
-cups_dest_t *OpenNamedDest(const std::string &name, std::string *error) {
+cups_dest_t *OpenNamedDest(const std::string &name, std::string *error, ServerTrouble *trouble) {
     if (name.empty() || name.find('\0') != std::string::npos) {
         if (error) *error = "No printer name given.";
+        if (trouble) *trouble = ServerTrouble::NoSuchQueue;
         return nullptr;
     }
     const auto slash = name.find('/');
@@ -109,14 +113,37 @@ cups_dest_t *OpenNamedDest(const std::string &name, std::string *error) {
     const std::string instance = slash == std::string::npos ? std::string() : name.substr(slash + 1);
     cups_dest_t *dest =
         cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), instance.empty() ? nullptr : instance.c_str());
-    if (!dest && error) *error = "Printer \"" + name + "\" not found: " + cupsLastErrorString();
+    if (!dest) {
+        // The client library reports a queue as missing when it could not ask at all.
+        const std::string unreachable = UnreachableText();
+        if (error) *error = unreachable.empty() ? "Printer \"" + name + "\" not found" : unreachable;
+        if (trouble) *trouble = unreachable.empty() ? ServerTrouble::NoSuchQueue : ServerTrouble::Unreachable;
+    }
     return dest;
 }
 
-}  // namespace
+// What a stopped queue says about it ("paper jam"): the library's list of
+// queues leaves that out, so the queue is asked.
+std::string StateMessageOf(const cups_dest_t *dest) {
+    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     dest->name);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state-message");
+    std::string text;
+    if (ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/")) {
+        if (ipp_attribute_t *message = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT)) {
+            const char *value = ippGetString(message, 0, nullptr);
+            if (value) text = value;
+        }
+        ippDelete(response);
+    }
+    return text;
+}
 
-PaperMargins ReadPaperMargins(const std::string &name, const Paper &paper) {
-    cups_dest_t *dest = OpenNamedDest(name, nullptr);
+PaperMargins ReadPaperMarginsNow(const std::string &name, const Paper &paper) {
+    cups_dest_t *dest = OpenNamedDest(name, nullptr, nullptr);
     if (!dest) return {};
     cups_dinfo_t *info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
     const PaperMargins margins = MarginsOf(dest, info, paper);
@@ -125,13 +152,16 @@ PaperMargins ReadPaperMargins(const std::string &name, const Paper &paper) {
     return margins;
 }
 
-bool ReadPrinterFacts(const std::string &name, PrinterFacts &out, std::string *error) {
-    cups_dest_t *dest = OpenNamedDest(name, error);
+bool ReadPrinterFactsNow(const std::string &name, PrinterFacts &out, std::string *error, ServerTrouble *trouble) {
+    cups_dest_t *dest = OpenNamedDest(name, error, trouble);
     if (!dest) return false;
 
     PrinterFacts result;
     result.driver = Option(dest, "printer-make-and-model");
     result.port = WithoutUserInfo(Option(dest, "device-uri"));
+    result.accepting = Option(dest, "printer-is-accepting-jobs") != "false";
+    result.stopped = Option(dest, "printer-state") == "5";
+    if (result.stopped) result.stateMessage = StateMessageOf(dest);
 
     // The queue's facts are asked for once, for its paper and its margins.
     cups_dinfo_t *info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
@@ -147,13 +177,13 @@ bool ReadPrinterFacts(const std::string &name, PrinterFacts &out, std::string *e
     if (!media.empty()) havePaper = PaperFromMedia(media, result.paper);
     if (!havePaper && info) {
         if (ipp_attribute_t *own = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media")) {
-            const char *name = ippGetString(own, 0, nullptr);
-            havePaper = name && PaperFromMedia(name, result.paper);
+            const char *mediaName = ippGetString(own, 0, nullptr);
+            havePaper = mediaName && PaperFromMedia(mediaName, result.paper);
         }
         if (!havePaper) {
             ipp_attribute_t *ready = cupsFindDestReady(CUPS_HTTP_DEFAULT, dest, info, "media");
-            const char *name = ready && ippGetCount(ready) == 1 ? ippGetString(ready, 0, nullptr) : nullptr;
-            havePaper = name && PaperFromMedia(name, result.paper);
+            const char *mediaName = ready && ippGetCount(ready) == 1 ? ippGetString(ready, 0, nullptr) : nullptr;
+            havePaper = mediaName && PaperFromMedia(mediaName, result.paper);
         }
         cups_size_t size{};
         if (!havePaper && cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size)) {
@@ -171,6 +201,40 @@ bool ReadPrinterFacts(const std::string &name, PrinterFacts &out, std::string *e
     if (info) cupsFreeDestInfo(info);
     cupsFreeDests(1, dest);
     out = result;
+    return true;
+}
+
+}  // namespace
+
+// Each asks on a thread of its own, which owns what it fills: a server that
+// does not answer in time leaves it behind.
+PaperMargins ReadPaperMargins(const std::string &name, const Paper &paper) {
+    auto margins = std::make_shared<PaperMargins>();
+    if (!RunBounded([margins, name, paper] { *margins = ReadPaperMarginsNow(name, paper); })) return {};
+    return *margins;
+}
+
+bool ReadPrinterFacts(const std::string &name, PrinterFacts &out, std::string *error, ServerTrouble *trouble) {
+    struct Answer {
+        bool found = false;
+        PrinterFacts facts;
+        std::string error;
+        ServerTrouble trouble = ServerTrouble::None;
+    };
+    auto answer = std::make_shared<Answer>();
+    const bool ended = RunBounded(
+        [answer, name] { answer->found = ReadPrinterFactsNow(name, answer->facts, &answer->error, &answer->trouble); });
+    if (!ended) {
+        if (error) *error = NoAnswerText();
+        if (trouble) *trouble = ServerTrouble::NoAnswer;
+        return false;
+    }
+    if (trouble) *trouble = answer->found ? ServerTrouble::None : answer->trouble;
+    if (!answer->found) {
+        if (error) *error = answer->error;
+        return false;
+    }
+    out = answer->facts;
     return true;
 }
 

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "platform/PrintServer.h"
+
 namespace platform {
 
 struct Paper {
@@ -29,13 +31,18 @@ struct PrinterFacts {
     Paper paper;         // sizes 0 when the queue names none
     PaperOrientation orientation = PaperOrientation::Unknown;
     int copies = 1;
-    PaperMargins margins;  // of that paper on this printer (its printable area)
+    PaperMargins margins;      // of that paper on this printer (its printable area)
+    bool accepting = true;     // false: the queue refuses new jobs
+    bool stopped = false;      // the queue takes jobs but prints none for now
+    std::string stateMessage;  // what the queue says about its state ("paper jam"); may be empty
 };
 
 // Opens the printer queue named name and reads its stored defaults into out.
-// False (out untouched) when no such printer exists or the print system
-// cannot be reached; error, when given, then says why.
-bool ReadPrinterFacts(const std::string &name, PrinterFacts &out, std::string *error = nullptr);
+// False (out untouched) when no such printer exists, the print server cannot
+// be reached or does not answer in time; error and trouble, when given, then
+// say why.
+bool ReadPrinterFacts(const std::string &name, PrinterFacts &out, std::string *error = nullptr,
+                      ServerTrouble *trouble = nullptr);
 
 // The printable area of paper on the printer queue named name, as its driver
 // states it; not known when there is no such queue or it does not say.

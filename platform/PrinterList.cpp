@@ -3,11 +3,15 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <memory>
+
+#include "platform/PrintServer.h"
 
 namespace platform {
 
-bool ListPrinters(std::vector<std::string> &names, std::string &error) {
-    names.clear();
+namespace {
+
+bool ListPrintersNow(std::vector<std::string> &names, std::string &error) {
     cups_dest_t *dests = nullptr;
     const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
     const ipp_status_t status = cupsLastError();
@@ -21,6 +25,11 @@ bool ListPrinters(std::vector<std::string> &names, std::string &error) {
     // No queue and a failed request: the server could not be asked at all.
     if (count == 0 && status > IPP_STATUS_OK_CONFLICTING && status != IPP_STATUS_ERROR_NOT_FOUND) {
         const char *reason = cupsLastErrorString();
+        const std::string unreachable = UnreachableText();
+        if (!unreachable.empty()) {
+            error = unreachable;
+            return false;
+        }
         error = std::string("cannot ask the print server ") + cupsServer() + " for its printers: " +
                 (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? std::string("it cannot be reached")
                  : reason && *reason                            ? std::string(reason)
@@ -29,6 +38,25 @@ bool ListPrinters(std::vector<std::string> &names, std::string &error) {
     }
     std::sort(names.begin(), names.end());
     return true;
+}
+
+}  // namespace
+
+bool ListPrinters(std::vector<std::string> &names, std::string &error) {
+    names.clear();
+    struct Answer {
+        bool ok = false;
+        std::vector<std::string> names;
+        std::string error;
+    };
+    auto answer = std::make_shared<Answer>();
+    if (!RunBounded([answer] { answer->ok = ListPrintersNow(answer->names, answer->error); })) {
+        error = NoAnswerText();
+        return false;
+    }
+    names = answer->names;
+    error = answer->error;
+    return answer->ok;
 }
 
 }  // namespace platform

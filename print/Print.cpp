@@ -81,6 +81,38 @@ bool PrintableOrAccepted(const std::string &question) {
     return platform::ShowMessage(box) == platform::MsgResult::Yes;
 }
 
+// A queue that could not be handed over: the print server's trouble in words
+// a user can act on. Nothing is printed.
+void ShowHandOverFailed(const std::string &queue, const print::HandOver &handed) {
+    platform::MessageRequest box;
+    box.title = "Tallimark Print Error";
+    switch (handed.trouble) {
+    case platform::ServerTrouble::NoSuchQueue: box.text = "The printer " + queue + " is no longer there."; break;
+    case platform::ServerTrouble::NoAnswer:
+        box.text = "The print server stopped answering (" + handed.reason + ").";
+        break;
+    case platform::ServerTrouble::Unreachable: box.text = "The print server is gone: " + handed.reason + "."; break;
+    case platform::ServerTrouble::None:
+        box.text = handed.reason.empty() ? "The printer " + queue + " cannot be used." : handed.reason;
+        break;
+    }
+    box.text += "\nNothing was printed.";
+    box.icon = platform::MsgIcon::Error;
+    box.buttons = platform::MsgButtons::Ok;
+    platform::ShowMessage(box);
+}
+
+// A queue that took the job but holds it.
+void ShowNotice(const std::string &notice) {
+    if (notice.empty()) return;
+    platform::MessageRequest box;
+    box.title = "Tallimark";
+    box.text = notice;
+    box.icon = platform::MsgIcon::Warning;
+    box.buttons = platform::MsgButtons::Ok;
+    platform::ShowMessage(box);
+}
+
 void ShowPrintFailed() {
     platform::MessageRequest box;
     box.title = "Tallimark Print Error";
@@ -129,6 +161,7 @@ int ChooseAndHandOver(TPrinterSetupDialog &dialog, Calibration calibration,
         if (queue && handed.result == HandOver::Done) *queue = QueueName(name);
     }
     if (handed.result == HandOver::NameTooLong) RefuseName(handed.what, handed.name, handed.limit);
+    if (handed.result == HandOver::Unknown) ShowHandOverFailed(printer->printerName().toStdString(), handed);
     return handed.result == HandOver::Done ? 0 : 1;
 }
 
@@ -143,7 +176,10 @@ void PrintRuler(TPrinterSetupDialog &dialog) {
     // No, or the box closed: not printed, and nothing said about it.
     if (!PrintableOrAccepted(QueueClippingQuestion(handed))) return;
 
-    if (g_zln->ExecImmediate(g_config->PrintCommand) == 0) ShowPrintFailed();
+    if (g_zln->ExecImmediate(g_config->PrintCommand) == 0)
+        ShowPrintFailed();
+    else
+        ShowNotice(handed.notice);
 }
 
 bool PrintTestSheet(TPrinterSetupDialog &dialog, std::string &queue) {
@@ -218,7 +254,7 @@ HandOver HandQueueToEngine(const std::string &queue, Calibration calibration, in
     PrinterDefaults defaults;
     HandOver unknown;
     unknown.result = HandOver::Unknown;
-    if (!ReadPrinterDefaults(queue, defaults, &unknown.reason)) return unknown;
+    if (!ReadPrinterDefaults(queue, defaults, &unknown.reason, &unknown.trouble)) return unknown;
     if (!CopyName(defaults.driver, driver)) return TooLong("printer driver name", defaults.driver, kNameBufferSize - 1);
     if (!CopyName(defaults.port, port)) return TooLong("printer port name", defaults.port, kNameBufferSize - 1);
     ZLNDEVMODE devmode = defaults.devmode;
@@ -253,6 +289,10 @@ HandOver HandQueueToEngine(const std::string &queue, Calibration calibration, in
         if (onSheetPaper.known) margins = onSheetPaper;
     }
     ZLNSETPRINTER(driver, device, port, &devmode);
+    if (defaults.stopped)
+        handed.notice = name +
+                        " is stopped: " + (defaults.stateMessage.empty() ? "no reason given" : defaults.stateMessage) +
+                        "; the job waits in its queue";
     // The engine prints on that paper, or on the sheet's when the queue names none.
     handed.queuePaper = devmode.paperWidthMm > 0 && devmode.paperHeightMm > 0
                             ? PaperOnPrinter{devmode.paperName, devmode.paperWidthMm, devmode.paperHeightMm, margins}

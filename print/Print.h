@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/PrintServer.h"
 #include "print/PrintableArea.h"
 #include "settings/Paper.h"
 
@@ -17,10 +18,14 @@ namespace print {
 // How handing a print target to the engine went.
 struct HandOver {
     enum Result { Done, NameTooLong, Unknown } result = Done;
-    std::string what;       // NameTooLong: "printer name", "file name", ...
-    std::string name;       // the name that does not fit
-    std::size_t limit = 0;  // bytes it may have
-    std::string reason;     // Unknown: the print system's words, may be empty
+    std::string what;                                                 // NameTooLong: "printer name", "file name", ...
+    std::string name;                                                 // the name that does not fit
+    std::size_t limit = 0;                                            // bytes it may have
+    std::string reason;                                               // Unknown: the print system's words, may be empty
+    platform::ServerTrouble trouble = platform::ServerTrouble::None;  // Unknown: what went wrong
+    // Done on a queue that holds its jobs for now: "office is stopped: paper
+    // jam; the job waits in its queue". Empty otherwise.
+    std::string notice;
     // Done on a queue: the paper the job goes out on, and whether it is the
     // sheet's in place of the queue's own (whose margins may not fit it).
     std::optional<PaperOnPrinter> queuePaper;

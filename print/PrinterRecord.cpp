@@ -39,9 +39,12 @@ bool DevModePaperFromMedia(const std::string &media, ZLNDEVMODE &devmode) {
     return true;
 }
 
-bool ReadPrinterDefaults(const std::string &name, PrinterDefaults &out, std::string *error) {
+bool ReadPrinterDefaults(const std::string &name, PrinterDefaults &out, std::string *error,
+                         platform::ServerTrouble *trouble) {
     platform::PrinterFacts facts;
-    if (!platform::ReadPrinterFacts(name, facts, error)) return false;
+    if (!platform::ReadPrinterFacts(name, facts, error, trouble)) return false;
+    out.stopped = facts.stopped;
+    out.stateMessage = facts.stateMessage;
     out.driver = facts.driver;
     out.port = facts.port;
     out.devmode = DevModeFrom(facts);

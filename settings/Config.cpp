@@ -26,7 +26,14 @@ TConfig::TConfig() {
 
     const platform::IniFile ini = platform::SettingsFile();
     if (IniFileName.empty()) IniFileName = ini.FileName();
+    Load(ini);
 
+    static_assert(sizeof(ZLN_PRINT_COMMAND) <= sizeof(PrintCommand), "print command must fit its field");
+    std::strncpy(PrintCommand, ZLN_PRINT_COMMAND, sizeof(PrintCommand) - 1);
+    PrintCommand[sizeof(PrintCommand) - 1] = '\0';
+}
+
+void TConfig::Load(const platform::IniFile &ini) {
     PrinterWarning = Read(ini, settings::Option::PrinterWarning) == "1";
     LargeText = Read(ini, settings::Option::LargeText) == "1";
 
@@ -44,10 +51,6 @@ TConfig::TConfig() {
     Paper = settings::FromStored(paper == settings::KeyOf(settings::Option::Paper).defaultText
                                      ? std::nullopt
                                      : std::optional<std::string>(paper));
-
-    static_assert(sizeof(ZLN_PRINT_COMMAND) <= sizeof(PrintCommand), "print command must fit its field");
-    std::strncpy(PrintCommand, ZLN_PRINT_COMMAND, sizeof(PrintCommand) - 1);
-    PrintCommand[sizeof(PrintCommand) - 1] = '\0';
 }
 
 TConfig::~TConfig() {
@@ -57,30 +60,23 @@ TConfig::~TConfig() {
 void TConfig::Save(settings::Option option, int32_t value, const settings::KeyWriter &write) {
     platform::IniFile ini = platform::SettingsFile();
     const std::string key = settings::KeyOf(option).key;
-    auto store = [&](const std::string &text) {
+    std::string text;
+    switch (option) {
+    case settings::Option::PrinterWarning:
+    case settings::Option::LargeText: text = value ? "1" : "0"; break;
+    case settings::Option::ImperialRulerOutput: text = std::to_string(value); break;
+    case settings::Option::Paper: text = settings::Facts(settings::PaperFrom(value)).key; break;
+    }
+    // Whether it was written or not, every option then reads as the file
+    // holds it, including what another instance saved meanwhile.
+    try {
         if (write)
             write(ini, key, text);
         else
             ini.WriteString(settings::kSection, key, text);
-    };
-    switch (option) {
-    case settings::Option::PrinterWarning:
-        store(value ? "1" : "0");
-        PrinterWarning = value != 0;
-        break;
-    case settings::Option::LargeText:
-        store(value ? "1" : "0");
-        LargeText = value != 0;
-        break;
-    case settings::Option::ImperialRulerOutput:
-        ImperialRulerOutput = value;
-        store(std::to_string(value));
-        break;
-    case settings::Option::Paper: {
-        const settings::PaperSize paper = settings::PaperFrom(value);
-        store(settings::Facts(paper).key);
-        Paper = paper;
-        break;
+    } catch (...) {
+        Load(ini);
+        throw;
     }
-    }
+    Load(ini);
 }

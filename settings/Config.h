@@ -49,10 +49,11 @@ public:
     TConfig(const TConfig &) = delete;
     TConfig &operator=(const TConfig &) = delete;
 
-    // Saves one option at once, into the settings file and this object
-    // (booleans as 0 and 1). A refused write throws platform::IniWriteError;
-    // the field then keeps its old value, except the caption wording, which
-    // is set before its write.
+    // Saves one option at once into the settings file (booleans as 0 and 1),
+    // changing only its key, then reads every option back, so this object
+    // holds what the file holds: the saved option, and the others as another
+    // instance may have saved them meanwhile. A refused write throws
+    // platform::IniWriteError after the same reading back.
     void Save(settings::Option option, int32_t value, const settings::KeyWriter &write = {});
 
     std::string IniFileName;
@@ -62,6 +63,9 @@ public:
     int32_t ImperialRulerOutput = 1;
     // The paper new rulers are laid on (Save takes it as its PaperSize number).
     settings::PaperSize Paper = settings::PaperSize::A4;
+
+private:
+    void Load(const platform::IniFile &ini);
 };
 
 extern TConfig *g_config;

@@ -151,6 +151,8 @@ void TfrmOptions::FormShow() {
     // A wording no item shows selects the first item.
     RgpImperialOutput.SetItemIndex(imperial >= 0 && imperial <= 3 ? imperial : 0);
     RgpPaper.SetItemIndex(static_cast<int>(g_config ? g_config->Paper : settings::LocaleDefault()));
+    shown_ = {RgpPrinterWarning.ItemIndex(), RgpLargeText.ItemIndex(), RgpImperialOutput.ItemIndex(),
+              RgpPaper.ItemIndex()};
 }
 
 void TfrmOptions::WriteOption(platform::IniFile &ini, const std::string &key, const std::string &value) {
@@ -162,17 +164,27 @@ void TfrmOptions::BtnOKClick() {
     const settings::KeyWriter write = [this](platform::IniFile &ini, const std::string &key, const std::string &value) {
         WriteOption(ini, key, value);
     };
+    // Only what the user changed here is saved: another instance may have
+    // saved the other options meanwhile, and they stay as it saved them.
+    const auto changed = [this](settings::Option option, const TRadioGroup &group) {
+        return group.ItemIndex() != shown_[static_cast<std::size_t>(option)];
+    };
     try {
         // No selection counts as item 0, the option switched on.
-        g_config->Save(settings::Option::PrinterWarning, RgpPrinterWarning.ItemIndex() != 1, write);
-        g_config->Save(settings::Option::LargeText, RgpLargeText.ItemIndex() != 1, write);
+        if (changed(settings::Option::PrinterWarning, RgpPrinterWarning))
+            g_config->Save(settings::Option::PrinterWarning, RgpPrinterWarning.ItemIndex() != 1, write);
+        if (changed(settings::Option::LargeText, RgpLargeText))
+            g_config->Save(settings::Option::LargeText, RgpLargeText.ItemIndex() != 1, write);
         // No selection stores the settings file's default rather than an
         // index no caption wording knows.
-        const auto wording = settings::CaptionWordingFrom(RgpImperialOutput.ItemIndex());
-        g_config->Save(settings::Option::ImperialRulerOutput, static_cast<int32_t>(wording), write);
+        if (changed(settings::Option::ImperialRulerOutput, RgpImperialOutput)) {
+            const auto wording = settings::CaptionWordingFrom(RgpImperialOutput.ItemIndex());
+            g_config->Save(settings::Option::ImperialRulerOutput, static_cast<int32_t>(wording), write);
+        }
         // No selection keeps the paper held.
         const int paper = RgpPaper.ItemIndex();
-        g_config->Save(settings::Option::Paper, paper >= 0 ? paper : static_cast<int32_t>(g_config->Paper), write);
+        if (paper >= 0 && changed(settings::Option::Paper, RgpPaper))
+            g_config->Save(settings::Option::Paper, paper, write);
     } catch (const std::exception &error) {
         // A refused write ends the handler at that step; the dialog still
         // closes with OK.

@@ -1,10 +1,11 @@
 // The Options dialog: printing reminder, crowded numbers, the wording of
 // imperial scale captions and the paper, loaded from the settings object when
-// shown and written to the settings file and the settings object on OK.
+// shown; on OK the options the user changed are saved.
 #pragma once
 
 #include <QDialog>
 #include <QList>
+#include <array>
 #include <string>
 
 class QButtonGroup;
@@ -57,6 +58,9 @@ protected:
 
 private:
     Ui::TfrmOptions *ui;
+    // The item each group showed when the dialog opened, in settings::Option
+    // order; -2 before it ever showed (every option then counts as changed).
+    std::array<int, 4> shown_{-2, -2, -2, -2};
 };
 
 extern TfrmOptions *frmOptions;

@@ -10,6 +10,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <signal.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -34,10 +36,11 @@ struct Result {
     std::string out, err;
 };
 
-// As a shell on a machine with no display runs it.
-Result Tallimark(const QStringList &args) {
+// As a shell on a machine with no display runs it, with extra in its environment.
+Result Tallimark(const QStringList &args, const std::vector<std::pair<QString, QString>> &extra = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto &[name, value] : extra) env.insert(name, value);
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -175,5 +178,65 @@ TEST_F(CommandLinePrint, ClippedSheetNeedsForce) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(JobCount(queue), before + 2);
 }
+
+// The print server stopped (hung), gone, or holding a queue's jobs: each
+// command says what happened in one line, within the time allowed.
+enum class Server { Stopped, Gone, QueueStopped };
+
+struct ServerCase {
+    const char *name;
+    Server server;
+    bool list;  // --list-printers, else --print on queue
+    const char *queue;
+    int status;
+    const char *err;  // %q stands for the queue
+    const char *out;
+};
+
+class CommandLineServer : public CommandLinePrint, public ::testing::WithParamInterface<ServerCase> {
+protected:
+    void TearDown() override {
+        if (stopped_) ::kill(stopped_, SIGCONT);
+    }
+    pid_t stopped_ = 0;
+};
+
+TEST_P(CommandLineServer, SaysWhatHappened) {
+    const ServerCase &c = GetParam();
+    const std::string pid = Env("TALLIMARK_TEST_CUPSD_PID");
+    if (pid.empty()) GTEST_SKIP() << "needs the print server's process id from cups_e2e.sh";
+    const std::string queue = Env(c.queue);
+    std::vector<std::pair<QString, QString>> env = {{"TALLIMARK_PRINT_SERVER_TIMEOUT_MS", "1500"}};
+    if (c.server == Server::Gone) env.emplace_back("CUPS_SERVER", "/tmp/tallimark-no-print-server/cups.sock");
+    if (c.server == Server::Stopped) {
+        stopped_ = static_cast<pid_t>(std::stol(pid));
+        ASSERT_EQ(::kill(stopped_, SIGSTOP), 0);
+    }
+    const QStringList args =
+        c.list ? QStringList{"--list-printers"}
+               : QStringList{"--dimension", "100", "--actual", "1", "--print", QString::fromStdString(queue)};
+    const Result r = Tallimark(args, env);
+    std::string err = c.err, out = c.out;
+    for (std::string *text : {&err, &out})
+        if (const auto at = text->find("%q"); at != std::string::npos) text->replace(at, 2, queue);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(r.err, err);
+    EXPECT_EQ(r.out, out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineServer,
+    ::testing::Values(ServerCase{"list_server_stopped", Server::Stopped, true, "", 1,
+                                 "tallimark: the print server did not answer within 1500 ms\n", ""},
+                      ServerCase{"print_server_stopped", Server::Stopped, false, "TALLIMARK_TEST_PDF_QUEUE", 1,
+                                 "tallimark: the print server did not answer within 1500 ms\n", ""},
+                      ServerCase{"list_server_gone", Server::Gone, true, "", 1,
+                                 "tallimark: cannot reach the print server (No such file or directory)\n", ""},
+                      ServerCase{"print_server_gone", Server::Gone, false, "TALLIMARK_TEST_PDF_QUEUE", 1,
+                                 "tallimark: cannot reach the print server (No such file or directory)\n", ""},
+                      ServerCase{"print_queue_stopped", Server::QueueStopped, false, "TALLIMARK_TEST_STOPPED_QUEUE", 0,
+                                 "tallimark: %q is stopped: paper jam test; the job waits in its queue\n",
+                                 "tallimark: printed on %q: metric ruler, scale 1:100\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,9 @@
 // (queue names of every shape, a decimal-comma locale), the correction line.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -198,6 +201,34 @@ TEST_F(Store, RoundTripOfQueuesOfEveryShape) {
     EXPECT_FALSE(print::LoadCalibration(Ini(), "Büro Drucker 2. Stock", read));
     EXPECT_TRUE(print::LoadCalibration(Ini(), "office-laser", read));
     EXPECT_TRUE(print::LoadCalibration(Ini(), "a=b;c", read));
+}
+
+// Two calibration dialogs saving at the same moment, over and over, in two
+// programs: each keeps its queue's factors, and removing one takes only it.
+TEST_F(Store, CalibrationsSavedAtOnceByTwoProgramsAllSurvive) {
+    dir_.Write("TALLIMARK.INI", "[Options]\nPaper=Letter\n");
+    constexpr int kRounds = 60;
+    auto saver = [this](const char *prefix) {
+        for (int i = 0; i < kRounds; ++i)
+            print::SaveCalibration(Ini(), prefix + std::to_string(i), {1.0 + i / 10000.0, 0.99});
+        std::_Exit(0);
+    };
+    const pid_t a = ::fork();
+    if (a == 0) saver("left-");
+    const pid_t b = ::fork();
+    if (b == 0) saver("right-");
+    ::waitpid(a, nullptr, 0);
+    ::waitpid(b, nullptr, 0);
+    int lost = 0;
+    for (const char *prefix : {"left-", "right-"}) {
+        for (int i = 0; i < kRounds; ++i) {
+            CalibrationFactors read;
+            lost += !print::LoadCalibration(Ini(), prefix + std::to_string(i), read) ||
+                    read != CalibrationFactors{1.0 + i / 10000.0, 0.99};
+        }
+    }
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(platform::IniFile(Ini()).ReadString("Options", "Paper", "?"), "Letter");
 }
 
 TEST_F(Store, QueueWithoutCalibrationAndHandEditedValues) {

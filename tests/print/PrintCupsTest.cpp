@@ -3,6 +3,8 @@
 // mode the engine gets is the queue's stored default, never the dialog's.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <QApplication>
 #include <QPrinter>
 #include <cstdlib>
@@ -269,5 +271,85 @@ TEST_F(PrintToQueue, UnknownPrinterIsReportedAsSuch) {
     EXPECT_NE(error.find("tallimark-no-such-queue"), std::string::npos);
     EXPECT_TRUE(print::ReadPrinterDefaults(Env("TALLIMARK_TEST_LETTER_QUEUE"), defaults, &error));
 }
+
+// The print server's troubles met while the print dialog is open, in the
+// window's print flow: what the user is told, and that nothing is printed
+// (or, for a stopped queue, that the job went to wait in it).
+enum class Trouble { QueueRemoved, ServerStopped, ServerGone, QueueStopped };
+
+struct TroubleCase {
+    const char *name;
+    Trouble trouble;
+    const char *queue;  // "" : the PDF queue of the server
+    const char *title;
+    const char *text;  // the box's text; %q stands for the queue
+    bool printed;
+};
+
+class ServerTrouble : public PrintToQueue, public ::testing::WithParamInterface<TroubleCase> {
+protected:
+    void TearDown() override {
+        // The server carries on whatever happened, for the tests after this one.
+        if (stopped_) ::kill(stopped_, SIGCONT);
+        if (!server_.empty()) ::setenv("CUPS_SERVER", server_.c_str(), 1);
+        ::unsetenv("TALLIMARK_PRINT_SERVER_TIMEOUT_MS");
+        PrintToQueue::TearDown();
+    }
+    pid_t stopped_ = 0;
+    std::string server_;
+};
+
+TEST_P(ServerTrouble, SaidInAPrintErrorBox) {
+    const TroubleCase &c = GetParam();
+    const std::string pid = Env("TALLIMARK_TEST_CUPSD_PID");
+    if (pid.empty()) GTEST_SKIP() << "needs the print server's process id from cups_e2e.sh";
+    ::setenv("TALLIMARK_PRINT_SERVER_TIMEOUT_MS", "1000", 1);
+    std::string queue = *c.queue ? c.queue : Env("TALLIMARK_TEST_PDF_QUEUE");
+    if (c.trouble == Trouble::QueueRemoved) {
+        queue = "tallimark_vanishing";
+        ASSERT_EQ(std::system("lpadmin -p tallimark_vanishing -E -v file:///dev/null >/dev/null 2>&1"), 0);
+    }
+    dialog_.choices.push_back({DialogChoice::Queue, queue});
+    dialog_.alsoSet = [&](QPrinter &) {
+        switch (c.trouble) {
+        case Trouble::QueueRemoved: ASSERT_EQ(std::system("lpadmin -x tallimark_vanishing"), 0); break;
+        case Trouble::ServerStopped:
+            stopped_ = static_cast<pid_t>(std::stol(pid));
+            ASSERT_EQ(::kill(stopped_, SIGSTOP), 0);
+            break;
+        case Trouble::ServerGone:
+            server_ = Env("CUPS_SERVER");
+            ::setenv("CUPS_SERVER", "/tmp/tallimark-no-print-server/cups.sock", 1);
+            break;
+        case Trouble::QueueStopped: break;
+        }
+    };
+    flow_->PrintRulerClick();
+
+    std::string text = c.text;
+    if (const auto at = text.find("%q"); at != std::string::npos) text.replace(at, 2, queue);
+    ASSERT_EQ(boxes_.shown.size(), 1u);
+    EXPECT_EQ(boxes_.shown[0].title, c.title);
+    EXPECT_EQ(boxes_.shown[0].text, text);
+    EXPECT_EQ(SetPrinterCall() != nullptr, c.printed);
+    EXPECT_EQ(!fakezln::Immediate().empty(), c.printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ServerTrouble,
+    ::testing::Values(TroubleCase{"queue_removed", Trouble::QueueRemoved, "", "Tallimark Print Error",
+                                  "The printer %q is no longer there.\nNothing was printed.", false},
+                      TroubleCase{"server_stopped", Trouble::ServerStopped, "", "Tallimark Print Error",
+                                  "The print server stopped answering (the print server did not answer within 1 s).\n"
+                                  "Nothing was printed.",
+                                  false},
+                      TroubleCase{
+                          "server_gone", Trouble::ServerGone, "", "Tallimark Print Error",
+                          "The print server is gone: cannot reach the print server (No such file or directory).\n"
+                          "Nothing was printed.",
+                          false},
+                      TroubleCase{"queue_stopped", Trouble::QueueStopped, "tallimark_stopped", "Tallimark",
+                                  "%q is stopped: paper jam test; the job waits in its queue", true}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

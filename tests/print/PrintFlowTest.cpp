@@ -213,7 +213,7 @@ TEST_F(PrintFlow, PdfFileIsHandedToTheEngineAsItsTarget) {
 TEST_F(PrintFlow, SetUpPrinterResults) {
     dialog_.choices.push_back({DialogChoice::Cancel, ""});
     EXPECT_EQ(flow_->SetUpPrinter(), 1);
-    // A printer the print system does not know cannot be opened: silently no print.
+    // A printer the toolkit does not know leaves no name to hand over: no print.
     dialog_.choices.push_back({DialogChoice::Queue, "tallimark-no-such-printer"});
     EXPECT_EQ(flow_->SetUpPrinter(), 1);
     EXPECT_EQ(fakezln::Count("SETPRINTER"), 0);

@@ -107,6 +107,9 @@ add_queue tallimark_letter -o PageSize=Letter -o orientation-requested-default=4
 add_queue tallimark_a3 -o PageSize=A3
 add_queue tallimark_reject
 cupsreject -r "closed for the test" tallimark_reject
+# Takes jobs but holds them, as a printer with a paper jam.
+add_queue tallimark_stopped
+cupsdisable -r "paper jam test" tallimark_stopped
 # Open and taking jobs, but not from the user who runs the tests: the server refuses the job itself.
 add_queue tallimark_denied
 LONG_QUEUE=tallimark_$(printf 'q%.0s' $(seq 1 100))
@@ -164,6 +167,9 @@ export TALLIMARK_TEST_A3_QUEUE=tallimark_a3
 export TALLIMARK_TEST_LONG_QUEUE="$LONG_QUEUE"
 export TALLIMARK_TEST_PDF_QUEUE=tallimark_pdf
 export TALLIMARK_TEST_REJECT_QUEUE=tallimark_reject
+export TALLIMARK_TEST_STOPPED_QUEUE=tallimark_stopped
+# The tests stop and continue the server by this id to see a hung one.
+export TALLIMARK_TEST_CUPSD_PID=$CUPSD_PID
 export TALLIMARK_TEST_DENIED_QUEUE=tallimark_denied
 export TALLIMARK_TEST_PDF_DIRS="$pdf_dirs"
 export TALLIMARK_TEST_OUTPUT="$OUT"

@@ -1,9 +1,12 @@
 // The settings object: defaults, each key's readings, replacement.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <zepline/zepline.h>
 
@@ -140,3 +143,57 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveCase{settings::Option::Paper, 3, "Paper", "A3"}));
 
 }  // namespace
+
+// After a save, failed or not, the settings object holds what the file holds:
+// the option saved (or not), and what another instance saved meanwhile.
+struct AfterSaveCase {
+    const char *name;
+    bool readOnly;            // the save fails
+    settings::Option option;  // saved here
+    int32_t value;
+    const char *otherKey;  // saved by another instance after this one started
+    const char *otherValue;
+    int32_t expected[4];  // PrinterWarning, LargeText, ImperialRulerOutput, Paper
+};
+
+class AfterSave : public ConfigTest, public ::testing::WithParamInterface<AfterSaveCase> {};
+
+TEST_P(AfterSave, ObjectHoldsWhatTheFileHolds) {
+    const AfterSaveCase &c = GetParam();
+    WriteIni("[Options]\nPrinterWarning=1\nLargeText=1\nImperialRulerOutput=1\nPaper=A4\n");
+    new TConfig;
+    platform::IniFile(path).WriteString("Options", c.otherKey, c.otherValue);
+    if (c.readOnly) {
+        ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    }
+    bool failed = false;
+    try {
+        g_config->Save(c.option, c.value);
+    } catch (const platform::IniWriteError &) {
+        failed = true;
+    }
+    ::chmod(path.c_str(), 0644);
+    // A read-only file is refused even to root, who could write it.
+    EXPECT_EQ(failed, c.readOnly);
+    const int32_t held[] = {g_config->PrinterWarning, g_config->LargeText, g_config->ImperialRulerOutput,
+                            static_cast<int32_t>(g_config->Paper)};
+    EXPECT_EQ(std::vector<int32_t>(held, held + 4), std::vector<int32_t>(c.expected, c.expected + 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AfterSave,
+    ::testing::Values(
+        AfterSaveCase{
+            "saved_takes_the_others_paper", false, settings::Option::LargeText, 0, "Paper", "Letter", {1, 0, 1, 1}},
+        AfterSaveCase{
+            "saved_takes_the_others_reminder", false, settings::Option::Paper, 3, "PrinterWarning", "0", {0, 1, 1, 3}},
+        AfterSaveCase{"failed_wording_stays_as_in_the_file",
+                      true,
+                      settings::Option::ImperialRulerOutput,
+                      3,
+                      "LargeText",
+                      "0",
+                      {1, 0, 1, 0}},
+        AfterSaveCase{
+            "failed_paper_stays_as_in_the_file", true, settings::Option::Paper, 2, "Paper", "A3", {1, 1, 1, 3}}),
+    [](const auto &info) { return std::string(info.param.name); });

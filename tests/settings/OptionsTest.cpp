@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
@@ -63,6 +64,13 @@ protected:
         ASSERT_NE(b, nullptr) << button;
         b->click();
     }
+    // An option as the settings object holds it, in the file's form.
+    static std::string Memory(const std::string &key) {
+        if (key == "PrinterWarning") return g_config->PrinterWarning ? "1" : "0";
+        if (key == "LargeText") return g_config->LargeText ? "1" : "0";
+        if (key == "ImperialRulerOutput") return std::to_string(g_config->ImperialRulerOutput);
+        return settings::Facts(g_config->Paper).key;
+    }
     void SetConfig(bool printerWarning, bool largeText, int imperial) {
         g_config->PrinterWarning = printerWarning;
         g_config->LargeText = largeText;
@@ -74,7 +82,7 @@ protected:
     std::vector<platform::MessageRequest> messages_;
 };
 
-TEST_F(OptionsTest, ConfirmingUnchangedWritesAllThreeKeysIntoMissingOrEmptyFile) {
+TEST_F(OptionsTest, ConfirmingUnchangedWritesNothing) {
     for (bool fileExists : {false, true}) {
         SCOPED_TRACE(fileExists ? "empty file" : "no file");
         std::remove(path_.c_str());
@@ -85,16 +93,48 @@ TEST_F(OptionsTest, ConfirmingUnchangedWritesAllThreeKeysIntoMissingOrEmptyFile)
         // The modal way the main window opens it.
         QTimer::singleShot(0, &dialog, [&] { Click(dialog, "BtnOK"); });
         EXPECT_EQ(dialog.exec(), QDialog::Accepted);
-        EXPECT_EQ(Key("PrinterWarning"), "0");
-        EXPECT_EQ(Key("LargeText"), "1");
-        EXPECT_EQ(Key("ImperialRulerOutput"), "2");
-        EXPECT_EQ(Key("Paper"), "Legal");
+        EXPECT_EQ(std::filesystem::exists(path_), fileExists);
+        EXPECT_EQ(ReadFile(path_), "");
         EXPECT_TRUE(messages_.empty());
+    }
+}
+
+// Two instances open at once: what the other saved while this dialog was
+// open survives this OK, and this instance takes it on.
+TEST_F(OptionsTest, OkKeepsWhatAnotherInstanceSavedMeanwhile) {
+    const struct {
+        const char *name;
+        const char *otherKey;  // saved by the other instance
+        const char *otherValue;
+        void (*change)(TfrmOptions &);  // what the user changes here
+        const char *ownKey;
+        const char *ownValue;
+    } cases[] = {
+        {"paper_kept", "Paper", "Letter", [](TfrmOptions &d) { d.RgpLargeText.SetItemIndex(1); }, "LargeText", "0"},
+        {"reminder_kept", "PrinterWarning", "0", [](TfrmOptions &d) { d.RgpPaper.SetItemIndex(3); }, "Paper", "A3"},
+        {"wording_kept", "ImperialRulerOutput", "3", [](TfrmOptions &d) { d.RgpPrinterWarning.SetItemIndex(1); },
+         "PrinterWarning", "0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(path_, "[Options]\nPrinterWarning=1\nLargeText=1\nImperialRulerOutput=1\nPaper=A4\n");
+        config_ = new TConfig;
+        TfrmOptions dialog;
+        dialog.show();
+        platform::IniFile(path_).WriteString("Options", c.otherKey, c.otherValue);
+        c.change(dialog);
+        Click(dialog, "BtnOK");
+        EXPECT_EQ(Key(c.otherKey), c.otherValue);
+        EXPECT_EQ(Key(c.ownKey), c.ownValue);
+        // This instance now holds what the file holds.
+        EXPECT_EQ(Memory(c.otherKey), c.otherValue);
+        EXPECT_EQ(Memory(c.ownKey), c.ownValue);
     }
 }
 
 TEST_F(OptionsTest, OtherKeysAndSectionsOfTheFileSurvive) {
     WriteFile(path_, "[Window]\nLeft=10\n[Options]\nLargeText=0\nExtra=x\n");
+    config_ = new TConfig;
     TfrmOptions dialog;
     dialog.show();
     dialog.RgpLargeText.SetItemIndex(0);
@@ -263,8 +303,8 @@ TEST_F(OptionsTest, AFailedWriteStopsThereAndKeepsTheStepsBeforeIt) {
     const FailCase cases[] = {
         {"PrinterWarning", "<missing>", "<missing>", true, true, 1},
         {"LargeText", "0", "<missing>", false, true, 1},
-        // The wording is set in memory before its write.
-        {"ImperialRulerOutput", "0", "0", false, false, 3},
+        // The settings object holds what the file holds: the wording not written stays.
+        {"ImperialRulerOutput", "0", "0", false, false, 1},
     };
     for (const FailCase &c : cases) {
         SCOPED_TRACE(c.failKey);
@@ -303,8 +343,8 @@ TEST_F(OptionsTest, PaperIsShownAndStoredByOk) {
         {PaperSize::Letter, 2, "Legal", PaperSize::Legal},
         {PaperSize::Legal, 3, "A3", PaperSize::A3},
         {PaperSize::A3, 0, "A4", PaperSize::A4},
-        // Nothing selected keeps the paper held.
-        {PaperSize::Legal, -1, "Legal", PaperSize::Legal},
+        // Nothing selected keeps the paper held and writes nothing.
+        {PaperSize::Legal, -1, "<missing>", PaperSize::Legal},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.key);
@@ -318,6 +358,7 @@ TEST_F(OptionsTest, PaperIsShownAndStoredByOk) {
         EXPECT_EQ(Key("Paper"), c.key);
         EXPECT_EQ(g_config->Paper, c.after);
         // The next start reads what was written (the new object replaces the old).
+        if (c.chosen < 0) continue;
         config_ = new TConfig;
         EXPECT_EQ(g_config->Paper, c.after);
     }
@@ -498,6 +539,7 @@ TEST_P(OptionsKeys, ConfirmOrCancelFromTheKeyboard) {
     for (const char *focus : {"RgpPrinterWarning_1", "RgpImperialOutput_3", "RgpLargeText_0"}) {
         SCOPED_TRACE(focus);
         std::remove(path_.c_str());
+        config_ = new TConfig;  // the settings of no file, as a start without one
         TfrmOptions dialog;
         QTimer::singleShot(0, &dialog, [&] {
             dialog.RgpPrinterWarning.SetItemIndex(1);

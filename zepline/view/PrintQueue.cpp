@@ -3,10 +3,27 @@
 #include <cups/cups.h>
 #include <cups/pwg.h>
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
+#include <QThread>
 
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace zepline::view {
 
@@ -19,12 +36,90 @@ std::string CupsReason() {
     return ippErrorString(cupsLastError());
 }
 
-// The client library reports a queue as missing when it could not ask at all.
-bool ServerAnswers() {
-    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
-    if (!http) return false;
-    httpClose(http);
-    return true;
+// How long one exchange with the print server may take: 10 s, or what the
+// host program sets in TALLIMARK_PRINT_SERVER_TIMEOUT_MS.
+std::chrono::milliseconds ServerTimeout() {
+    if (const char *text = std::getenv("TALLIMARK_PRINT_SERVER_TIMEOUT_MS")) {
+        char *end = nullptr;
+        const long ms = std::strtol(text, &end, 10);
+        if (end != text && *end == '\0' && ms > 0 && ms <= 600000) return std::chrono::milliseconds(ms);
+    }
+    return std::chrono::seconds(10);
+}
+
+std::string NoAnswer() {
+    const auto ms = ServerTimeout().count();
+    return "the print server did not answer within " +
+           (ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms");
+}
+
+// Runs request on a thread of its own, which must own what it touches, and
+// waits for it at most ServerTimeout(); on the thread of Qt's event loop the
+// window keeps painting meanwhile (input waits). False when it did not end in time.
+bool RunBounded(const std::function<void()> &request) {
+    struct Pending {
+        std::mutex mutex;
+        std::condition_variable ended;
+        bool done = false;
+    };
+    auto pending = std::make_shared<Pending>();
+    std::thread([pending, request] {
+        request();
+        const std::lock_guard<std::mutex> hold(pending->mutex);
+        pending->done = true;
+        pending->ended.notify_all();
+    }).detach();
+    const auto until = std::chrono::steady_clock::now() + ServerTimeout();
+    QCoreApplication *app = QCoreApplication::instance();
+    const bool eventThread = app && QThread::currentThread() == app->thread();
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> hold(pending->mutex);
+            if (pending->ended.wait_for(hold, std::chrono::milliseconds(10), [&] { return pending->done; }))
+                return true;
+        }
+        if (std::chrono::steady_clock::now() >= until) return false;
+        if (eventThread) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+// "cannot reach the print server (No such file or directory)", or empty
+// when it takes a connection.
+std::string Unreachable() {
+    // The system's reason, which the client library's own connect loses on
+    // its way out: asked of the server's socket or addresses directly.
+    const char *server = cupsServer();
+    const int timeout = static_cast<int>(ServerTimeout().count());
+    int why = 0;
+    if (server && server[0] == '/') {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, server, sizeof address.sun_path - 1);
+        if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) why = errno;
+        if (fd >= 0) ::close(fd);
+    } else {
+        char port[16];
+        std::snprintf(port, sizeof port, "%d", ippPort());
+        http_addrlist_t *addresses = httpAddrGetList(server, AF_UNSPEC, port);
+        why = addresses ? 0 : EHOSTUNREACH;
+        for (http_addrlist_t *a = addresses; a; a = a->next) {
+            const int fd = ::socket(a->addr.addr.sa_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (fd < 0) {
+                why = errno;
+                continue;
+            }
+            const timeval bound{timeout / 1000, (timeout % 1000) * 1000};
+            ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
+            const bool connected = ::connect(fd, &a->addr.addr, static_cast<socklen_t>(httpAddrLength(&a->addr))) == 0;
+            why = connected ? 0 : errno;
+            ::close(fd);
+            if (connected) break;
+        }
+        httpAddrFreeList(addresses);
+    }
+    if (why == 0) return {};
+    return std::string("cannot reach the print server (") + std::strerror(why) + ")";
 }
 
 // "queue" or "queue/instance": jobs go to the queue, the instance only
@@ -83,7 +178,9 @@ std::vector<std::pair<std::string, std::string>> JobOptionList(const JobSettings
     return options;
 }
 
-bool CheckQueue(const std::string &device, std::string &message) {
+namespace {
+
+bool CheckQueueNow(const std::string &device, std::string &message) {
     const QueueName name = SplitQueue(device);
     // An empty name would mean the server's default queue: never a silent stand-in.
     cups_dest_t *dest = name.queue.empty() ? nullptr
@@ -91,12 +188,14 @@ bool CheckQueue(const std::string &device, std::string &message) {
                                                               name.instance.empty() ? nullptr : name.instance.c_str());
     if (!dest) {
         message = "Printer \"" + device + "\" not found";
-        const ipp_status_t status = cupsLastError();
         if (name.queue.empty()) return false;
-        if (status > IPP_STATUS_OK_CONFLICTING && status != IPP_STATUS_ERROR_NOT_FOUND)
-            message += ": " + CupsReason();
-        else if (!ServerAnswers())
-            message += std::string(": the print server ") + cupsServer() + " cannot be reached";
+        // The client library reports a queue as missing when it could not ask at all.
+        if (const std::string unreachable = Unreachable(); !unreachable.empty()) {
+            message = "Printer \"" + device + "\": " + unreachable;
+            return false;
+        }
+        const ipp_status_t status = cupsLastError();
+        if (status > IPP_STATUS_OK_CONFLICTING && status != IPP_STATUS_ERROR_NOT_FOUND) message += ": " + CupsReason();
         return false;
     }
     const char *accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
@@ -109,8 +208,26 @@ bool CheckQueue(const std::string &device, std::string &message) {
     return true;
 }
 
+}  // namespace
+
+bool CheckQueue(const std::string &device, std::string &message) {
+    struct Answer {
+        bool ok = false;
+        std::string message;
+    };
+    auto answer = std::make_shared<Answer>();
+    if (!RunBounded([answer, device] { answer->ok = CheckQueueNow(device, answer->message); })) {
+        message = "Printer \"" + device + "\": " + NoAnswer();
+        return false;
+    }
+    message = answer->message;
+    return answer->ok;
+}
+
+namespace {
+
 // A job the server took only in part is cancelled.
-bool SubmitPdf(const std::string &device, const QString &pdf, const JobSettings &job, std::string &message) {
+bool SubmitPdfNow(const std::string &device, const QString &pdf, const JobSettings &job, std::string &message) {
     const std::string queue = SplitQueue(device).queue;
     const std::string refused = "Printer \"" + device + "\" refused the job: ";
     QFile file(pdf);
@@ -155,6 +272,22 @@ bool SubmitPdf(const std::string &device, const QString &pdf, const JobSettings 
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool SubmitPdf(const std::string &device, const QString &pdf, const JobSettings &job, std::string &message) {
+    struct Answer {
+        bool ok = false;
+        std::string message;
+    };
+    auto answer = std::make_shared<Answer>();
+    if (!RunBounded([answer, device, pdf, job] { answer->ok = SubmitPdfNow(device, pdf, job, answer->message); })) {
+        message = "Printer \"" + device + "\": " + NoAnswer();
+        return false;
+    }
+    message = answer->message;
+    return answer->ok;
 }
 
 }  // namespace zepline::view
