@@ -331,6 +331,54 @@ TEST(MainWindowFirstShow, DrawsTheFirstRulerOnce) {
     platform::SetMessageHook({});
 }
 
+// The program's own start makes the main window and the entry dialog (which
+// draws the first ruler) at once, and the About box, the Manual and Options
+// only once the first frame is on screen, in that order.
+TEST(ProgramStart, RemainingWindowsComeAfterTheFirstFrame) {
+    fakezln::Reset();
+    platform::SetMessageHook([](const platform::MessageRequest &) { return platform::MsgResult::Ok; });
+    int afterFrame = 0;
+    std::unique_ptr<TfrmTallimarkMain> main(StartTallimarkWindows([&afterFrame] { ++afterFrame; }));
+    EXPECT_NE(frmScaleRuleEntry, nullptr);
+    EXPECT_EQ(AboutBox, nullptr);
+    EXPECT_EQ(frmManual, nullptr);
+    EXPECT_EQ(frmOptions, nullptr);
+    main->show();
+    for (int i = 0; i < 200 && !frmOptions; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(afterFrame, 1);
+    ASSERT_NE(frmOptions, nullptr);
+    ASSERT_NE(frmManual, nullptr);
+    ASSERT_NE(AboutBox, nullptr);
+    EXPECT_EQ(frmManual->parent(), main.get());
+    // Made in the order the program has always made them.
+    const QObjectList children = main->children();
+    EXPECT_LT(children.indexOf(AboutBox), children.indexOf(frmManual));
+    EXPECT_LT(children.indexOf(frmManual), children.indexOf(frmOptions));
+    main.reset();
+    ForgetWindows();
+    DropConnection();
+    platform::SetMessageHook({});
+}
+
+// Whatever opens one of the later windows before the first frame finds it.
+TEST(ProgramStart, AskingBeforeTheFirstFrameMakesThemOnce) {
+    fakezln::Reset();
+    std::unique_ptr<TfrmTallimarkMain> main(StartTallimarkWindows());
+    ASSERT_EQ(frmManual, nullptr);
+    CreateRemainingWindows();
+    TfrmManual *const manual = frmManual;
+    ASSERT_NE(manual, nullptr);
+    EXPECT_NE(AboutBox, nullptr);
+    EXPECT_NE(frmOptions, nullptr);
+    CreateRemainingWindows();
+    main->show();
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(frmManual, manual) << "made once";
+    main.reset();
+    ForgetWindows();
+    DropConnection();
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
