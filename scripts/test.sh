@@ -15,4 +15,4 @@ stage "fuzz: configure and build" sh -c 'cmake --preset fuzz >/dev/null && cmake
 stage "fuzz: run" ctest --preset fuzz
 
 # Last, so that a format slip never hides a build or test result.
-stage "format of the newest commit's files" bash scripts/check-format.sh
+stage "format of every C++ file" bash scripts/check-format.sh
