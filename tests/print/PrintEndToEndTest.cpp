@@ -542,12 +542,18 @@ JobInfo NewestJob(const std::string &queue) {
 }
 
 // What the server's PDF filter says it did to the page's size for a job.
+// The server may write its filters' lines to the log after the job is
+// already reported done: wait for the line a while (bounded) before saying
+// it is not there.
 std::string ScalingMode(int job) {
-    const std::string log = printtest::ReadFile(Env("TALLIMARK_TEST_SERVER_LOG"));
     const std::string tag = "[Job " + std::to_string(job) + "] pdftopdf: Print scaling mode: ";
-    const std::size_t at = log.rfind(tag);
-    if (at == std::string::npos) return "(not in the server's log)";
-    return log.substr(at + tag.size(), log.find('\n', at) - at - tag.size());
+    for (int i = 0; i < 100; ++i) {
+        const std::string log = printtest::ReadFile(Env("TALLIMARK_TEST_SERVER_LOG"));
+        const std::size_t at = log.rfind(tag);
+        if (at != std::string::npos) return log.substr(at + tag.size(), log.find('\n', at) - at - tag.size());
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return "(not in the server's log)";
 }
 
 // A queue on a real printer driver, set up by cups_e2e.sh as an office might
@@ -576,7 +582,8 @@ void ReadJob(const DriverCase &c, int before, printtest::PrintedPage &page) {
     ASSERT_NE(job.id, before) << "no job reached " << c.queue;
     ASSERT_EQ(job.state, IPP_JSTATE_COMPLETED) << "the driver could not print the job: see the server's log";
     EXPECT_EQ(job.title, "Tallimark");
-    EXPECT_EQ(ScalingMode(job.id).rfind("Do not scale", 0), 0u) << ScalingMode(job.id);
+    const std::string scaling = ScalingMode(job.id);
+    EXPECT_EQ(scaling.rfind("Do not scale", 0), 0u) << scaling;
 
     std::string error;
     const std::string printed = Env("TALLIMARK_TEST_DRIVER_OUT") + "/" + c.queue + ".out";

@@ -42,8 +42,11 @@ chmod 1777 "$WORK/driver-out"  # the server writes there as its own user
 # it listens only on its own socket in the private folder.
 cat >"$WORK/etc/cupsd.conf" <<CONF
 Listen $WORK/cups.sock
-# Debug: the tests read what the filters say they did to the page.
+# Debug: the tests read what the filters say they did to the page. Never
+# rotated: at this level a whole run writes more than the default 1 MB, and a
+# rotated log loses the lines of the jobs a test is reading.
 LogLevel debug
+MaxLogSize 0
 Browsing No
 WebInterface No
 IdleExitTimeout 0
