@@ -1,6 +1,5 @@
 // Program start: the application, its windows in order, the event loop.
 #include <QApplication>
-#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QHashFunctions>
 #include <QIcon>
@@ -48,6 +47,12 @@ bool Set(const char *name) {
 // Whether the platform the window would open on needs a display that is not
 // there. The toolkit would end the program with an abort (and a core file);
 // one line saying so is what a user can act on.
+// Whether the user's runtime folder (XDG_RUNTIME_DIR) holds the named entry,
+// where a desktop session keeps its display and bus sockets.
+bool InRuntimeFolder(const char *name) {
+    return Set("XDG_RUNTIME_DIR") && std::filesystem::exists(std::string(std::getenv("XDG_RUNTIME_DIR")) + "/" + name);
+}
+
 bool NoDisplayForTheWindow(int argc, char **argv) {
     std::string platforms;
     for (int i = 1; i < argc; ++i) {
@@ -57,9 +62,7 @@ bool NoDisplayForTheWindow(int argc, char **argv) {
     }
     if (platforms.empty() && Set("QT_QPA_PLATFORM")) platforms = std::getenv("QT_QPA_PLATFORM");
     if (platforms.empty()) platforms = "xcb;wayland";  // the toolkit's choice on a desktop
-    const std::string runtime = Set("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
-    const bool wayland =
-        Set("WAYLAND_DISPLAY") || (!runtime.empty() && std::filesystem::exists(runtime + "/wayland-0"));
+    const bool wayland = Set("WAYLAND_DISPLAY") || InRuntimeFolder("wayland-0");
     const bool x11 = Set("DISPLAY");
     // A list ("wayland;xcb") is tried in order: one that can open is enough.
     for (std::size_t start = 0; start <= platforms.size();) {
@@ -81,11 +84,7 @@ bool NoDisplayForTheWindow(int argc, char **argv) {
 
 // True when the program could find no session bus: none named and none at
 // the usual place of a desktop session.
-bool NoSessionBus() {
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return false;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return runtime.isEmpty() || !QFileInfo(runtime + QStringLiteral("/bus")).exists();
-}
+bool NoSessionBus() { return !Set("DBUS_SESSION_BUS_ADDRESS") && !InRuntimeFolder("bus"); }
 
 }  // namespace
 
