@@ -8,6 +8,34 @@ function(tallimark_warnings target)
   endif()
 endfunction()
 
+# tallimark_room(<room> [<target>...])
+# Sources include a room's headers by its folder ("units/LengthUnit.h"), and
+# only a target that links the room sees that folder: rooms/<room> in the
+# build tree holds one link, <room>, to the room's sources, and the interface
+# library room_<room> carries it as its include folder. Each <target> (the
+# room's own libraries) links room_<room> publicly, so whoever links the room
+# sees its headers and whoever does not fails to compile an include of it.
+# A harness that builds a room's sources itself links room_<room> alone.
+function(tallimark_room room)
+  if(NOT TARGET room_${room})
+    set(dir ${CMAKE_BINARY_DIR}/rooms/${room})
+    file(MAKE_DIRECTORY ${dir})
+    if(NOT IS_SYMLINK ${dir}/${room})
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${room} ${dir}/${room} SYMBOLIC)
+    endif()
+    add_library(room_${room} INTERFACE)
+    target_include_directories(room_${room} INTERFACE ${dir})
+  endif()
+  foreach(target ${ARGN})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      target_link_libraries(${target} INTERFACE room_${room})
+    else()
+      target_link_libraries(${target} PUBLIC room_${room})
+    endif()
+  endforeach()
+endfunction()
+
 # Locales the tests switch to (a decimal comma, another paper), made in the
 # build folder by tallimark_test_locales so those tests run on machines that
 # have none installed; every test gets the folder as TALLIMARK_TEST_LOCPATH.
@@ -31,7 +59,7 @@ endfunction()
 function(tallimark_add_test name)
   cmake_parse_arguments(T "GUI" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} room_tests GTest::gtest GTest::gtest_main)
   tallimark_warnings(${name})
   target_compile_definitions(${name} PRIVATE TALLIMARK_TEST_LOCPATH="${TALLIMARK_TEST_LOCPATH}")
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
