@@ -73,6 +73,10 @@ TfrmTallimarkMain::TfrmTallimarkMain(QWidget *parent) : QMainWindow(parent), ui(
     connect(ui->NewRuler, &QPushButton::clicked, this, &TfrmTallimarkMain::NewRulerClick);
     connect(ui->PrintRuler, &QPushButton::clicked, this, &TfrmTallimarkMain::PrintRulerClick);
     connect(ui->Exit, &QPushButton::clicked, this, &TfrmTallimarkMain::ExitClick);
+    // The File menu holds what the buttons do, with their shortcuts shown.
+    connect(ui->NewRuler1, &QAction::triggered, this, &TfrmTallimarkMain::NewRulerClick);
+    connect(ui->PrintRuler1, &QAction::triggered, this, &TfrmTallimarkMain::PrintRulerClick);
+    connect(ui->Exit1, &QAction::triggered, this, &TfrmTallimarkMain::ExitClick);
     connect(ui->Options1, &QAction::triggered, this, &TfrmTallimarkMain::Options1Click);
     connect(ui->CalibratePrinter1, &QAction::triggered, this, &TfrmTallimarkMain::CalibratePrinterClick);
     connect(ui->Manual, &QAction::triggered, this, &TfrmTallimarkMain::ManualClick);

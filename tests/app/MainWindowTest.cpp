@@ -140,9 +140,10 @@ TEST_F(MainWindowTest, ControlsAndCaptions) {
         const char *text;
         QRect geometry;
     };
-    for (const Button &b : {Button{"NewRuler", "New Ruler...", QRect(59, 197, 129, 41)},
-                            Button{"PrintRuler", "Print Ruler", QRect(59, 295, 129, 41)},
-                            Button{"Exit", "Exit", QRect(59, 433, 129, 41)}}) {
+    // The texts as shown; the marked letter is each button's Alt key.
+    for (const Button &b : {Button{"NewRuler", "&New Ruler...", QRect(59, 197, 129, 41)},
+                            Button{"PrintRuler", "&Print Ruler", QRect(59, 295, 129, 41)},
+                            Button{"Exit", "E&xit", QRect(59, 433, 129, 41)}}) {
         auto *button = main->findChild<QPushButton *>(b.name);
         ASSERT_NE(button, nullptr) << b.name;
         EXPECT_EQ(button->text(), b.text);
@@ -161,27 +162,51 @@ TEST_F(MainWindowTest, ControlsAndCaptions) {
     EXPECT_EQ(main->ui->PrintRuler->nextInFocusChain(), main->ui->Exit);
 }
 
+struct MenuItem {
+    const char *name;
+    const char *text;  // with its mnemonic
+    const char *shortcut;
+};
+struct MenuCase {
+    const char *name;
+    const char *title;
+    std::vector<MenuItem> items;  // a separator is an item without a name
+};
+
+// File first, as desktop users look for it, then the Tools and Help menus.
+const std::vector<MenuCase> kMenus = {
+    {"File1",
+     "&File",
+     {{"NewRuler1", "&New Ruler...", "Ctrl+N"},
+      {"PrintRuler1", "&Print Ruler", "Ctrl+P"},
+      {"", "", ""},
+      {"Exit1", "E&xit", "Ctrl+Q"}}},
+    {"Tools1", "&Tools", {{"Options1", "&Options", ""}, {"CalibratePrinter1", "&Calibrate Printer...", ""}}},
+    {"Help", "&Help", {{"Manual", "&Manual", "F1"}, {"About", "&About", ""}}},
+};
+
 TEST_F(MainWindowTest, Menu) {
     QMenuBar *bar = main->menuBar();
     ASSERT_EQ(bar->objectName(), "MainMenu1");
     const QList<QAction *> menus = bar->actions();
-    ASSERT_EQ(menus.size(), 2);
-    EXPECT_EQ(menus[0]->text(), "Tools");
-    EXPECT_EQ(menus[0]->menu()->objectName(), "Tools1");
-    EXPECT_EQ(menus[1]->text(), "Help");
-    EXPECT_EQ(menus[1]->menu()->objectName(), "Help");
-    const QList<QAction *> tools = menus[0]->menu()->actions();
-    ASSERT_EQ(tools.size(), 2);
-    EXPECT_EQ(tools[0]->text(), "Options");
-    EXPECT_EQ(tools[0]->objectName(), "Options1");
-    EXPECT_EQ(tools[1]->text(), "Calibrate Printer...");
-    EXPECT_EQ(tools[1]->objectName(), "CalibratePrinter1");
-    const QList<QAction *> help = menus[1]->menu()->actions();
-    ASSERT_EQ(help.size(), 2);
-    EXPECT_EQ(help[0]->text(), "Manual");
-    EXPECT_EQ(help[0]->objectName(), "Manual");
-    EXPECT_EQ(help[1]->text(), "About");
-    EXPECT_EQ(help[1]->objectName(), "About");
+    ASSERT_EQ(menus.size(), static_cast<qsizetype>(kMenus.size()));
+    for (std::size_t m = 0; m < kMenus.size(); ++m) {
+        const MenuCase &want = kMenus[m];
+        const QAction *menu = menus[static_cast<qsizetype>(m)];
+        ASSERT_NE(menu->menu(), nullptr) << want.name;
+        EXPECT_EQ(menu->menu()->objectName(), want.name);
+        EXPECT_EQ(menu->text(), want.title) << want.name;
+        const QList<QAction *> items = menu->menu()->actions();
+        ASSERT_EQ(items.size(), static_cast<qsizetype>(want.items.size())) << want.name;
+        for (std::size_t i = 0; i < want.items.size(); ++i) {
+            const QAction *item = items[static_cast<qsizetype>(i)];
+            const MenuItem &w = want.items[i];
+            EXPECT_EQ(item->isSeparator(), !*w.name) << want.name << " " << i;
+            EXPECT_EQ(item->objectName(), w.name);
+            EXPECT_EQ(item->text(), w.text) << w.name;
+            EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromLatin1(w.shortcut))) << w.name;
+        }
+    }
 }
 
 TEST_F(MainWindowTest, CalibratePrinterOpensItsDialog) {
