@@ -15,6 +15,7 @@
 
 #include <zepline/zepline.h>
 
+#include "engine/StartSequence.h"
 #include "engine/Zln.h"
 #include "common/FormFont.h"
 #include "platform/AppPath.h"
@@ -27,6 +28,7 @@
 #include "settings/Config.h"
 #include "ui_TallimarkMain.h"
 
+#include "ruler/ScaleMath.h"
 #include "ruler/ScaleRuleEntry.h"
 #include "settings/Options.h"
 #include "help/About.h"
@@ -92,13 +94,9 @@ TfrmTallimarkMain::TfrmTallimarkMain(QWidget *parent) : QMainWindow(parent), ui(
     const ZLNHWND panel = static_cast<ZLNHWND>(ui->ZLNPanel->winId());
     g_zln = new HOLV::ZLN(panel, 0, "");
     // 4.
-    g_zln->ExecImmediate("%SIEON");
-    // 5.
-    g_zln->Reset(0, 0, 0, 0, true);
-    // 6.
-    g_zln->ExecImmediate("%PS4%ORP");
+    engine::StartEngine(*g_zln);
     // 7. Mouse buttons do nothing of their own in the view.
-    for (const char *macro : {"RBUTTON", "MBUTTON", "SHIFTRBUTTON", "SHIFTMBUTTON"}) ZLNSETMACRODEF(macro, "\";\"");
+    for (const char *macro : engine::kSilencedButtons) ZLNSETMACRODEF(macro, engine::kSilentMacro);
     // 8.
     platform::SetIdleHook([this] {
         bool done = true;
@@ -127,7 +125,7 @@ void TfrmTallimarkMain::showEvent(QShowEvent *event) {
 void TfrmTallimarkMain::FormShow() {
     // The first ruler: metric at 1:100.
     if (frmScaleRuleEntry) {
-        frmScaleRuleEntry->DrawRuler(1.0, 100.0);
+        frmScaleRuleEntry->DrawRuler(ruler::kFirstRuler.actualMm, ruler::kFirstRuler.dimensionMm);
         frmScaleRuleEntry->DrawFooter();
     }
 }

@@ -31,6 +31,7 @@
 #include "cli/Text.h"
 #include "common/ProductInfo.h"
 #include "engine/SheetMarks.h"
+#include "engine/StartSequence.h"
 #include "engine/Zln.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
@@ -303,14 +304,12 @@ private:
     // lays that first ruler on its paper setting; the chosen paper stands in
     // for it, as a window set to that paper would.
     void StartAsTheWindow() {
-        g_zln->ExecImmediate("%SIEON");
-        g_zln->Reset(0, 0, 0, 0, true);
-        g_zln->ExecImmediate("%PS4%ORP");
+        engine::StartEngine(*g_zln);
         ruler::SheetOptions options;
         options.largeText = g_config->LargeText;
         options.wording = settings::CaptionWordingFrom(g_config->ImperialRulerOutput);
         ruler::RulerSheet first(*g_zln, options, layout_);
-        first.Draw(1.0, 100.0, ruler::kMetricRuler, "");
+        first.Draw(ruler::kFirstRuler.actualMm, ruler::kFirstRuler.dimensionMm, ruler::kFirstRuler.kind, "");
         first.DrawFooter();
     }
 

@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "engine/StartSequence.h"
 #include "engine/Zlninifile.h"
 #include "platform/MessageBox.h"
 
@@ -86,21 +87,16 @@ ZLN::~ZLN() {
 int ZLN::Reset(int32_t a, int32_t b, int32_t c, int32_t d, bool flag) {
     Banner(LogFile, "\n!!!%*.*s: Reset ZLN!!!\n");
     try {
-        if (flag) ExecBuffered("%RT");
-        ExecBuffered("%RS+");
+        if (flag) ExecBuffered(engine::kClearVariables);
+        ExecBuffered(engine::kResetState);
         if (c != 0 && d != 0) {
             char aps[96];
             std::snprintf(aps, sizeof aps, "%%APS%ld;%ld;%ld;%ld;", static_cast<long>(a), static_cast<long>(b),
                           static_cast<long>(c), static_cast<long>(d));
             ExecBuffered(aps);
         }
-        static const char *const kBuffered[] = {"%PS1",         "%ORP",         "sc1=100;", "%DSCLCL", "%GROF",
-                                                "%SIGON%SICON", "%TH1%LC1%TE1", "%TM1;",    "%LAR",    "%LAE0;",
-                                                "AR",           "%UMM",         "%CHP"};
-        for (const char *command : kBuffered) ExecBuffered(command);
-        ExecImmediate("WF");
-        ExecImmediate("%ECOF");
-        ExecImmediate("%CMS");
+        for (const char *command : engine::kResetSequence) ExecBuffered(command);
+        for (const char *command : engine::kResetRun) ExecImmediate(command);
     } catch (const Error &) {
         return 0;
     }

@@ -15,6 +15,16 @@ inline constexpr double kMaxEngineScale = 2500.0;
 
 enum RulerKind : int32_t { kMetricRuler = 0, kFeetInchRuler = 1, kDecimalFeetRuler = 2 };
 
+// The ruler the main window shows when it opens, before the user's first:
+// 1 mm on the paper for 100 mm, metric, no comment. The command line draws
+// it too, to leave the engine as the window does.
+struct FirstRuler {
+    double actualMm;
+    double dimensionMm;
+    RulerKind kind;
+};
+inline constexpr FirstRuler kFirstRuler{1.0, 100.0, kMetricRuler};
+
 struct RulerScale {
     double ratio = 0.0;
     // Drawing units per millimetre of paper: millimetres for metric rulers,

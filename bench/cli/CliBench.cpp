@@ -16,6 +16,7 @@
 
 #include "cli/Batch.h"
 #include "cli/Run.h"
+#include "engine/StartSequence.h"
 #include "engine/Zln.h"
 #include "settings/Config.h"
 
@@ -57,9 +58,7 @@ void BM_EnginePdf_StandardRulers(benchmark::State &state) {
     const std::vector<cli::BatchLine> rulers = StandardRulers();
     TConfig config;
     g_zln = new HOLV::ZLN(0, 0, "");
-    g_zln->ExecImmediate("%SIEON");
-    g_zln->Reset(0, 0, 0, 0, true);
-    g_zln->ExecImmediate("%PS4%ORP");
+    engine::StartEngine(*g_zln);
     ZLNDEVMODE devmode{};
     devmode.size = sizeof devmode;
     const std::string pdf = dir.filePath(QStringLiteral("engine.pdf")).toStdString();

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/StartSequence.h"
+
 namespace {
 
 void Check() {
@@ -158,12 +160,25 @@ std::string Generate(Bytes &b) {
 
 bool initialised = false;
 
+// The engine as the program leaves it when it starts: its start command,
+// reset sequence, page and silenced mouse buttons.
+void StartAsTheProgram() {
+    ZLNEXECIMMEDIATE(engine::kStartCommand);
+    ZLNEXECBUFFERED(engine::kClearVariables);
+    ZLNEXECBUFFERED(engine::kResetState);
+    for (const char *command : engine::kResetSequence) ZLNEXECBUFFERED(command);
+    for (const char *command : engine::kResetRun) ZLNEXECIMMEDIATE(command);
+    ZLNEXECIMMEDIATE(engine::kStartPage);
+    for (const char *button : engine::kSilencedButtons) ZLNSETMACRODEF(button, engine::kSilentMacro);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (!initialised) {
         ZLNRUNCHILD(0, 0);
         ZLNINITIALISE();
+        StartAsTheProgram();
         initialised = true;
     }
     if (size == 0) return 0;
@@ -205,6 +220,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
     // Every input starts from a clean engine and memory stays bounded.
     ZLNIDLEACTION(0);
-    ZLNEXECIMMEDIATE("%RT");
+    ZLNEXECIMMEDIATE(engine::kClearVariables);
     return 0;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/StartSequence.h"
+
 namespace {
 
 std::string LastError() {
@@ -36,14 +38,16 @@ protected:
     }
 };
 
+// The program's own start (with a page area, which the connection can add).
 TEST_F(Api, StartAndResetSequenceOfTheProgram) {
-    EXPECT_EQ(ZLNEXECIMMEDIATE("%SIEON"), 1) << LastError();
-    for (const char *t : {"%RT", "%RS+", "%APS0;0;800;600;", "%PS1", "%ORP", "sc1=100;", "%DSCLCL", "%GROF",
-                          "%SIGON%SICON", "%TH1%LC1%TE1", "%TM1;", "%LAR", "%LAE0;", "AR", "%UMM", "%CHP"})
-        EXPECT_EQ(ZLNEXECBUFFERED(t), 1) << t;
-    for (const char *t : {"WF", "%ECOF", "%CMS", "%PS4%ORP"}) EXPECT_EQ(ZLNEXECIMMEDIATE(t), 1) << t << LastError();
-    for (const char *m : {"RBUTTON", "MBUTTON", "SHIFTRBUTTON", "SHIFTMBUTTON"})
-        EXPECT_EQ(ZLNSETMACRODEF(m, "\";\""), 1);
+    EXPECT_EQ(ZLNEXECIMMEDIATE(engine::kStartCommand), 1) << LastError();
+    std::vector<const char *> queued = {engine::kClearVariables, engine::kResetState, "%APS0;0;800;600;"};
+    queued.insert(queued.end(), engine::kResetSequence.begin(), engine::kResetSequence.end());
+    for (const char *t : queued) EXPECT_EQ(ZLNEXECBUFFERED(t), 1) << t;
+    std::vector<const char *> run(engine::kResetRun.begin(), engine::kResetRun.end());
+    run.push_back(engine::kStartPage);
+    for (const char *t : run) EXPECT_EQ(ZLNEXECIMMEDIATE(t), 1) << t << LastError();
+    for (const char *m : engine::kSilencedButtons) EXPECT_EQ(ZLNSETMACRODEF(m, engine::kSilentMacro), 1);
     double sc1 = 0;
     EXPECT_EQ(ZLNGETMACROFLOAT("sc1", &sc1), 1);
     EXPECT_EQ(sc1, 100);

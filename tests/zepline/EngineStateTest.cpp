@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/StartSequence.h"
 #include "zepline/core/Engine.h"
 #include "zepline/core/EngineHost.h"
 
@@ -56,10 +57,10 @@ TEST(Queue, IdleRunsTheQueueAndAFailureDoesNotStopTheRest) {
 TEST(Queue, TheProgramsResetSequenceRunsInOrder) {
     Engine e;
     ASSERT_TRUE(e.Execute("a=1;Y9D"));
-    for (const char *t : {"%RT", "%RS+", "%PS1", "%ORP", "sc1=100;", "%DSCLCL", "%GROF", "%SIGON%SICON", "%TH1%LC1%TE1",
-                          "%TM1;", "%LAR", "%LAE0;", "AR", "%UMM", "%CHP"})
-        e.Queue(t);
-    for (const char *t : {"WF", "%ECOF", "%CMS"}) ASSERT_TRUE(e.Execute(t)) << e.ErrorMessage();
+    e.Queue(engine::kClearVariables);
+    e.Queue(engine::kResetState);
+    for (const char *t : engine::kResetSequence) e.Queue(t);
+    for (const char *t : engine::kResetRun) ASSERT_TRUE(e.Execute(t)) << e.ErrorMessage();
     EXPECT_TRUE(e.Display().Empty());
     double v = 0;
     EXPECT_FALSE(e.GetVariable("a", v));

@@ -1,0 +1,13 @@
+#include "engine/StartSequence.h"
+
+#include "engine/Zln.h"
+
+namespace engine {
+
+void StartEngine(HOLV::ZLN &zln) {
+    zln.ExecImmediate(kStartCommand);
+    zln.Reset(0, 0, 0, 0, true);
+    zln.ExecImmediate(kStartPage);
+}
+
+}  // namespace engine
