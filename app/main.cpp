@@ -16,6 +16,7 @@
 #include "app/FirstRulerCheck.h"
 #include "app/Startup.h"
 #include "app/TallimarkMain.h"
+#include "app/Translations.h"
 #include "cli/Run.h"
 #include "platform/MessageBox.h"
 #include "units/NumberFormat.h"
@@ -112,6 +113,8 @@ int main(int argc, char **argv) {
         if (noBus) qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     };
     TApplication application(argc, argv);
+    // Before the first window: the forms translate their texts as they are made.
+    app::InstallTranslators(application);
     // Lengths shown to the user follow the locale's decimal separator; the
     // numbers in engine commands are written without it.
     units::SetDecimalSeparator(QLocale().decimalPoint().toStdString());

@@ -1,7 +1,10 @@
 // Who makes Tallimark and where to find it. One place for the texts that the
 // ruler sheet's footer and the About box both show; the addresses are the
-// product's own example hosts.
+// product's own example hosts. The sheet prints the texts as written; the
+// About box shows them in the user's language (context "common").
 #pragma once
+
+#include <QtGlobal>
 
 namespace common {
 
@@ -14,7 +17,9 @@ inline constexpr char kSiblingWebHost[] = "www.tegulor.example";
 // One line under the sibling's address on the ruler sheet.
 inline constexpr char kSiblingDescription[] = "Tegulor - roof tile layouts and quantities";
 inline constexpr char kMakerEmail[] = "sales@tallimark.example";
-inline constexpr char kCopyright[] = "Copyright (c) 2015 Tallimark Software. All rights reserved.";
-inline constexpr char kRightsNotice[] = "This program may be copied and given away freely, but not sold.";
+inline constexpr char kCopyright[] =
+    QT_TRANSLATE_NOOP("common", "Copyright (c) 2015 Tallimark Software. All rights reserved.");
+inline constexpr char kRightsNotice[] =
+    QT_TRANSLATE_NOOP("common", "This program may be copied and given away freely, but not sold.");
 
 }  // namespace common

@@ -7,6 +7,7 @@
 #include "ui_About.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPalette>
 #include <QScreen>
@@ -26,8 +27,9 @@ namespace {
 
 void OpenWebAddress(const std::string &host) {
     if (!platform::ShellOpen("http://" + host))
-        platform::ShowMessage({"Tallimark Error", "Tallimark could not open web browser", platform::MsgIcon::Error,
-                               platform::MsgButtons::Ok});
+        platform::ShowMessage({TAboutBox::tr("Tallimark Error").toStdString(),
+                               TAboutBox::tr("Tallimark could not open web browser").toStdString(),
+                               platform::MsgIcon::Error, platform::MsgButtons::Ok});
 }
 
 // The program's icon as the application carries it; our own drawing when the
@@ -53,8 +55,8 @@ TAboutBox::TAboutBox(QWidget *parent, const std::string &versionText) : QDialog(
 
     ui->ProgramIcon->setPixmap(ProgramIconPixmap());
     ui->Version->setText(QString::fromStdString(versionText));
-    ui->Copyright->setText(QString::fromUtf8(common::kCopyright));
-    ui->Comments->setText(QString::fromUtf8(common::kRightsNotice));
+    ui->Copyright->setText(QCoreApplication::translate("common", common::kCopyright));
+    ui->Comments->setText(QCoreApplication::translate("common", common::kRightsNotice));
     ui->WebSiteTallimark->setText(QString::fromUtf8(common::kProductWebHost));
     ui->WebSiteTegulor->setText(QString::fromUtf8(common::kSiblingWebHost));
     ui->OKButton->setFocus();
@@ -124,6 +126,7 @@ void TAboutBox::WebSiteTegulorClick() { OpenWebAddress(common::kSiblingWebHost);
 
 void TAboutBox::EMailClick() {
     if (!platform::ShellOpen("mailto:" + EMailAddress + "?subject=" + common::kProductName))
-        platform::ShowMessage({"Tallimark Error", "Tallimark could not open email program", platform::MsgIcon::Error,
+        platform::ShowMessage({tr("Tallimark Error").toStdString(),
+                               tr("Tallimark could not open email program").toStdString(), platform::MsgIcon::Error,
                                platform::MsgButtons::Ok});
 }

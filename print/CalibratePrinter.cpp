@@ -66,12 +66,12 @@ void TfrmCalibratePrinter::ShowState() {
     print::CalibrationFactors factors;
     const bool calibrated = !queue_.empty() && print::LoadCalibration(settingsFile_, queue_, factors);
     if (queue_.empty()) {
-        ui->Label_Printer->setText(QStringLiteral("Printer: none chosen yet"));
+        ui->Label_Printer->setText(tr("Printer: none chosen yet"));
         ui->Label_Current->setText(QString());
     } else {
-        ui->Label_Printer->setText(QStringLiteral("Printer: ") + QString::fromStdString(queue_));
+        ui->Label_Printer->setText(tr("Printer: %1").arg(QString::fromStdString(queue_)));
         ui->Label_Current->setText(calibrated ? QString::fromStdString(print::CorrectionLine(queue_, factors))
-                                              : QStringLiteral("This printer has no calibration."));
+                                              : tr("This printer has no calibration."));
     }
     ui->Save->setEnabled(!queue_.empty());
     ui->Remove->setEnabled(calibrated);
@@ -81,10 +81,10 @@ void TfrmCalibratePrinter::PrintTestSheetClick() {
     std::string queue;
     if (!path_.printTestSheet || !path_.printTestSheet(queue)) return;
     if (queue.empty()) {
-        Tell(
-            "The test sheet went into a PDF file. A file is always true to size: "
-            "print the test sheet on a printer to calibrate that printer.",
-            platform::MsgIcon::Information);
+        Tell(tr("The test sheet went into a PDF file. A file is always true to size: "
+                "print the test sheet on a printer to calibrate that printer.")
+                 .toStdString(),
+             platform::MsgIcon::Information);
         return;
     }
     SetQueue(queue);
@@ -97,7 +97,8 @@ void TfrmCalibratePrinter::ChoosePrinterClick() {
     std::string queue;
     if (!path_.choosePrinter || !path_.choosePrinter(queue)) return;
     if (queue.empty()) {
-        Tell("A PDF file is always true to size and needs no calibration.", platform::MsgIcon::Information);
+        Tell(tr("A PDF file is always true to size and needs no calibration.").toStdString(),
+             platform::MsgIcon::Information);
         return;
     }
     SetQueue(queue);
@@ -113,10 +114,10 @@ void TfrmCalibratePrinter::SaveClick() {
         QLineEdit *edit = i == 0 ? ui->Edit_Along : ui->Edit_Across;
         if (checks[i] == print::MeasureCheck::Ok) continue;
         if (checks[i] == print::MeasureCheck::NotALength)
-            Tell("Please enter what the line measures, for example 249.4, 24.94cm or 9 13/16\".",
+            Tell(tr("Please enter what the line measures, for example 249.4, 24.94cm or 9 13/16\".").toStdString(),
                  platform::MsgIcon::Warning);
         else
-            Tell(print::kTooFarOffText, platform::MsgIcon::Warning);
+            Tell(tr(print::kTooFarOffText).toStdString(), platform::MsgIcon::Warning);
         edit->setFocus();
         edit->selectAll();
         return;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <QtGlobal>
+
 #include "settings/Paper.h"
 
 namespace print {
@@ -26,8 +28,8 @@ struct CalibrationFactors {
 
 // A measured length is taken when it lies within 5 % of the nominal one.
 inline constexpr double kMaxDeviation = 0.05;
-inline constexpr char kTooFarOffText[] =
-    "More than 5 % off: check that 'Fit to page' or scaling is off for this printer";
+inline constexpr char kTooFarOffText[] = QT_TRANSLATE_NOOP(
+    "TfrmCalibratePrinter", "More than 5 % off: check that 'Fit to page' or scaling is off for this printer");
 
 enum class MeasureCheck { Ok, NotALength, TooFarOff };
 MeasureCheck CheckMeasured(double nominalMm, double measuredMm);

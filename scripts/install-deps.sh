@@ -6,11 +6,14 @@
 set -euo pipefail
 . "$(dirname "$0")/clang-version.sh"
 
-# Building the program and its engine, and showing its window.
+# Building the program and its engine, and showing its window (the Qt
+# translation tools compile its catalogs; Qt's own catalogs translate its
+# standard buttons).
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   qt6-qpa-plugins libgl-dev libcups2-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   fonts-liberation2 fontconfig
 )
 

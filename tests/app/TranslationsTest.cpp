@@ -1,0 +1,257 @@
+// The windows in German and French: the catalog chosen from the user's
+// languages, every text of the sources translated in both catalogs with its
+// placeholders and mnemonic, every text of every form shown translated, and
+// no translated text cut off by its control.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/Application.h"
+#include "FakeZepline.h"
+#include "tests/support/TextFit.h"
+#include "app/Startup.h"
+#include "app/TallimarkMain.h"
+#include "app/Translations.h"
+#include "engine/Zln.h"
+#include "help/About.h"
+#include "help/Manual.h"
+#include "platform/MessageBox.h"
+#include "print/CalibratePrinter.h"
+#include "ruler/ScaleRuleEntry.h"
+#include "settings/Options.h"
+
+namespace {
+
+const auto *const kApplication =
+    ::testing::AddGlobalTestEnvironment(new testsupport::ApplicationEnvironment("translations_tests", "Tallimark"));
+
+// ---- The catalog for the user's languages ---------------------------------
+
+struct LanguageCase {
+    QStringList uiLanguages;
+    QString catalog;
+};
+
+class CatalogLanguageTest : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(CatalogLanguageTest, FirstLanguageWithACatalogUnlessEnglishComesFirst) {
+    EXPECT_EQ(app::CatalogLanguage(GetParam().uiLanguages), GetParam().catalog)
+        << GetParam().uiLanguages.join(QLatin1Char(',')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CatalogLanguageTest,
+                         ::testing::Values(LanguageCase{{"de-DE", "de"}, "de"}, LanguageCase{{"de-CH"}, "de"},
+                                           LanguageCase{{"de_AT"}, "de"}, LanguageCase{{"fr-FR", "fr"}, "fr"},
+                                           LanguageCase{{"fr-CA"}, "fr"},
+                                           // A language without a catalog gives way to the next one the user reads.
+                                           LanguageCase{{"es-ES", "fr-FR"}, "fr"}, LanguageCase{{"pt-BR"}, ""},
+                                           // English before German: the texts as written.
+                                           LanguageCase{{"en-GB", "de-DE"}, ""}, LanguageCase{{"en-US"}, ""},
+                                           LanguageCase{{"C"}, ""}, LanguageCase{{}, ""}));
+
+// ---- The catalogs against the sources --------------------------------------
+
+struct Message {
+    QString context, source, translation, type;
+};
+
+std::vector<Message> ReadCatalog(const QString &path) {
+    std::vector<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message m;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            m = {context, {}, {}, {}};
+        } else if (xml.name() == QLatin1String("source")) {
+            m.source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            m.type = xml.attributes().value(QLatin1String("type")).toString();
+            m.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            messages.push_back(m);
+        }
+    }
+    return messages;
+}
+
+// %1, %2 ... in order of their number, each once.
+QStringList Placeholders(const QString &text) {
+    QStringList found;
+    for (const QRegularExpressionMatch &match : QRegularExpression(QStringLiteral("%(\\d+)")).globalMatch(text))
+        found << match.captured(0);
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+// A single & marks the mnemonic; && is a written &.
+int Mnemonics(QString text) { return static_cast<int>(text.remove(QStringLiteral("&&")).count(QLatin1Char('&'))); }
+
+class CatalogTest : public ::testing::TestWithParam<const char *> {};
+
+// The catalogs read anew from the sources by the test's fixture (lupdate
+// into copies): a text added in the sources arrives there unfinished.
+TEST_P(CatalogTest, EveryTextTranslatedWithItsPlaceholdersAndMnemonic) {
+    const QString path = QStringLiteral(TALLIMARK_TS_NOW "/tallimark_%1.ts").arg(QLatin1String(GetParam()));
+    const std::vector<Message> messages = ReadCatalog(path);
+    ASSERT_FALSE(messages.empty()) << path.toStdString();
+    for (const Message &m : messages) {
+        const std::string where = m.context.toStdString() + ": \"" + m.source.toStdString() + "\"";
+        EXPECT_TRUE(m.type.isEmpty() && !m.translation.isEmpty())
+            << where << " is " << (m.type.isEmpty() ? "empty" : m.type.toStdString()) << " in " << GetParam()
+            << " (see docs/architecture.md, Translations)";
+        if (m.translation.isEmpty()) continue;
+        EXPECT_EQ(Placeholders(m.translation), Placeholders(m.source)) << where;
+        EXPECT_EQ(Mnemonics(m.translation), Mnemonics(m.source)) << where;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogs, CatalogTest, ::testing::Values("de", "fr"));
+
+// ---- The forms in each language --------------------------------------------
+
+// Texts that read the same in the language: names, paper sizes, words both
+// languages share.
+const QSet<QString> kSameInEveryLanguage = {"Tallimark", "OK", "A4", "A3", "Letter", "Legal", "Version"};
+const QMap<QString, QSet<QString>> kSameIn = {{"de", {}}, {"fr", {"Options", "2. Zoom"}}};
+
+// A shown text that is the program's own: not an address, a version or a
+// number filled in from facts.
+bool Wording(const QString &text) {
+    static const QRegularExpression letters(QStringLiteral("[A-Za-z]{2,}"));
+    return letters.match(text).hasMatch() && !text.contains(QLatin1Char('@')) && !text.contains(QStringLiteral("www."));
+}
+
+// Every text a user reads on a form, by the control that shows it.
+QMap<QString, QString> TextsOf(QWidget *form) {
+    QMap<QString, QString> texts;
+    texts.insert(form->objectName() + QStringLiteral(".windowTitle"), form->windowTitle());
+    for (QObject *o : form->findChildren<QObject *>()) {
+        const QString name = o->objectName();
+        if (name.isEmpty()) continue;
+        if (auto *widget = qobject_cast<QWidget *>(o); widget && widget->window() != form) continue;
+        if (auto *label = qobject_cast<QLabel *>(o))
+            texts.insert(name, label->text());
+        else if (auto *button = qobject_cast<QAbstractButton *>(o))
+            texts.insert(name, button->text());
+        else if (auto *group = qobject_cast<QGroupBox *>(o))
+            texts.insert(name, group->title());
+        else if (auto *menu = qobject_cast<QMenu *>(o))
+            texts.insert(name, menu->title());
+        else if (auto *action = qobject_cast<QAction *>(o))
+            texts.insert(name, action->text());
+    }
+    return texts;
+}
+
+void DropTranslators() {
+    for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>()) delete t;
+}
+
+// Each form of the program, made anew in the language installed now.
+struct Forms {
+    std::unique_ptr<TfrmTallimarkMain> main;
+    TfrmCalibratePrinter *calibrate = nullptr;
+
+    Forms() {
+        fakezln::Reset();
+        main.reset(CreateTallimarkWindows());
+        calibrate = new TfrmCalibratePrinter({}, {}, main.get());
+        calibrate->SetPaper(settings::PaperSize::A4);
+    }
+    ~Forms() {
+        main.reset();
+        delete g_zln;
+        g_zln = nullptr;
+    }
+    std::vector<QWidget *> All() const {
+        return {main.get(), frmScaleRuleEntry, frmOptions, frmManual, AboutBox, calibrate};
+    }
+};
+
+class FormLanguageTest : public ::testing::TestWithParam<const char *> {
+protected:
+    void SetUp() override {
+        platform::SetMessageHook([](const platform::MessageRequest &) { return platform::MsgResult::Ok; });
+    }
+    void TearDown() override {
+        DropTranslators();
+        platform::SetMessageHook({});
+    }
+};
+
+TEST_P(FormLanguageTest, EveryTextOfEveryFormIsTranslated) {
+    const QString language = QLatin1String(GetParam());
+    std::vector<QMap<QString, QString>> english;
+    {
+        Forms forms;
+        for (QWidget *form : forms.All()) english.push_back(TextsOf(form));
+    }
+    ASSERT_TRUE(app::InstallTranslatorsFor(*QCoreApplication::instance(), language));
+    Forms forms;
+    const std::vector<QWidget *> all = forms.All();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const QMap<QString, QString> translated = TextsOf(all[i]);
+        for (auto it = english[i].cbegin(); it != english[i].cend(); ++it) {
+            if (!Wording(it.value()) || kSameInEveryLanguage.contains(it.value()) ||
+                kSameIn.value(language).contains(it.value()))
+                continue;
+            EXPECT_NE(translated.value(it.key()).toStdString(), it.value().toStdString())
+                << it.key().toStdString() << " of " << all[i]->objectName().toStdString() << " reads in English in "
+                << GetParam();
+        }
+    }
+}
+
+TEST_P(FormLanguageTest, NoTranslatedTextIsCutOff) {
+    ASSERT_TRUE(app::InstallTranslatorsFor(*QCoreApplication::instance(), QLatin1String(GetParam())));
+    Forms forms;
+    for (QWidget *form : forms.All()) {
+        form->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testsupport::ClippedTexts(form).join(QLatin1Char('\n')).toStdString(), "")
+            << form->objectName().toStdString() << " in " << GetParam();
+        form->hide();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Translated, FormLanguageTest, ::testing::Values("de", "fr"));
+
+// The same check on the English forms: what fails there is no translation's fault.
+TEST(EnglishFormsTest, NoTextIsCutOff) {
+    platform::SetMessageHook([](const platform::MessageRequest &) { return platform::MsgResult::Ok; });
+    Forms forms;
+    for (QWidget *form : forms.All()) {
+        form->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testsupport::ClippedTexts(form).join(QLatin1Char('\n')).toStdString(), "")
+            << form->objectName().toStdString();
+        form->hide();
+    }
+    platform::SetMessageHook({});
+}
+
+}  // namespace

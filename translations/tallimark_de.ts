@@ -1,0 +1,347 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Tallimark</source>
+        <translation>Tallimark</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation>Kontakt:</translation>
+    </message>
+    <message>
+        <source>Web Sites:</source>
+        <translation>Websites:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tallimark Error</source>
+        <translation>Tallimark-Fehler</translation>
+    </message>
+    <message>
+        <source>Tallimark could not open web browser</source>
+        <translation>Tallimark konnte den Webbrowser nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Tallimark could not open email program</source>
+        <translation>Tallimark konnte das E-Mail-Programm nicht öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCalibratePrinter</name>
+    <message>
+        <source>Calibrate Printer</source>
+        <translation>Drucker kalibrieren</translation>
+    </message>
+    <message>
+        <source>1. Print the test sheet on the printer to calibrate (on %1 paper, with scaling off).
+2. Measure both lines with a steel rule, end tick to end tick.
+3. Enter what you measure and press Save.</source>
+        <translation>1. Drucken Sie das Testblatt auf dem zu kalibrierenden Drucker (auf %1-Papier, ohne Skalierung).
+2. Messen Sie beide Linien mit einem Stahllineal von Endstrich zu Endstrich.
+3. Geben Sie die Messwerte ein und klicken Sie auf Speichern.</translation>
+    </message>
+    <message>
+        <source>Print Test Sheet</source>
+        <translation>Testblatt drucken</translation>
+    </message>
+    <message>
+        <source>Choose Printer...</source>
+        <translation>Drucker wählen...</translation>
+    </message>
+    <message>
+        <source>Printer: none chosen yet</source>
+        <translation>Drucker: noch keiner gewählt</translation>
+    </message>
+    <message>
+        <source>Long line (%1) measures:</source>
+        <translation>Lange Linie (%1) misst:</translation>
+    </message>
+    <message>
+        <source>Line across (%1) measures:</source>
+        <translation>Querlinie (%1) misst:</translation>
+    </message>
+    <message>
+        <source>Any length as for a ruler: 249.4, 24.94cm, 9 13/16&quot;</source>
+        <translation>Jede Länge wie beim Lineal: 249.4, 24.94cm, 9 13/16&quot;</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Remove Calibration</source>
+        <translation>Kalibrierung entfernen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Printer: %1</source>
+        <translation>Drucker: %1</translation>
+    </message>
+    <message>
+        <source>This printer has no calibration.</source>
+        <translation>Dieser Drucker ist nicht kalibriert.</translation>
+    </message>
+    <message>
+        <source>The test sheet went into a PDF file. A file is always true to size: print the test sheet on a printer to calibrate that printer.</source>
+        <translation>Das Testblatt wurde in eine PDF-Datei geschrieben. Eine Datei ist immer maßhaltig: Drucken Sie das Testblatt auf einem Drucker, um diesen Drucker zu kalibrieren.</translation>
+    </message>
+    <message>
+        <source>A PDF file is always true to size and needs no calibration.</source>
+        <translation>Eine PDF-Datei ist immer maßhaltig und braucht keine Kalibrierung.</translation>
+    </message>
+    <message>
+        <source>Please enter what the line measures, for example 249.4, 24.94cm or 9 13/16&quot;.</source>
+        <translation>Bitte geben Sie ein, was die Linie misst, zum Beispiel 249.4, 24.94cm oder 9 13/16&quot;.</translation>
+    </message>
+    <message>
+        <source>More than 5 % off: check that &apos;Fit to page&apos; or scaling is off for this printer</source>
+        <translation>Mehr als 5 % Abweichung: Prüfen Sie, ob „An Seite anpassen“ oder die Skalierung für diesen Drucker ausgeschaltet ist</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmManual</name>
+    <message>
+        <source>Manual</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>1. Ruler Entry</source>
+        <translation>1. Linealeingabe</translation>
+    </message>
+    <message>
+        <source>Click on the  &quot;New Ruler...&quot;  button and enter a dimension from the drawing and the actual length of the dimension as shown below.</source>
+        <translation>Klicken Sie auf  „Neues Lineal...“  und geben Sie ein Maß der Zeichnung und seine tatsächliche Länge ein, wie unten gezeigt.</translation>
+    </message>
+    <message>
+        <source>The default units are mm, all other units have to be stated explicitly. If imperial mesurements are entered then a further choice will be given of whether the ruler is to be printed in &quot;feet and inches&quot; or &quot;decimal feet&quot;. </source>
+        <translation>Die Standardeinheit ist mm, alle anderen Einheiten müssen ausdrücklich angegeben werden. Werden imperiale Maße eingegeben, wählen Sie zusätzlich, ob das Lineal in „Fuß und Zoll“ oder in „Dezimalfuß“ gedruckt wird.</translation>
+    </message>
+    <message>
+        <source>2. Zoom</source>
+        <translation>2. Zoomen</translation>
+    </message>
+    <message>
+        <source>3. Printing</source>
+        <translation>3. Drucken</translation>
+    </message>
+    <message>
+        <source>Ensure that the printer option &quot;Scale to Fit&quot; or &quot;Fit to Page&quot; is checked OFF. This option is usually located on the &quot;Effects&quot; tab.</source>
+        <translation>Achten Sie darauf, dass die Druckeroption „An Seite anpassen“ („Scale to Fit“ oder „Fit to Page“) AUSGESCHALTET ist. Sie befindet sich meist auf der Registerkarte „Effekte“.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Printer Warnings</source>
+        <translation>Druckerhinweise</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Action if Numbers are too close</source>
+        <translation>Wenn Zahlen zu dicht stehen</translation>
+    </message>
+    <message>
+        <source>Offset every second Number</source>
+        <translation>Jede zweite Zahl versetzen</translation>
+    </message>
+    <message>
+        <source>Reduce Number Size</source>
+        <translation>Zahlen verkleinern</translation>
+    </message>
+    <message>
+        <source>Imperial Ruler Scale Wording</source>
+        <translation>Maßstabsangabe imperialer Lineale</translation>
+    </message>
+    <message>
+        <source>16ths inch            eg Scale 3/16&quot; = 1&apos;</source>
+        <translation>16tel Zoll            z. B. Scale 3/16&quot; = 1&apos;</translation>
+    </message>
+    <message>
+        <source>32nds inch           eg Scale 7/32&quot; = 1&apos;</source>
+        <translation>32stel Zoll           z. B. Scale 7/32&quot; = 1&apos;</translation>
+    </message>
+    <message>
+        <source>64ths inch            eg Scale 13/64&quot; = 1&apos;</source>
+        <translation>64stel Zoll            z. B. Scale 13/64&quot; = 1&apos;</translation>
+    </message>
+    <message>
+        <source>Standard Ratio     eg Scale 1:75</source>
+        <translation>Normales Verhältnis     z. B. Scale 1:75</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legal</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>A3</translation>
+    </message>
+    <message>
+        <source>NOTE: Changing the Imperial Ruler Scale Wording only changes the wording of &apos;Scale&apos; written on the ruler eg
+Scale 3/16&quot;=1&apos;  or  Scale 7/32&quot;=1&apos; etc
+The accuracy of the actual ruler is identical for all options.</source>
+        <translation>HINWEIS: Die Maßstabsangabe imperialer Lineale ändert nur den Wortlaut von &apos;Scale&apos; auf dem Lineal, z. B.
+Scale 3/16&quot;=1&apos;  oder  Scale 7/32&quot;=1&apos; usw.
+Die Genauigkeit des Lineals ist bei allen Einstellungen gleich.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmScaleRuleEntry</name>
+    <message>
+        <source>Tallimark Entry</source>
+        <translation>Tallimark-Eingabe</translation>
+    </message>
+    <message>
+        <source>Dimension On Drawing
+(eg 6000, 6m, 60cm or 19&apos; 6&quot;)</source>
+        <translation>Maß auf Zeichnung
+(z.B. 6000, 6m, 60cm, 19&apos; 6&quot;)</translation>
+    </message>
+    <message>
+        <source>Actual Length
+(eg 42.5, 4.25cm, 1.5&quot; or 1 1/2&quot;)</source>
+        <translation>Tatsächliche Länge
+(z.B. 42.5, 4.25cm, 1.5&quot;, 1 1/2&quot;)</translation>
+    </message>
+    <message>
+        <source>Ruler Name/Comment
+(Optional)</source>
+        <translation>Name/Kommentar
+(optional)</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Imperial Scale</source>
+        <translation>Imperialer Maßstab</translation>
+    </message>
+    <message>
+        <source>ft &amp;&amp; inches</source>
+        <translation>Fuß &amp;&amp; Zoll</translation>
+    </message>
+    <message>
+        <source>decimal ft</source>
+        <translation>Dezimalfuß</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Beispiel:</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmTallimarkMain</name>
+    <message>
+        <source>Create A Tallimark To Any Scale</source>
+        <translation>Ein Tallimark in jedem Maßstab erstellen</translation>
+    </message>
+    <message>
+        <source>New Ruler...</source>
+        <translation>Neues Lineal...</translation>
+    </message>
+    <message>
+        <source>Print Ruler</source>
+        <translation>Lineal drucken</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Calibrate Printer...</source>
+        <translation>Drucker kalibrieren...</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>common</name>
+    <message>
+        <source>Copyright (c) 2015 Tallimark Software. All rights reserved.</source>
+        <translation>Copyright (c) 2015 Tallimark Software. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>This program may be copied and given away freely, but not sold.</source>
+        <translation>Dieses Programm darf frei kopiert und weitergegeben, aber nicht verkauft werden.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,347 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Tallimark</source>
+        <translation>Tallimark</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation>Contact :</translation>
+    </message>
+    <message>
+        <source>Web Sites:</source>
+        <translation>Sites web :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tallimark Error</source>
+        <translation>Erreur Tallimark</translation>
+    </message>
+    <message>
+        <source>Tallimark could not open web browser</source>
+        <translation>Tallimark n&apos;a pas pu ouvrir le navigateur web</translation>
+    </message>
+    <message>
+        <source>Tallimark could not open email program</source>
+        <translation>Tallimark n&apos;a pas pu ouvrir la messagerie</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCalibratePrinter</name>
+    <message>
+        <source>Calibrate Printer</source>
+        <translation>Étalonner l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>1. Print the test sheet on the printer to calibrate (on %1 paper, with scaling off).
+2. Measure both lines with a steel rule, end tick to end tick.
+3. Enter what you measure and press Save.</source>
+        <translation>1. Imprimez la feuille de test sur l&apos;imprimante à étalonner (sur papier %1, sans mise à l&apos;échelle).
+2. Mesurez les deux lignes à la règle en acier, d&apos;un trait d&apos;extrémité à l&apos;autre.
+3. Saisissez vos mesures et cliquez sur Enregistrer.</translation>
+    </message>
+    <message>
+        <source>Print Test Sheet</source>
+        <translation>Imprimer la feuille de test</translation>
+    </message>
+    <message>
+        <source>Choose Printer...</source>
+        <translation>Choisir l&apos;imprimante...</translation>
+    </message>
+    <message>
+        <source>Printer: none chosen yet</source>
+        <translation>Imprimante : aucune choisie</translation>
+    </message>
+    <message>
+        <source>Long line (%1) measures:</source>
+        <translation>La ligne longue (%1) mesure :</translation>
+    </message>
+    <message>
+        <source>Line across (%1) measures:</source>
+        <translation>La ligne transversale (%1) mesure :</translation>
+    </message>
+    <message>
+        <source>Any length as for a ruler: 249.4, 24.94cm, 9 13/16&quot;</source>
+        <translation>Toute longueur comme pour une règle : 249.4, 24.94cm, 9 13/16&quot;</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Remove Calibration</source>
+        <translation>Supprimer l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Printer: %1</source>
+        <translation>Imprimante : %1</translation>
+    </message>
+    <message>
+        <source>This printer has no calibration.</source>
+        <translation>Cette imprimante n&apos;est pas étalonnée.</translation>
+    </message>
+    <message>
+        <source>The test sheet went into a PDF file. A file is always true to size: print the test sheet on a printer to calibrate that printer.</source>
+        <translation>La feuille de test a été écrite dans un fichier PDF. Un fichier est toujours à l&apos;échelle exacte : imprimez la feuille de test sur une imprimante pour étalonner cette imprimante.</translation>
+    </message>
+    <message>
+        <source>A PDF file is always true to size and needs no calibration.</source>
+        <translation>Un fichier PDF est toujours à l&apos;échelle exacte et n&apos;a pas besoin d&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>Please enter what the line measures, for example 249.4, 24.94cm or 9 13/16&quot;.</source>
+        <translation>Veuillez saisir ce que mesure la ligne, par exemple 249.4, 24.94cm ou 9 13/16&quot;.</translation>
+    </message>
+    <message>
+        <source>More than 5 % off: check that &apos;Fit to page&apos; or scaling is off for this printer</source>
+        <translation>Écart de plus de 5 % : vérifiez que « Ajuster à la page » ou la mise à l&apos;échelle est désactivé pour cette imprimante</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmManual</name>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>1. Ruler Entry</source>
+        <translation>1. Saisie de la règle</translation>
+    </message>
+    <message>
+        <source>Click on the  &quot;New Ruler...&quot;  button and enter a dimension from the drawing and the actual length of the dimension as shown below.</source>
+        <translation>Cliquez sur le bouton  « Nouvelle règle... »  et saisissez une cote du plan et la longueur réelle de cette cote, comme ci-dessous.</translation>
+    </message>
+    <message>
+        <source>The default units are mm, all other units have to be stated explicitly. If imperial mesurements are entered then a further choice will be given of whether the ruler is to be printed in &quot;feet and inches&quot; or &quot;decimal feet&quot;. </source>
+        <translation>L&apos;unité par défaut est le mm ; toute autre unité doit être indiquée explicitement. Si des mesures impériales sont saisies, vous choisissez en plus si la règle est imprimée en « pieds et pouces » ou en « pieds décimaux ».</translation>
+    </message>
+    <message>
+        <source>2. Zoom</source>
+        <translation>2. Zoom</translation>
+    </message>
+    <message>
+        <source>3. Printing</source>
+        <translation>3. Impression</translation>
+    </message>
+    <message>
+        <source>Ensure that the printer option &quot;Scale to Fit&quot; or &quot;Fit to Page&quot; is checked OFF. This option is usually located on the &quot;Effects&quot; tab.</source>
+        <translation>Vérifiez que l&apos;option d&apos;impression « Ajuster à la page » (« Scale to Fit » ou « Fit to Page ») est DÉSACTIVÉE. Elle se trouve généralement dans l&apos;onglet « Effets ».</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Printer Warnings</source>
+        <translation>Alertes d&apos;impression</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activés</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivés</translation>
+    </message>
+    <message>
+        <source>Action if Numbers are too close</source>
+        <translation>Si les nombres sont trop serrés</translation>
+    </message>
+    <message>
+        <source>Offset every second Number</source>
+        <translation>Décaler un nombre sur deux</translation>
+    </message>
+    <message>
+        <source>Reduce Number Size</source>
+        <translation>Réduire la taille des nombres</translation>
+    </message>
+    <message>
+        <source>Imperial Ruler Scale Wording</source>
+        <translation>Libellé de l&apos;échelle des règles impériales</translation>
+    </message>
+    <message>
+        <source>16ths inch            eg Scale 3/16&quot; = 1&apos;</source>
+        <translation>16es de pouce            p. ex. Scale 3/16&quot; = 1&apos;</translation>
+    </message>
+    <message>
+        <source>32nds inch           eg Scale 7/32&quot; = 1&apos;</source>
+        <translation>32es de pouce           p. ex. Scale 7/32&quot; = 1&apos;</translation>
+    </message>
+    <message>
+        <source>64ths inch            eg Scale 13/64&quot; = 1&apos;</source>
+        <translation>64es de pouce            p. ex. Scale 13/64&quot; = 1&apos;</translation>
+    </message>
+    <message>
+        <source>Standard Ratio     eg Scale 1:75</source>
+        <translation>Rapport standard     p. ex. Scale 1:75</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legal</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>A3</translation>
+    </message>
+    <message>
+        <source>NOTE: Changing the Imperial Ruler Scale Wording only changes the wording of &apos;Scale&apos; written on the ruler eg
+Scale 3/16&quot;=1&apos;  or  Scale 7/32&quot;=1&apos; etc
+The accuracy of the actual ruler is identical for all options.</source>
+        <translation>REMARQUE : le libellé de l&apos;échelle des règles impériales ne change que le texte &apos;Scale&apos; écrit sur la règle, p. ex.
+Scale 3/16&quot;=1&apos;  ou  Scale 7/32&quot;=1&apos; etc.
+La précision de la règle est la même pour tous les réglages.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmScaleRuleEntry</name>
+    <message>
+        <source>Tallimark Entry</source>
+        <translation>Saisie Tallimark</translation>
+    </message>
+    <message>
+        <source>Dimension On Drawing
+(eg 6000, 6m, 60cm or 19&apos; 6&quot;)</source>
+        <translation>Cote sur le plan
+(ex. 6000, 6m, 60cm, 19&apos; 6&quot;)</translation>
+    </message>
+    <message>
+        <source>Actual Length
+(eg 42.5, 4.25cm, 1.5&quot; or 1 1/2&quot;)</source>
+        <translation>Longueur réelle
+(ex. 42.5, 4.25cm, 1.5&quot;, 1 1/2&quot;)</translation>
+    </message>
+    <message>
+        <source>Ruler Name/Comment
+(Optional)</source>
+        <translation>Nom/commentaire
+(facultatif)</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Imperial Scale</source>
+        <translation>Échelle impériale</translation>
+    </message>
+    <message>
+        <source>ft &amp;&amp; inches</source>
+        <translation>pieds &amp;&amp; pouces</translation>
+    </message>
+    <message>
+        <source>decimal ft</source>
+        <translation>pieds décimaux</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Exemple</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmTallimarkMain</name>
+    <message>
+        <source>Create A Tallimark To Any Scale</source>
+        <translation>Créer un Tallimark à n&apos;importe quelle échelle</translation>
+    </message>
+    <message>
+        <source>New Ruler...</source>
+        <translation>Nouvelle règle...</translation>
+    </message>
+    <message>
+        <source>Print Ruler</source>
+        <translation>Imprimer la règle</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Calibrate Printer...</source>
+        <translation>Étalonner l&apos;imprimante...</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>common</name>
+    <message>
+        <source>Copyright (c) 2015 Tallimark Software. All rights reserved.</source>
+        <translation>Copyright (c) 2015 Tallimark Software. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>This program may be copied and given away freely, but not sold.</source>
+        <translation>Ce programme peut être copié et donné librement, mais pas vendu.</translation>
+    </message>
+</context>
+</TS>
