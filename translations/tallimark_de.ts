@@ -297,40 +297,60 @@ Die Genauigkeit des Lineals ist bei allen Einstellungen gleich.</translation>
         <translation>Ein Tallimark in jedem Maßstab erstellen</translation>
     </message>
     <message>
-        <source>New Ruler...</source>
-        <translation>Neues Lineal...</translation>
+        <source>&amp;New Ruler...</source>
+        <translation>&amp;Neues Lineal...</translation>
     </message>
     <message>
-        <source>Print Ruler</source>
-        <translation>Lineal drucken</translation>
+        <source>&amp;Print Ruler</source>
+        <translation>Lineal &amp;drucken</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>Extras</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Calibrate Printer...</source>
-        <translation>Drucker kalibrieren...</translation>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
-        <source>Manual</source>
-        <translation>Handbuch</translation>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Info</translation>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Calibrate Printer...</source>
+        <translation>Drucker &amp;kalibrieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Handbuch</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
     </message>
 </context>
 <context>

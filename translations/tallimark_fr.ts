@@ -297,40 +297,60 @@ La précision de la règle est la même pour tous les réglages.</translation>
         <translation>Créer un Tallimark à n&apos;importe quelle échelle</translation>
     </message>
     <message>
-        <source>New Ruler...</source>
-        <translation>Nouvelle règle...</translation>
+        <source>&amp;New Ruler...</source>
+        <translation>&amp;Nouvelle règle...</translation>
     </message>
     <message>
-        <source>Print Ruler</source>
-        <translation>Imprimer la règle</translation>
+        <source>&amp;Print Ruler</source>
+        <translation>&amp;Imprimer la règle</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>Outils</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Aide</translation>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Options</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>Calibrate Printer...</source>
-        <translation>Étalonner l&apos;imprimante...</translation>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
-        <source>Manual</source>
-        <translation>Manuel</translation>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>À propos</translation>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Calibrate Printer...</source>
+        <translation>É&amp;talonner l&apos;imprimante...</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manuel</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
     </message>
 </context>
 <context>
