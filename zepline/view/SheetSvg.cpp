@@ -52,7 +52,7 @@ void Attr(std::string &out, const char *name, double v) {
 
 // Text for XML content and attribute values: markup characters as entities;
 // characters XML cannot carry at all are left out (a lone surrogate has
-// already become U+FFFD in the UTF-8).
+// already become "?" in the UTF-8; texts read from UTF-8 have none).
 void Escaped(std::string &out, const QString &text) {
     const QByteArray utf8 = text.toUtf8();
     for (qsizetype i = 0; i < utf8.size(); ++i) {
@@ -92,23 +92,9 @@ QString CssFamily(const std::string &family) {
     return name;
 }
 
-// The named family, then the metric-compatible one the PDF embeds, then the
-// generic kind, so that viewers without the first still keep the widths.
+// The family the fonts give the style, for the list's second name.
 QString FontFamilies(const TextStyle &style) {
-    const QString name = CssFamily(style.family);
-    QString list = QLatin1Char('\'') + name + QLatin1Char('\'');
-    const QString used = CssSafe(QFontInfo(SheetFont(style, 100)).family());
-    if (!used.isEmpty() && used.compare(name, Qt::CaseInsensitive) != 0)
-        list += QStringLiteral(", '") + used + QLatin1Char('\'');
-    const QString lower = (used + QLatin1Char(' ') + name).toLower();
-    if (lower.contains(QLatin1String("mono")) || lower.contains(QLatin1String("courier")))
-        list += QStringLiteral(", monospace");
-    else if ((lower.contains(QLatin1String("serif")) && !lower.contains(QLatin1String("sans"))) ||
-             lower.contains(QLatin1String("times")))
-        list += QStringLiteral(", serif");
-    else
-        list += QStringLiteral(", sans-serif");
-    return list;
+    return SvgFontFamilies(style.family, QFontInfo(SheetFont(style, 100)).family());
 }
 
 bool SameStyle(const LineItem &a, const LineItem &b) {
@@ -144,51 +130,78 @@ void WriteLines(std::string &out, const DisplayList &list, double heightMm) {
     }
 }
 
+double EmMm(const TextStyle &style) { return std::max(0.0, style.sizePt) * kMmPerPoint; }
+
 void WriteTexts(std::string &out, const DisplayList &list, double heightMm, SheetRenderer &renderer) {
     for (size_t i = 0; i < list.texts.size(); ++i) {
         const TextItem &item = list.texts[i];
-        const double emMm = std::max(0.0, item.style.sizePt) * kMmPerPoint;
-        if (!(emMm > 0)) continue;
+        if (!(EmMm(item.style) > 0)) continue;  // no layout for what is not written
         const std::vector<SheetRenderer::PlacedLine> lines = renderer.PlacedLines(list, i);
         if (lines.empty()) continue;
-        const double a = item.style.angleDeg * 3.14159265358979323846 / 180.0;
-        const double c = std::cos(a), s = std::sin(a);
-        out += "<g font-family=\"";
-        Escaped(out, FontFamilies(item.style));
-        out += '"';
-        Attr(out, "font-size", emMm);
-        if (item.style.italic) out += " font-style=\"italic\"";
-        if (item.style.bold) out += " font-weight=\"bold\"";
-        out += " fill=\"" + Colour(item.colour) + "\">\n";
-        for (const SheetRenderer::PlacedLine &line : lines) {
-            if (line.text.isEmpty()) continue;
-            // The baseline's start on the sheet: along the text by x, and
-            // down across it by the baseline (the sheet's Y points up).
-            const double u = line.xEm * emMm, v = line.baselineEm * emMm;
-            const double x = item.x + u * c + v * s;
-            const double y = heightMm - (item.y + u * s - v * c);
-            out += "<text";
-            Attr(out, "x", x);
-            Attr(out, "y", y);
-            if (line.widthEm > 0) Attr(out, "textLength", line.widthEm * emMm);
-            if (item.style.angleDeg != 0) {
-                out += " transform=\"rotate(";
-                Number(out, -item.style.angleDeg);
-                out += ' ';
-                Number(out, x);
-                out += ' ';
-                Number(out, y);
-                out += ")\"";
-            }
-            out += '>';
-            Escaped(out, line.text);
-            out += "</text>\n";
-        }
-        out += "</g>\n";
+        AppendSvgText(out, item, FontFamilies(item.style), lines, heightMm);
     }
 }
 
 }  // namespace
+
+// The named family, then the metric-compatible one the PDF embeds, then the
+// generic kind, so that viewers without the first still keep the widths.
+QString SvgFontFamilies(const std::string &family, const QString &usedFamily) {
+    const QString name = CssFamily(family);
+    QString list = QLatin1Char('\'') + name + QLatin1Char('\'');
+    const QString used = CssSafe(usedFamily);
+    if (!used.isEmpty() && used.compare(name, Qt::CaseInsensitive) != 0)
+        list += QStringLiteral(", '") + used + QLatin1Char('\'');
+    const QString lower = (used + QLatin1Char(' ') + name).toLower();
+    if (lower.contains(QLatin1String("mono")) || lower.contains(QLatin1String("courier")))
+        list += QStringLiteral(", monospace");
+    else if ((lower.contains(QLatin1String("serif")) && !lower.contains(QLatin1String("sans"))) ||
+             lower.contains(QLatin1String("times")))
+        list += QStringLiteral(", serif");
+    else
+        list += QStringLiteral(", sans-serif");
+    return list;
+}
+
+void AppendSvgText(std::string &out, const TextItem &item, const QString &families,
+                   const std::vector<SheetRenderer::PlacedLine> &lines, double heightMm) {
+    const double emMm = EmMm(item.style);
+    if (!(emMm > 0) || lines.empty()) return;
+    const double a = item.style.angleDeg * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    out += "<g font-family=\"";
+    Escaped(out, families);
+    out += '"';
+    Attr(out, "font-size", emMm);
+    if (item.style.italic) out += " font-style=\"italic\"";
+    if (item.style.bold) out += " font-weight=\"bold\"";
+    out += " fill=\"" + Colour(item.colour) + "\">\n";
+    for (const SheetRenderer::PlacedLine &line : lines) {
+        if (line.text.isEmpty()) continue;
+        // The baseline's start on the sheet: along the text by x, and
+        // down across it by the baseline (the sheet's Y points up).
+        const double u = line.xEm * emMm, v = line.baselineEm * emMm;
+        const double x = item.x + u * c + v * s;
+        const double y = heightMm - (item.y + u * s - v * c);
+        out += "<text";
+        Attr(out, "x", x);
+        Attr(out, "y", y);
+        if (line.widthEm > 0) Attr(out, "textLength", line.widthEm * emMm);
+        if (item.style.angleDeg != 0) {
+            out += " transform=\"rotate(";
+            Number(out, -item.style.angleDeg);
+            out += ' ';
+            Number(out, x);
+            out += ' ';
+            Number(out, y);
+            out += ")\"";
+        }
+        out += '>';
+        Escaped(out, line.text);
+        out += "</text>\n";
+    }
+    out += "</g>\n";
+}
 
 std::string SvgDocument(const DisplayList &list, const QPageLayout &layout, SheetRenderer &renderer) {
     const QRectF paper = layout.fullRect(QPageLayout::Millimeter);
