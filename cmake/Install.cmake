@@ -38,6 +38,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tallimark.example/")
 # Printing goes through the print server; the program runs without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS cups-client)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Opened when the first printer is asked, so the link does not name it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2")
 # The engine library is the package's own, in its private folder.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS usr/lib/tallimark)  # inside the staged tree
 include(CPack)

@@ -1,6 +1,6 @@
 #include "platform/PrintServer.h"
 
-#include <cups/cups.h>
+#include "cupslib/CupsLibrary.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -76,9 +76,12 @@ std::string NoAnswerText() {
 }
 
 std::string UnreachableText() {
+    std::string missing;
+    const cupslib::Functions *cups = cupslib::Load(&missing);
+    if (!cups) return missing;
     // The system's reason, which the client library's own connect loses on
     // its way out: asked of the server's socket or addresses directly.
-    const char *server = cupsServer();
+    const char *server = cups->cupsServer();
     const int timeout = static_cast<int>(PrintServerTimeout().count());
     int why = 0;
     if (server && server[0] == '/') {
@@ -90,8 +93,8 @@ std::string UnreachableText() {
         if (fd >= 0) ::close(fd);
     } else {
         char port[16];
-        std::snprintf(port, sizeof port, "%d", ippPort());
-        http_addrlist_t *addresses = httpAddrGetList(server, AF_UNSPEC, port);
+        std::snprintf(port, sizeof port, "%d", cups->ippPort());
+        http_addrlist_t *addresses = cups->httpAddrGetList(server, AF_UNSPEC, port);
         why = addresses ? 0 : EHOSTUNREACH;
         for (http_addrlist_t *a = addresses; a; a = a->next) {
             const int fd = ::socket(a->addr.addr.sa_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -101,12 +104,13 @@ std::string UnreachableText() {
             }
             const timeval bound{timeout / 1000, (timeout % 1000) * 1000};
             ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
-            const bool connected = ::connect(fd, &a->addr.addr, static_cast<socklen_t>(httpAddrLength(&a->addr))) == 0;
+            const bool connected =
+                ::connect(fd, &a->addr.addr, static_cast<socklen_t>(cups->httpAddrLength(&a->addr))) == 0;
             why = connected ? 0 : errno;
             ::close(fd);
             if (connected) break;
         }
-        httpAddrFreeList(addresses);
+        cups->httpAddrFreeList(addresses);
     }
     if (why == 0) return {};
     return std::string("cannot reach the print server (") + std::strerror(why) + ")";

@@ -1,7 +1,6 @@
 #include "platform/PrinterInfo.h"
 
-#include <cups/cups.h>
-#include <cups/pwg.h>
+#include "cupslib/CupsLibrary.h"
 
 #include "platform/PrintServer.h"
 
@@ -15,7 +14,8 @@ namespace platform {
 namespace {
 
 std::string Option(const cups_dest_t *dest, const char *name) {
-    const char *value = cupsGetOption(name, dest->num_options, dest->options);
+    const cupslib::Functions *cups = cupslib::Load();
+    const char *value = cups->cupsGetOption(name, dest->num_options, dest->options);
     return value ? std::string(value) : std::string();
 }
 
@@ -41,18 +41,20 @@ std::string WithoutVariant(std::string media) {
 }
 
 const pwg_media_t *LookUpMedia(const std::string &media) {
-    if (media.empty()) return nullptr;
+    const cupslib::Functions *cups = cupslib::Load();
+    if (!cups || media.empty()) return nullptr;
     const std::string plain = WithoutVariant(media);
-    if (const pwg_media_t *m = pwgMediaForPWG(plain.c_str())) return m;
-    if (const pwg_media_t *m = pwgMediaForPPD(plain.c_str())) return m;
-    return pwgMediaForLegacy(plain.c_str());
+    if (const pwg_media_t *m = cups->pwgMediaForPWG(plain.c_str())) return m;
+    if (const pwg_media_t *m = cups->pwgMediaForPPD(plain.c_str())) return m;
+    return cups->pwgMediaForLegacy(plain.c_str());
 }
 
 PaperOrientation OrientationFrom(const cups_dest_t *dest) {
+    const cupslib::Functions *cups = cupslib::Load();
     const std::string value = Option(dest, "orientation-requested");
     if (value == "4" || value == "5") return PaperOrientation::Landscape;
     if (value == "3" || value == "6") return PaperOrientation::Portrait;
-    if (cupsGetOption("landscape", dest->num_options, dest->options)) return PaperOrientation::Landscape;
+    if (cups->cupsGetOption("landscape", dest->num_options, dest->options)) return PaperOrientation::Landscape;
     return PaperOrientation::Unknown;
 }
 
@@ -70,13 +72,14 @@ int CopiesFrom(const cups_dest_t *dest) {
 // (a PPD's ImageableArea, or the margins an IPP printer reports); info is
 // the queue's, or null when the print system gave none.
 PaperMargins MarginsOf(cups_dest_t *dest, cups_dinfo_t *info, const Paper &paper) {
+    const cupslib::Functions *cups = cupslib::Load();
     PaperMargins margins;
     const int width = static_cast<int>(paper.widthMm * 100 + 0.5);
     const int length = static_cast<int>(paper.heightMm * 100 + 0.5);
-    const pwg_media_t *media = width > 0 && length > 0 ? pwgMediaForSize(width, length) : nullptr;
+    const pwg_media_t *media = width > 0 && length > 0 ? cups->pwgMediaForSize(width, length) : nullptr;
     if (!info || !media || !media->pwg) return margins;
     cups_size_t size{};
-    if (cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, media->pwg, CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
+    if (cups->cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, media->pwg, CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
         margins.known = true;
         margins.top = size.top / 100.0;
         margins.bottom = size.bottom / 100.0;
@@ -103,6 +106,13 @@ namespace {
 // The queue named name ("queue" or "queue/instance", a saved set of the
 // user's options for that queue); null, with error saying why, when there is none.
 cups_dest_t *OpenNamedDest(const std::string &name, std::string *error, ServerTrouble *trouble) {
+    std::string missing;
+    const cupslib::Functions *cups = cupslib::Load(&missing);
+    if (!cups) {
+        if (error) *error = missing;
+        if (trouble) *trouble = ServerTrouble::Unreachable;
+        return nullptr;
+    }
     if (name.empty() || name.find('\0') != std::string::npos) {
         if (error) *error = "No printer name given.";
         if (trouble) *trouble = ServerTrouble::NoSuchQueue;
@@ -112,7 +122,7 @@ cups_dest_t *OpenNamedDest(const std::string &name, std::string *error, ServerTr
     const std::string queue = name.substr(0, slash);
     const std::string instance = slash == std::string::npos ? std::string() : name.substr(slash + 1);
     cups_dest_t *dest =
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), instance.empty() ? nullptr : instance.c_str());
+        cups->cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), instance.empty() ? nullptr : instance.c_str());
     if (!dest) {
         // The client library reports a queue as missing when it could not ask at all.
         const std::string unreachable = UnreachableText();
@@ -125,34 +135,38 @@ cups_dest_t *OpenNamedDest(const std::string &name, std::string *error, ServerTr
 // What a stopped queue says about it ("paper jam"): the library's list of
 // queues leaves that out, so the queue is asked.
 std::string StateMessageOf(const cups_dest_t *dest) {
-    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    const cupslib::Functions *cups = cupslib::Load();
+    ipp_t *request = cups->ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
-                     dest->name);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state-message");
+    cups->httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups->ippPort(),
+                           "/printers/%s", dest->name);
+    cups->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                       "printer-state-message");
     std::string text;
-    if (ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/")) {
-        if (ipp_attribute_t *message = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT)) {
-            const char *value = ippGetString(message, 0, nullptr);
+    if (ipp_t *response = cups->cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/")) {
+        if (ipp_attribute_t *message = cups->ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT)) {
+            const char *value = cups->ippGetString(message, 0, nullptr);
             if (value) text = value;
         }
-        ippDelete(response);
+        cups->ippDelete(response);
     }
     return text;
 }
 
 PaperMargins ReadPaperMarginsNow(const std::string &name, const Paper &paper) {
+    const cupslib::Functions *cups = cupslib::Load();
     cups_dest_t *dest = OpenNamedDest(name, nullptr, nullptr);
     if (!dest) return {};
-    cups_dinfo_t *info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
+    cups_dinfo_t *info = cups->cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
     const PaperMargins margins = MarginsOf(dest, info, paper);
-    if (info) cupsFreeDestInfo(info);
-    cupsFreeDests(1, dest);
+    if (info) cups->cupsFreeDestInfo(info);
+    cups->cupsFreeDests(1, dest);
     return margins;
 }
 
 bool ReadPrinterFactsNow(const std::string &name, PrinterFacts &out, std::string *error, ServerTrouble *trouble) {
+    const cupslib::Functions *cups = cupslib::Load();
     cups_dest_t *dest = OpenNamedDest(name, error, trouble);
     if (!dest) return false;
 
@@ -164,7 +178,7 @@ bool ReadPrinterFactsNow(const std::string &name, PrinterFacts &out, std::string
     if (result.stopped) result.stateMessage = StateMessageOf(dest);
 
     // The queue's facts are asked for once, for its paper and its margins.
-    cups_dinfo_t *info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
+    cups_dinfo_t *info = cups->cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
 
     // The queue's stored media: the user's saved option first, else the
     // queue's own default (its driver's default page size or the media
@@ -176,17 +190,18 @@ bool ReadPrinterFactsNow(const std::string &name, PrinterFacts &out, std::string
     const std::string media = Option(dest, "media");
     if (!media.empty()) havePaper = PaperFromMedia(media, result.paper);
     if (!havePaper && info) {
-        if (ipp_attribute_t *own = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media")) {
-            const char *mediaName = ippGetString(own, 0, nullptr);
+        if (ipp_attribute_t *own = cups->cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media")) {
+            const char *mediaName = cups->ippGetString(own, 0, nullptr);
             havePaper = mediaName && PaperFromMedia(mediaName, result.paper);
         }
         if (!havePaper) {
-            ipp_attribute_t *ready = cupsFindDestReady(CUPS_HTTP_DEFAULT, dest, info, "media");
-            const char *mediaName = ready && ippGetCount(ready) == 1 ? ippGetString(ready, 0, nullptr) : nullptr;
+            ipp_attribute_t *ready = cups->cupsFindDestReady(CUPS_HTTP_DEFAULT, dest, info, "media");
+            const char *mediaName =
+                ready && cups->ippGetCount(ready) == 1 ? cups->ippGetString(ready, 0, nullptr) : nullptr;
             havePaper = mediaName && PaperFromMedia(mediaName, result.paper);
         }
         cups_size_t size{};
-        if (!havePaper && cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size)) {
+        if (!havePaper && cups->cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size)) {
             havePaper = PaperFromMedia(size.media, result.paper);
             if (!havePaper && size.width > 0 && size.length > 0) {
                 result.paper.widthMm = size.width / 100.0;
@@ -198,8 +213,8 @@ bool ReadPrinterFactsNow(const std::string &name, PrinterFacts &out, std::string
     result.copies = CopiesFrom(dest);
     result.margins = MarginsOf(dest, info, result.paper);
 
-    if (info) cupsFreeDestInfo(info);
-    cupsFreeDests(1, dest);
+    if (info) cups->cupsFreeDestInfo(info);
+    cups->cupsFreeDests(1, dest);
     out = result;
     return true;
 }

@@ -1,6 +1,6 @@
 #include "platform/PrinterList.h"
 
-#include <cups/cups.h>
+#include "cupslib/CupsLibrary.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,28 +12,30 @@ namespace platform {
 namespace {
 
 bool ListPrintersNow(std::vector<std::string> &names, std::string &error) {
+    const cupslib::Functions *cups = cupslib::Load(&error);
+    if (!cups) return false;
     cups_dest_t *dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-    const ipp_status_t status = cupsLastError();
+    const int count = cups->cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    const ipp_status_t status = cups->cupsLastError();
     for (int i = 0; i < count; ++i) {
         std::string name = dests[i].name ? dests[i].name : "";
         if (name.empty()) continue;
         if (dests[i].instance && *dests[i].instance) name += std::string("/") + dests[i].instance;
         names.push_back(std::move(name));
     }
-    cupsFreeDests(count, dests);
+    cups->cupsFreeDests(count, dests);
     // No queue and a failed request: the server could not be asked at all.
     if (count == 0 && status > IPP_STATUS_OK_CONFLICTING && status != IPP_STATUS_ERROR_NOT_FOUND) {
-        const char *reason = cupsLastErrorString();
+        const char *reason = cups->cupsLastErrorString();
         const std::string unreachable = UnreachableText();
         if (!unreachable.empty()) {
             error = unreachable;
             return false;
         }
-        error = std::string("cannot ask the print server ") + cupsServer() + " for its printers: " +
+        error = std::string("cannot ask the print server ") + cups->cupsServer() + " for its printers: " +
                 (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? std::string("it cannot be reached")
                  : reason && *reason                            ? std::string(reason)
-                                                                : std::string(ippErrorString(status)));
+                                                                : std::string(cups->ippErrorString(status)));
         return false;
     }
     std::sort(names.begin(), names.end());

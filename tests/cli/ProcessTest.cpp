@@ -120,6 +120,38 @@ TEST_F(CommandLine, MakesAPdfWithNoDisplay) {
     EXPECT_TRUE(QFileInfo::exists(Path("quiet.pdf")));
 }
 
+// The print server's client library (and the Kerberos, TLS and discovery
+// libraries it brings) is opened only by a run that asks a printer: the
+// dynamic loader's own log of one run says which files it opened.
+struct LoaderCase {
+    std::vector<std::string> args;
+    bool opensClientLibrary;
+};
+
+class PrintServerLibrary : public CommandLine, public ::testing::WithParamInterface<LoaderCase> {};
+
+TEST_P(PrintServerLibrary, OpenedOnlyToAskAPrinter) {
+    QProcessEnvironment env = NoDisplay();
+    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    env.insert(QStringLiteral("LD_DEBUG_OUTPUT"), Path("loader"));
+    env.insert(QStringLiteral("CUPS_SERVER"), Path("no-server"));
+    env.insert(QStringLiteral("TALLIMARK_PRINT_SERVER_TIMEOUT_MS"), QStringLiteral("3000"));
+    const Result r = Run(GetParam().args, {}, env);
+    ASSERT_NE(r.status, -1);
+    std::string log;
+    for (const QString &name : QDir(dir_.path()).entryList({QStringLiteral("loader.*")}))
+        log += Read(dir_.filePath(name));
+    ASSERT_NE(log.find("file=libQt6Core.so.6"), std::string::npos) << "the loader wrote no log";
+    EXPECT_EQ(log.find("file=libcups.so.2") != std::string::npos, GetParam().opensClientLibrary) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, PrintServerLibrary,
+    ::testing::Values(LoaderCase{{"--dimension", "6000", "--actual", "42.5", "--pdf", "r.pdf", "--quiet"}, false},
+                      LoaderCase{{"--dimension", "6000", "--actual", "42.5", "--svg", "r.svg", "--quiet"}, false},
+                      LoaderCase{{"--version"}, false}, LoaderCase{{"--list-printers"}, true},
+                      LoaderCase{{"--dimension", "6000", "--actual", "42.5", "--print", "nowhere"}, true}));
+
 // The end of every refused length: the forms a length takes.
 #define FORMS ": write mm, cm, m, ' and \" as in 6000, 6m, 19' 6\", 1 1/2\"\n"
 

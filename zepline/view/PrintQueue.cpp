@@ -1,7 +1,6 @@
 #include "zepline/view/PrintQueue.h"
 
-#include <cups/cups.h>
-#include <cups/pwg.h>
+#include "cupslib/CupsLibrary.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -31,9 +30,10 @@ namespace {
 
 // The print server's own words for its last refusal.
 std::string CupsReason() {
-    const char *text = cupsLastErrorString();
+    const cupslib::Functions *cups = cupslib::Load();
+    const char *text = cups->cupsLastErrorString();
     if (text && *text) return text;
-    return ippErrorString(cupsLastError());
+    return cups->ippErrorString(cups->cupsLastError());
 }
 
 // How long one exchange with the print server may take: 10 s, or what the
@@ -86,9 +86,12 @@ bool RunBounded(const std::function<void()> &request) {
 // "cannot reach the print server (No such file or directory)", or empty
 // when it takes a connection.
 std::string Unreachable() {
+    std::string missing;
+    const cupslib::Functions *cups = cupslib::Load(&missing);
+    if (!cups) return missing;
     // The system's reason, which the client library's own connect loses on
     // its way out: asked of the server's socket or addresses directly.
-    const char *server = cupsServer();
+    const char *server = cups->cupsServer();
     const int timeout = static_cast<int>(ServerTimeout().count());
     int why = 0;
     if (server && server[0] == '/') {
@@ -100,8 +103,8 @@ std::string Unreachable() {
         if (fd >= 0) ::close(fd);
     } else {
         char port[16];
-        std::snprintf(port, sizeof port, "%d", ippPort());
-        http_addrlist_t *addresses = httpAddrGetList(server, AF_UNSPEC, port);
+        std::snprintf(port, sizeof port, "%d", cups->ippPort());
+        http_addrlist_t *addresses = cups->httpAddrGetList(server, AF_UNSPEC, port);
         why = addresses ? 0 : EHOSTUNREACH;
         for (http_addrlist_t *a = addresses; a; a = a->next) {
             const int fd = ::socket(a->addr.addr.sa_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -111,12 +114,13 @@ std::string Unreachable() {
             }
             const timeval bound{timeout / 1000, (timeout % 1000) * 1000};
             ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
-            const bool connected = ::connect(fd, &a->addr.addr, static_cast<socklen_t>(httpAddrLength(&a->addr))) == 0;
+            const bool connected =
+                ::connect(fd, &a->addr.addr, static_cast<socklen_t>(cups->httpAddrLength(&a->addr))) == 0;
             why = connected ? 0 : errno;
             ::close(fd);
             if (connected) break;
         }
-        httpAddrFreeList(addresses);
+        cups->httpAddrFreeList(addresses);
     }
     if (why == 0) return {};
     return std::string("cannot reach the print server (") + std::strerror(why) + ")";
@@ -137,11 +141,11 @@ QueueName SplitQueue(const std::string &device) {
 
 class CupsOptions {
 public:
-    explicit CupsOptions(const JobSettings &job) {
+    explicit CupsOptions(const cupslib::Functions *library, const JobSettings &job) : cups(library) {
         for (const auto &[name, value] : JobOptionList(job))
-            count_ = cupsAddOption(name.c_str(), value.c_str(), count_, &list_);
+            count_ = cups->cupsAddOption(name.c_str(), value.c_str(), count_, &list_);
     }
-    ~CupsOptions() { cupsFreeOptions(count_, list_); }
+    ~CupsOptions() { cups->cupsFreeOptions(count_, list_); }
     CupsOptions(const CupsOptions &) = delete;
     CupsOptions &operator=(const CupsOptions &) = delete;
 
@@ -149,6 +153,7 @@ public:
     cups_option_t *List() const { return list_; }
 
 private:
+    const cupslib::Functions *cups;
     int count_ = 0;
     cups_option_t *list_ = nullptr;
 };
@@ -156,11 +161,13 @@ private:
 }  // namespace
 
 std::string MediaName(double widthMm, double heightMm) {
+    const cupslib::Functions *cups = cupslib::Load();
+    if (!cups) return {};  // nothing can print then; the queue's check says why
     const int w = static_cast<int>(std::lround(widthMm * 100));
     const int h = static_cast<int>(std::lround(heightMm * 100));
-    if (const pwg_media_t *m = pwgMediaForSize(w, h); m && m->pwg) return m->pwg;
+    if (const pwg_media_t *m = cups->pwgMediaForSize(w, h); m && m->pwg) return m->pwg;
     char name[128] = {};  // room for any self-describing name
-    if (pwgFormatSizeName(name, sizeof name, "custom", nullptr, w, h, nullptr)) return name;
+    if (cups->pwgFormatSizeName(name, sizeof name, "custom", nullptr, w, h, nullptr)) return name;
     return {};
 }
 
@@ -181,11 +188,18 @@ std::vector<std::pair<std::string, std::string>> JobOptionList(const JobSettings
 namespace {
 
 bool CheckQueueNow(const std::string &device, std::string &message) {
+    std::string missing;
+    const cupslib::Functions *cups = cupslib::Load(&missing);
+    if (!cups) {
+        message = "Printer \"" + device + "\": " + missing;
+        return false;
+    }
     const QueueName name = SplitQueue(device);
     // An empty name would mean the server's default queue: never a silent stand-in.
-    cups_dest_t *dest = name.queue.empty() ? nullptr
-                                           : cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.queue.c_str(),
-                                                              name.instance.empty() ? nullptr : name.instance.c_str());
+    cups_dest_t *dest = name.queue.empty()
+                            ? nullptr
+                            : cups->cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.queue.c_str(),
+                                                     name.instance.empty() ? nullptr : name.instance.c_str());
     if (!dest) {
         message = "Printer \"" + device + "\" not found";
         if (name.queue.empty()) return false;
@@ -194,13 +208,13 @@ bool CheckQueueNow(const std::string &device, std::string &message) {
             message = "Printer \"" + device + "\": " + unreachable;
             return false;
         }
-        const ipp_status_t status = cupsLastError();
+        const ipp_status_t status = cups->cupsLastError();
         if (status > IPP_STATUS_OK_CONFLICTING && status != IPP_STATUS_ERROR_NOT_FOUND) message += ": " + CupsReason();
         return false;
     }
-    const char *accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const char *accepting = cups->cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     const bool refuses = accepting && std::strcmp(accepting, "false") == 0;
-    cupsFreeDests(1, dest);
+    cups->cupsFreeDests(1, dest);
     if (refuses) {
         message = "Printer \"" + device + "\" refused the job: the queue is not accepting jobs";
         return false;
@@ -228,6 +242,12 @@ namespace {
 
 // A job the server took only in part is cancelled.
 bool SubmitPdfNow(const std::string &device, const QString &pdf, const JobSettings &job, std::string &message) {
+    std::string missing;
+    const cupslib::Functions *cups = cupslib::Load(&missing);
+    if (!cups) {
+        message = "Printer \"" + device + "\": " + missing;
+        return false;
+    }
     const std::string queue = SplitQueue(device).queue;
     const std::string refused = "Printer \"" + device + "\" refused the job: ";
     QFile file(pdf);
@@ -235,15 +255,15 @@ bool SubmitPdfNow(const std::string &device, const QString &pdf, const JobSettin
         message = "Cannot read the page for printer \"" + device + "\": " + file.errorString().toStdString();
         return false;
     }
-    const CupsOptions options(job);
+    const CupsOptions options(cups, job);
     const char *title = job.title.c_str();
-    const int id = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), title, options.Count(), options.List());
+    const int id = cups->cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), title, options.Count(), options.List());
     if (id == 0) {
         message = refused + CupsReason();
         return false;
     }
-    const bool started =
-        cupsStartDocument(CUPS_HTTP_DEFAULT, queue.c_str(), id, title, CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
+    const bool started = cups->cupsStartDocument(CUPS_HTTP_DEFAULT, queue.c_str(), id, title, CUPS_FORMAT_PDF, 1) ==
+                         HTTP_STATUS_CONTINUE;
     bool sent = started;
     std::string reason = started ? std::string() : CupsReason();
     char buffer[32768];
@@ -253,7 +273,7 @@ bool SubmitPdfNow(const std::string &device, const QString &pdf, const JobSettin
         if (n < 0) {
             sent = false;
             reason = "cannot read the page: " + file.errorString().toStdString();
-        } else if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, buffer, static_cast<std::size_t>(n)) !=
+        } else if (cups->cupsWriteRequestData(CUPS_HTTP_DEFAULT, buffer, static_cast<std::size_t>(n)) !=
                    HTTP_STATUS_CONTINUE) {
             sent = false;
             reason = CupsReason();
@@ -261,13 +281,13 @@ bool SubmitPdfNow(const std::string &device, const QString &pdf, const JobSettin
     }
     // Ends a started request in every case; after a good send its status is the server's verdict.
     const ipp_status_t finished =
-        started ? cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.c_str()) : IPP_STATUS_ERROR_INTERNAL;
+        started ? cups->cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.c_str()) : IPP_STATUS_ERROR_INTERNAL;
     if (sent && finished > IPP_STATUS_OK_CONFLICTING) {
         sent = false;
         reason = CupsReason();
     }
     if (!sent) {
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), id, 0);
+        cups->cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), id, 0);
         message = refused + reason;
         return false;
     }
