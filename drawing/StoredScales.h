@@ -22,7 +22,7 @@ std::string StoredScaleKey(const std::string &path, int page);
 std::optional<std::pair<std::string, int>> PathOfStoredScaleKey(const std::string &key);
 
 // The stored value of a page's scales: "ratio kind" for the page's scale
-// ("-" when none), then for each area "; left bottom right top ratio kind"
+// ("-" when none), then for each area " | left bottom right top ratio kind"
 // (kind: metric, ft-in, decimal-ft; numbers to round-trip exactly). Names of
 // areas are not kept.
 std::string StoredScaleValue(const PageScales &scales);
