@@ -1,11 +1,14 @@
 #include "print/Print.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QString>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/Zln.h"
 #include "platform/AppPath.h"
@@ -22,12 +25,34 @@
 
 namespace {
 
+// The text in the user's language, %1, %2 ... filled in one pass (a name that
+// holds "%2" stays as it is). lupdate finds the texts by QT_TRANSLATE_NOOP.
+std::string Tr(const char *text, std::initializer_list<std::string> args = {}) {
+    const QString format = QCoreApplication::translate("print", text);
+    const std::vector<std::string> values(args);
+    QString out;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        if (format[i] == QLatin1Char('%') && i + 1 < format.size() && format[i + 1].isDigit()) {
+            const int n = format[i + 1].digitValue();
+            if (n >= 1 && n <= static_cast<int>(values.size())) {
+                out += QString::fromStdString(values[n - 1]);
+                ++i;
+                continue;
+            }
+        }
+        out += format[i];
+    }
+    return out.toStdString();
+}
+
+const char *const kErrorTitle = QT_TRANSLATE_NOOP("print", "Tallimark Print Error");
+
 // A driver that scales the sheet to its page spoils a true-size ruler.
-const char *const kReminderText =
-    "When selecting the printer ensure that the printer option\n"
-    "'Scale to Fit' or 'Fit to Page' is checked OFF.\n"
-    "This option is usually located on the 'Effects' tab\n\n"
-    "Do you want this reminder in future?\n";
+const char *const kReminderText = QT_TRANSLATE_NOOP("print",
+                                                    "When selecting the printer ensure that the printer option\n"
+                                                    "'Scale to Fit' or 'Fit to Page' is checked OFF.\n"
+                                                    "This option is usually located on the 'Effects' tab\n\n"
+                                                    "Do you want this reminder in future?\n");
 
 // What the engine is told when the dialog's "Print to File (PDF)" is chosen:
 // no queue behind it, the file itself is the target.
@@ -37,10 +62,14 @@ const char *const kFilePort = "FILE:";
 
 void RefuseName(const std::string &what, const std::string &name, std::size_t limit) {
     platform::MessageRequest box;
-    box.title = "Tallimark Print Error";
-    box.text = "The " + what + " \"" + name + "\" is too long to hand to the drawing engine (" +
-               std::to_string(name.size()) + " bytes; at most " + std::to_string(limit) + " are possible).\n" +
-               (what == "file name" ? "Please choose a shorter file name." : "Please choose another printer.");
+    box.title = Tr(kErrorTitle);
+    box.text = Tr(QT_TRANSLATE_NOOP("print",
+                                    "The %1 \"%2\" is too long to hand to the drawing engine (%3 bytes; at most %4 are "
+                                    "possible)."),
+                  {Tr(what.c_str()), name, std::to_string(name.size()), std::to_string(limit)}) +
+               "\n" +
+               (what == "file name" ? Tr(QT_TRANSLATE_NOOP("print", "Please choose a shorter file name."))
+                                    : Tr(QT_TRANSLATE_NOOP("print", "Please choose another printer.")));
     box.icon = platform::MsgIcon::Error;
     box.buttons = platform::MsgButtons::Ok;
     platform::ShowMessage(box);
@@ -51,7 +80,7 @@ bool ConfirmScalingReminder() {
     if (g_config->PrinterWarning) {
         platform::MessageRequest box;
         box.title = "Tallimark";
-        box.text = kReminderText;
+        box.text = Tr(kReminderText);
         box.icon = platform::MsgIcon::Warning;
         box.buttons = platform::MsgButtons::YesNo;
         const platform::MsgResult answer = platform::ShowMessage(box);
@@ -74,7 +103,7 @@ bool ConfirmScalingReminder() {
 bool PrintableOrAccepted(const std::string &question) {
     if (question.empty()) return true;
     platform::MessageRequest box;
-    box.title = "Tallimark Print Error";
+    box.title = Tr(kErrorTitle);
     box.text = question;
     box.icon = platform::MsgIcon::Warning;
     box.buttons = platform::MsgButtons::YesNo;
@@ -85,18 +114,23 @@ bool PrintableOrAccepted(const std::string &question) {
 // a user can act on. Nothing is printed.
 void ShowHandOverFailed(const std::string &queue, const print::HandOver &handed) {
     platform::MessageRequest box;
-    box.title = "Tallimark Print Error";
+    box.title = Tr(kErrorTitle);
     switch (handed.trouble) {
-    case platform::ServerTrouble::NoSuchQueue: box.text = "The printer " + queue + " is no longer there."; break;
-    case platform::ServerTrouble::NoAnswer:
-        box.text = "The print server stopped answering (" + handed.reason + ").";
+    case platform::ServerTrouble::NoSuchQueue:
+        box.text = Tr(QT_TRANSLATE_NOOP("print", "The printer %1 is no longer there."), {queue});
         break;
-    case platform::ServerTrouble::Unreachable: box.text = "The print server is gone: " + handed.reason + "."; break;
+    case platform::ServerTrouble::NoAnswer:
+        box.text = Tr(QT_TRANSLATE_NOOP("print", "The print server stopped answering (%1)."), {handed.reason});
+        break;
+    case platform::ServerTrouble::Unreachable:
+        box.text = Tr(QT_TRANSLATE_NOOP("print", "The print server is gone: %1."), {handed.reason});
+        break;
     case platform::ServerTrouble::None:
-        box.text = handed.reason.empty() ? "The printer " + queue + " cannot be used." : handed.reason;
+        box.text = handed.reason.empty() ? Tr(QT_TRANSLATE_NOOP("print", "The printer %1 cannot be used."), {queue})
+                                         : handed.reason;
         break;
     }
-    box.text += "\nNothing was printed.";
+    box.text += "\n" + Tr(QT_TRANSLATE_NOOP("print", "Nothing was printed."));
     box.icon = platform::MsgIcon::Error;
     box.buttons = platform::MsgButtons::Ok;
     platform::ShowMessage(box);
@@ -115,8 +149,8 @@ void ShowNotice(const std::string &notice) {
 
 void ShowPrintFailed() {
     platform::MessageRequest box;
-    box.title = "Tallimark Print Error";
-    box.text = "Failed to print";
+    box.title = Tr(kErrorTitle);
+    box.text = Tr(QT_TRANSLATE_NOOP("print", "Failed to print"));
     box.icon = platform::MsgIcon::Error;
     box.buttons = platform::MsgButtons::Ok;
     platform::ShowMessage(box);
@@ -236,7 +270,8 @@ HandOver HandFileToEngine(const std::string &path, int format) {
     ZLNDEVMODE devmode{};
     devmode.size = sizeof(ZLNDEVMODE);
     devmode.outputFormat = format;
-    if (!CopyName(path, devmode.outputFile)) return TooLong("file name", path, sizeof(devmode.outputFile) - 1);
+    if (!CopyName(path, devmode.outputFile))
+        return TooLong(QT_TRANSLATE_NOOP("print", "file name"), path, sizeof(devmode.outputFile) - 1);
     CopyName(kFileDevice, device);
     CopyName(kFileDriver, driver);
     CopyName(kFilePort, port);
@@ -249,14 +284,17 @@ HandOver HandQueueToEngine(const std::string &queue, Calibration calibration, in
     char device[kNameBufferSize] = {};
     char driver[kNameBufferSize] = {};
     char port[kNameBufferSize] = {};
-    if (!CopyName(queue, device)) return TooLong("printer name", queue, kNameBufferSize - 1);
+    if (!CopyName(queue, device))
+        return TooLong(QT_TRANSLATE_NOOP("print", "printer name"), queue, kNameBufferSize - 1);
     // The queue's own stored defaults, not a dialog's page settings.
     PrinterDefaults defaults;
     HandOver unknown;
     unknown.result = HandOver::Unknown;
     if (!ReadPrinterDefaults(queue, defaults, &unknown.reason, &unknown.trouble)) return unknown;
-    if (!CopyName(defaults.driver, driver)) return TooLong("printer driver name", defaults.driver, kNameBufferSize - 1);
-    if (!CopyName(defaults.port, port)) return TooLong("printer port name", defaults.port, kNameBufferSize - 1);
+    if (!CopyName(defaults.driver, driver))
+        return TooLong(QT_TRANSLATE_NOOP("print", "printer driver name"), defaults.driver, kNameBufferSize - 1);
+    if (!CopyName(defaults.port, port))
+        return TooLong(QT_TRANSLATE_NOOP("print", "printer port name"), defaults.port, kNameBufferSize - 1);
     ZLNDEVMODE devmode = defaults.devmode;
     devmode.size = sizeof(ZLNDEVMODE);
     devmode.outputFile[0] = '\0';

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include <QtGlobal>
+
 #include "common/Graduations.h"
 #include "engine/CommandSink.h"
 #include "engine/SheetMarks.h"
@@ -62,7 +64,7 @@ struct SheetOptions {
 };
 
 // The text shown instead of a sheet whose scale is beyond the limit.
-inline constexpr char kScaleTooLargeText[] = "Maximum Scale is 1:2500";
+inline constexpr char kScaleTooLargeText[] = QT_TRANSLATE_NOOP("TfrmScaleRuleEntry", "Maximum Scale is 1:2500");
 
 class RulerSheet {
 public:

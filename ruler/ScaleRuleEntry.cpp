@@ -167,13 +167,13 @@ void TfrmScaleRuleEntry::ShowReadings() {
             // nothing typed, nothing to say
         } else if (!read.whole) {
             const QString unread = QString::fromStdString(read.unread).trimmed();
-            shown = QStringLiteral("not read: \"%1\"").arg(unread.isEmpty() ? text.trimmed() : unread);
+            shown = tr("not read: \"%1\"").arg(unread.isEmpty() ? text.trimmed() : unread);
             wrong = true;
         } else {
             shown = QStringLiteral("= ") + MmText(mm);
             if (MarksFeetOrInches(text)) shown += QStringLiteral(" (") + FeetInchText(mm, 64) + QStringLiteral(")");
             wrong = !(mm >= kShortestMm);
-            if (wrong) shown += QStringLiteral(": below 0.001 mm");
+            if (wrong) shown = tr("%1: below 0.001 mm").arg(shown);
         }
         label->setPalette(wrong ? fault : palette());
         label->setToolTip(shown);
@@ -193,8 +193,8 @@ void TfrmScaleRuleEntry::ShowReadings() {
         const settings::CaptionWording wording = settings::CaptionWordingFrom(
             g_config ? g_config->ImperialRulerOutput : static_cast<int32_t>(settings::kDefaultCaptionWording));
         if (!ruler::ScaleWithinLimit(computed.engineScale))
-            scale = kind == ruler::kMetricRuler ? QStringLiteral("Beyond 1:2500: will be refused")
-                                                : QStringLiteral("Beyond 1:762: will be refused");
+            scale = kind == ruler::kMetricRuler ? tr("Beyond 1:2500: will be refused")
+                                                : tr("Beyond 1:762: will be refused");
         else
             scale = ScaleWords(computed, kind, wording);
         ui->Read_Scale->setPalette(ruler::ScaleWithinLimit(computed.engineScale) ? palette() : fault);
@@ -238,8 +238,8 @@ void TfrmScaleRuleEntry::DrawRuler(double actual, double dimension) {
     ImperialMode = ui->Radio_ImperialScale->isHidden() ? ruler::kMetricRuler : ImperialItemIndex() + 1;
     const Entries entries{actual, dimension, ImperialMode, ui->Edit_Comment->text().toUtf8().toStdString()};
     if (!DrawSheet(entries)) {
-        platform::ShowMessage(
-            {"Tallimark", ruler::kScaleTooLargeText, platform::MsgIcon::Question, platform::MsgButtons::Ok});
+        platform::ShowMessage({"Tallimark", tr(ruler::kScaleTooLargeText).toStdString(), platform::MsgIcon::Question,
+                               platform::MsgButtons::Ok});
         return;
     }
     last_ = entries;

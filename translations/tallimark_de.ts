@@ -75,8 +75,8 @@
         <translation>Querlinie (%1) misst:</translation>
     </message>
     <message>
-        <source>Any length as for a ruler: 249.4, 24.94cm, 9 13/16&quot;</source>
-        <translation>Jede Länge wie beim Lineal: 249.4, 24.94cm, 9 13/16&quot;</translation>
+        <source>Any length as for a ruler: 249.4, 24.94cm, 9 13/16"</source>
+        <translation>Jede Länge wie beim Lineal: 249.4, 24.94cm, 9 13/16"</translation>
     </message>
     <message>
         <source>Save</source>
@@ -107,11 +107,11 @@
         <translation>Eine PDF-Datei ist immer maßhaltig und braucht keine Kalibrierung.</translation>
     </message>
     <message>
-        <source>Please enter what the line measures, for example 249.4, 24.94cm or 9 13/16&quot;.</source>
-        <translation>Bitte geben Sie ein, was die Linie misst, zum Beispiel 249.4, 24.94cm oder 9 13/16&quot;.</translation>
+        <source>Please enter what the line measures, for example 249.4, 24.94cm or 9 13/16".</source>
+        <translation>Bitte geben Sie ein, was die Linie misst, zum Beispiel 249.4, 24.94cm oder 9 13/16".</translation>
     </message>
     <message>
-        <source>More than 5 % off: check that &apos;Fit to page&apos; or scaling is off for this printer</source>
+        <source>More than 5 % off: check that 'Fit to page' or scaling is off for this printer</source>
         <translation>Mehr als 5 % Abweichung: Prüfen Sie, ob „An Seite anpassen“ oder die Skalierung für diesen Drucker ausgeschaltet ist</translation>
     </message>
 </context>
@@ -126,11 +126,11 @@
         <translation>1. Linealeingabe</translation>
     </message>
     <message>
-        <source>Click on the  &quot;New Ruler...&quot;  button and enter a dimension from the drawing and the actual length of the dimension as shown below.</source>
+        <source>Click on the  "New Ruler..."  button and enter a dimension from the drawing and the actual length of the dimension as shown below.</source>
         <translation>Klicken Sie auf  „Neues Lineal...“  und geben Sie ein Maß der Zeichnung und seine tatsächliche Länge ein, wie unten gezeigt.</translation>
     </message>
     <message>
-        <source>The default units are mm, all other units have to be stated explicitly. If imperial mesurements are entered then a further choice will be given of whether the ruler is to be printed in &quot;feet and inches&quot; or &quot;decimal feet&quot;. </source>
+        <source>The default units are mm, all other units have to be stated explicitly. If imperial mesurements are entered then a further choice will be given of whether the ruler is to be printed in "feet and inches" or "decimal feet". </source>
         <translation>Die Standardeinheit ist mm, alle anderen Einheiten müssen ausdrücklich angegeben werden. Werden imperiale Maße eingegeben, wählen Sie zusätzlich, ob das Lineal in „Fuß und Zoll“ oder in „Dezimalfuß“ gedruckt wird.</translation>
     </message>
     <message>
@@ -142,7 +142,7 @@
         <translation>3. Drucken</translation>
     </message>
     <message>
-        <source>Ensure that the printer option &quot;Scale to Fit&quot; or &quot;Fit to Page&quot; is checked OFF. This option is usually located on the &quot;Effects&quot; tab.</source>
+        <source>Ensure that the printer option "Scale to Fit" or "Fit to Page" is checked OFF. This option is usually located on the "Effects" tab.</source>
         <translation>Achten Sie darauf, dass die Druckeroption „An Seite anpassen“ („Scale to Fit“ oder „Fit to Page“) AUSGESCHALTET ist. Sie befindet sich meist auf der Registerkarte „Effekte“.</translation>
     </message>
     <message>
@@ -185,16 +185,16 @@
         <translation>Maßstabsangabe imperialer Lineale</translation>
     </message>
     <message>
-        <source>16ths inch            eg Scale 3/16&quot; = 1&apos;</source>
-        <translation>16tel Zoll            z. B. Scale 3/16&quot; = 1&apos;</translation>
+        <source>16ths inch            eg Scale 3/16" = 1'</source>
+        <translation>16tel Zoll            z. B. Scale 3/16" = 1'</translation>
     </message>
     <message>
-        <source>32nds inch           eg Scale 7/32&quot; = 1&apos;</source>
-        <translation>32stel Zoll           z. B. Scale 7/32&quot; = 1&apos;</translation>
+        <source>32nds inch           eg Scale 7/32" = 1'</source>
+        <translation>32stel Zoll           z. B. Scale 7/32" = 1'</translation>
     </message>
     <message>
-        <source>64ths inch            eg Scale 13/64&quot; = 1&apos;</source>
-        <translation>64stel Zoll            z. B. Scale 13/64&quot; = 1&apos;</translation>
+        <source>64ths inch            eg Scale 13/64" = 1'</source>
+        <translation>64stel Zoll            z. B. Scale 13/64" = 1'</translation>
     </message>
     <message>
         <source>Standard Ratio     eg Scale 1:75</source>
@@ -221,11 +221,11 @@
         <translation>A3</translation>
     </message>
     <message>
-        <source>NOTE: Changing the Imperial Ruler Scale Wording only changes the wording of &apos;Scale&apos; written on the ruler eg
-Scale 3/16&quot;=1&apos;  or  Scale 7/32&quot;=1&apos; etc
+        <source>NOTE: Changing the Imperial Ruler Scale Wording only changes the wording of 'Scale' written on the ruler eg
+Scale 3/16"=1'  or  Scale 7/32"=1' etc
 The accuracy of the actual ruler is identical for all options.</source>
-        <translation>HINWEIS: Die Maßstabsangabe imperialer Lineale ändert nur den Wortlaut von &apos;Scale&apos; auf dem Lineal, z. B.
-Scale 3/16&quot;=1&apos;  oder  Scale 7/32&quot;=1&apos; usw.
+        <translation>HINWEIS: Die Maßstabsangabe imperialer Lineale ändert nur den Wortlaut von 'Scale' auf dem Lineal, z. B.
+Scale 3/16"=1'  oder  Scale 7/32"=1' usw.
 Die Genauigkeit des Lineals ist bei allen Einstellungen gleich.</translation>
     </message>
     <message>
@@ -245,15 +245,15 @@ Die Genauigkeit des Lineals ist bei allen Einstellungen gleich.</translation>
     </message>
     <message>
         <source>Dimension On Drawing
-(eg 6000, 6m, 60cm or 19&apos; 6&quot;)</source>
+(eg 6000, 6m, 60cm or 19' 6")</source>
         <translation>Maß auf Zeichnung
-(z.B. 6000, 6m, 60cm, 19&apos; 6&quot;)</translation>
+(z.B. 6000, 6m, 60cm, 19' 6")</translation>
     </message>
     <message>
         <source>Actual Length
-(eg 42.5, 4.25cm, 1.5&quot; or 1 1/2&quot;)</source>
+(eg 42.5, 4.25cm, 1.5" or 1 1/2")</source>
         <translation>Tatsächliche Länge
-(z.B. 42.5, 4.25cm, 1.5&quot;, 1 1/2&quot;)</translation>
+(z.B. 42.5, 4.25cm, 1.5", 1 1/2")</translation>
     </message>
     <message>
         <source>Ruler Name/Comment
@@ -288,6 +288,26 @@ Die Genauigkeit des Lineals ist bei allen Einstellungen gleich.</translation>
     <message>
         <source>Example:</source>
         <translation>Beispiel:</translation>
+    </message>
+    <message>
+        <source>not read: "%1"</source>
+        <translation>nicht gelesen: „%1“</translation>
+    </message>
+    <message>
+        <source>%1: below 0.001 mm</source>
+        <translation>%1: unter 0.001 mm</translation>
+    </message>
+    <message>
+        <source>Beyond 1:2500: will be refused</source>
+        <translation>Über 1:2500: wird abgelehnt</translation>
+    </message>
+    <message>
+        <source>Beyond 1:762: will be refused</source>
+        <translation>Über 1:762: wird abgelehnt</translation>
+    </message>
+    <message>
+        <source>Maximum Scale is 1:2500</source>
+        <translation>Der größte Maßstab ist 1:2500</translation>
     </message>
 </context>
 <context>
@@ -362,6 +382,79 @@ Die Genauigkeit des Lineals ist bei allen Einstellungen gleich.</translation>
     <message>
         <source>This program may be copied and given away freely, but not sold.</source>
         <translation>Dieses Programm darf frei kopiert und weitergegeben, aber nicht verkauft werden.</translation>
+    </message>
+</context>
+<context>
+    <name>print</name>
+    <message>
+        <source>Tallimark Print Error</source>
+        <translation>Tallimark-Druckfehler</translation>
+    </message>
+    <message>
+        <source>When selecting the printer ensure that the printer option
+'Scale to Fit' or 'Fit to Page' is checked OFF.
+This option is usually located on the 'Effects' tab
+
+Do you want this reminder in future?
+</source>
+        <translation>Achten Sie bei der Druckerauswahl darauf, dass die Druckeroption
+„An Seite anpassen“ ('Scale to Fit', 'Fit to Page') AUSGESCHALTET ist.
+Sie befindet sich meist auf der Registerkarte „Effekte“.
+
+Möchten Sie diesen Hinweis auch künftig sehen?
+</translation>
+    </message>
+    <message>
+        <source>The %1 "%2" is too long to hand to the drawing engine (%3 bytes; at most %4 are possible).</source>
+        <translation>Der %1 „%2“ ist zu lang für das Zeichenmodul (%3 Byte; höchstens %4 sind möglich).</translation>
+    </message>
+    <message>
+        <source>Please choose a shorter file name.</source>
+        <translation>Bitte wählen Sie einen kürzeren Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Please choose another printer.</source>
+        <translation>Bitte wählen Sie einen anderen Drucker.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is no longer there.</source>
+        <translation>Den Drucker %1 gibt es nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The print server stopped answering (%1).</source>
+        <translation>Der Druckserver antwortet nicht mehr (%1).</translation>
+    </message>
+    <message>
+        <source>The print server is gone: %1.</source>
+        <translation>Der Druckserver ist nicht mehr erreichbar: %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be used.</source>
+        <translation>Der Drucker %1 kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed.</source>
+        <translation>Es wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <source>Failed to print</source>
+        <translation>Drucken fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>printer name</source>
+        <translation>Druckername</translation>
+    </message>
+    <message>
+        <source>printer driver name</source>
+        <translation>Druckertreibername</translation>
+    </message>
+    <message>
+        <source>printer port name</source>
+        <translation>Druckeranschlussname</translation>
     </message>
 </context>
 </TS>

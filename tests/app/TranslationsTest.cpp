@@ -216,8 +216,8 @@ TEST_P(FormLanguageTest, EveryTextOfEveryFormIsTranslated) {
     for (std::size_t i = 0; i < all.size(); ++i) {
         const QMap<QString, QString> translated = TextsOf(all[i]);
         for (auto it = english[i].cbegin(); it != english[i].cend(); ++it) {
-            if (!Wording(it.value()) || kSameInEveryLanguage.contains(it.value()) ||
-                kSameIn.value(language).contains(it.value()))
+            const QString plain = QString(it.value()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            if (!Wording(it.value()) || kSameInEveryLanguage.contains(plain) || kSameIn.value(language).contains(plain))
                 continue;
             EXPECT_NE(translated.value(it.key()).toStdString(), it.value().toStdString())
                 << it.key().toStdString() << " of " << all[i]->objectName().toStdString() << " reads in English in "
