@@ -51,18 +51,24 @@ void CreateWindowsAfterMain(TfrmTallimarkMain *main) {
     frmOptions = new TfrmOptions(main);
 }
 
+// The entry dialog, whose Help button asks the main window for the Manual.
+void CreateEntryDialog(TfrmTallimarkMain *main) {
+    frmScaleRuleEntry = new TfrmScaleRuleEntry(main);
+    QObject::connect(frmScaleRuleEntry, &TfrmScaleRuleEntry::HelpRequested, main, &TfrmTallimarkMain::ManualClick);
+}
+
 }  // namespace
 
 TfrmTallimarkMain *CreateTallimarkWindows() {
     auto *main = new TfrmTallimarkMain;
-    frmScaleRuleEntry = new TfrmScaleRuleEntry(main);
+    CreateEntryDialog(main);
     CreateWindowsAfterMain(main);
     return main;
 }
 
 TfrmTallimarkMain *StartTallimarkWindows(std::function<void()> afterFirstFrame) {
     auto *main = new TfrmTallimarkMain;
-    frmScaleRuleEntry = new TfrmScaleRuleEntry(main);
+    CreateEntryDialog(main);
     g_waiting = main;
     (void)main->winId();  // the native window exists now, so its first expose can be watched
     main->windowHandle()->installEventFilter(new AfterFirstFrame(main, std::move(afterFirstFrame)));

@@ -131,7 +131,6 @@ void TfrmTallimarkMain::FormShow() {
 }
 
 void TfrmTallimarkMain::NewRulerClick() {
-    CreateRemainingWindows();  // the dialog's Help opens the Manual
     if (frmScaleRuleEntry) frmScaleRuleEntry->exec();
 }
 
@@ -140,7 +139,10 @@ TPrinterSetupDialog &TfrmTallimarkMain::PrinterSetup() {
     return *PrinterSetupDialog1;
 }
 
-void TfrmTallimarkMain::PrintRulerClick() { print::PrintRuler(PrinterSetup()); }
+void TfrmTallimarkMain::PrintRulerClick() {
+    // The sheet on screen is the entry dialog's: its marks tell what a printer would cut.
+    print::PrintRuler(PrinterSetup(), frmScaleRuleEntry ? frmScaleRuleEntry->ShownMarks() : engine::SheetMarks{});
+}
 
 int TfrmTallimarkMain::SetUpPrinter() { return print::SetUpPrinter(PrinterSetup()); }
 

@@ -20,17 +20,18 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "cli/Batch.h"
 #include "cli/Options.h"
 #include "cli/Text.h"
 #include "common/ProductInfo.h"
-#include "engine/SheetMarks.h"
 #include "engine/StartSequence.h"
 #include "engine/Zln.h"
 #include "platform/IniFile.h"
@@ -125,13 +126,13 @@ const char *KindName(ruler::RulerKind kind) {
     }
 }
 
-// The message boxes the ruler code would show, as one line each on standard
-// error; engine refusals are counted so that the ruler fails.
+// The message boxes the ruler code would show, and the commands the engine
+// refused, as one line each on standard error; either makes the ruler fail.
 class MessagesToErrors {
 public:
     MessagesToErrors() {
         platform::SetMessageHook([this](const platform::MessageRequest &box) {
-            messages_.push_back(BoxLine(box));
+            messages_.push_back(OneLine(box.text));
             return platform::MsgResult::Ok;
         });
     }
@@ -139,28 +140,14 @@ public:
     MessagesToErrors(const MessagesToErrors &) = delete;
     MessagesToErrors &operator=(const MessagesToErrors &) = delete;
 
+    void Refused(const engine::RefusedCommand &refused) {
+        messages_.push_back("the drawing engine refused \"" + refused.ShownCommand() + "\": " + refused.EngineText());
+    }
     void Clear() { messages_.clear(); }
     bool Any() const { return !messages_.empty(); }
     const std::string &First() const { return messages_.front(); }
 
 private:
-    // "System Error - <command>\n<error>\n\nIgnore - ..." from the connection
-    // object; any other box's text with its line breaks made blanks.
-    static std::string BoxLine(const platform::MessageRequest &box) {
-        static const std::string kEngine = "System Error - ";
-        const std::string &t = box.text;
-        if (t.starts_with(kEngine)) {
-            const std::size_t end = t.find('\n');
-            const std::string command = t.substr(kEngine.size(), end == std::string::npos ? end : end - kEngine.size());
-            std::string reason;
-            if (end != std::string::npos) {
-                const std::size_t stop = t.find('\n', end + 1);
-                reason = t.substr(end + 1, stop == std::string::npos ? stop : stop - end - 1);
-            }
-            return "the drawing engine refused \"" + command + "\": " + reason;
-        }
-        return OneLine(t);
-    }
     std::vector<std::string> messages_;
 };
 
@@ -211,10 +198,14 @@ public:
             // No parent: the engine has no window, but draws and writes files.
             ownEngine_.reset(new HOLV::ZLN(0, 0, ""));
             g_zln = ownEngine_.get();
-            StartAsTheWindow();
         }
+        // No one to show the engine error box to: a refusal fails the ruler.
+        refusalsBefore_ = std::exchange(g_zln->OnRefused,
+                                        [this](const engine::RefusedCommand &refused) { messages_.Refused(refused); });
+        if (ownEngine_) StartAsTheWindow();
     }
     ~Session() {
+        g_zln->OnRefused = std::move(refusalsBefore_);
         if (ownEngine_) {
             g_zln = nullptr;
             ownEngine_.reset();
@@ -262,7 +253,7 @@ public:
         sheet.Draw(scale, kind, std::string_view(comment.constData(), static_cast<std::size_t>(comment.size())));
         sheet.DrawFooter();
         // The engine now shows this sheet: the print checks ask about its marks.
-        engine::ShownSheetMarks() = sheet.Marks();
+        shown_ = sheet.Marks();
         if (messages_.Any()) {
             error = messages_.First();
             return kFailed;
@@ -382,7 +373,7 @@ private:
         if (!Handed(handed, error)) return false;
         // The window's question before a print the printer's edges would cut:
         // no one can answer it here, so --force is the answer.
-        std::string question = OneLine(print::QueueClippingQuestion(handed));
+        std::string question = OneLine(print::QueueClippingQuestion(handed, shown_));
         if (!question.empty()) {
             // The window's question, told as a fact: no one answers it here.
             static constexpr std::string_view kAsk = " Print anyway?";
@@ -446,6 +437,8 @@ private:
     std::unique_ptr<TConfig> ownConfig_;
     std::unique_ptr<HOLV::ZLN> ownEngine_;
     MessagesToErrors messages_;
+    std::function<void(const engine::RefusedCommand &)> refusalsBefore_;
+    engine::SheetMarks shown_;  // of the sheet drawn last
 };
 
 bool WantsCommandLine(int argc, char **argv) {

@@ -1,5 +1,6 @@
-// What a drawn sheet holds where, in sheet millimetres: kept by whoever
-// draws the sheet so that output can tell what a printer would cut off.
+// What a drawn sheet holds where, in sheet millimetres: whoever draws the
+// sheet keeps it and hands it to whoever prints it, so that the print can
+// tell what a printer would cut off.
 #pragma once
 
 #include <vector>
@@ -20,12 +21,5 @@ struct SheetMarks {
     // Everything drawn, labels included as far as they are known.
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
 };
-
-// The marks of the sheet the engine shows now: set by whoever draws it, read
-// before it is printed. One sheet per program, as there is one engine.
-inline SheetMarks &ShownSheetMarks() {
-    static SheetMarks marks;
-    return marks;
-}
 
 }  // namespace engine

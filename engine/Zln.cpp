@@ -46,6 +46,14 @@ void LogLine(std::FILE *log, const char *format, const char *text) {
 
 const char *Text(const char *command) { return command ? command : ""; }
 
+// The engine error box: the command, what the engine said, and the way to
+// silence further boxes.
+platform::MsgResult ShowRefusal(const engine::RefusedCommand &refused) {
+    const std::string text = "System Error - " + refused.ShownCommand() + "\n" + refused.EngineText() +
+                             "\n\nIgnore - to ignore further error messages";
+    return platform::ShowMessage({"Error", text, platform::MsgIcon::Error, platform::MsgButtons::OkIgnore});
+}
+
 }  // namespace
 
 namespace HOLV {
@@ -128,24 +136,11 @@ int ZLN::ExecImmediate(const char *command) {
         error[511] = '\0';
         LogLine(LogFile, "<<<ERROR: %s >>>\n", error);
 
-        // Long commands are cut so the dialog stays readable.
-        std::string text = "System Error - ";
-        const size_t length = std::strlen(command);
-        if (length >= 240) {
-            text.append(command, 240);
-            text += "...";
-        } else {
-            text += command;
-        }
-        text += "\n";
-        text += error;
-        text += "\n\nIgnore - to ignore further error messages";
-
-        if (IgnoreErrors == 0) {
-            platform::MsgResult answer =
-                platform::ShowMessage({"Error", text, platform::MsgIcon::Error, platform::MsgButtons::OkIgnore});
-            if (answer == platform::MsgResult::Ignore) IgnoreErrors = 1;
-        }
+        const engine::RefusedCommand refused = engine::ReadRefusal(command, error);
+        if (OnRefused)
+            OnRefused(refused);
+        else if (IgnoreErrors == 0 && ShowRefusal(refused) == platform::MsgResult::Ignore)
+            IgnoreErrors = 1;
         return result;
     } catch (const std::exception &e) {  // memory exhaustion included
         LogLine(LogFile, "<<<ERROR: %s >>>\n", e.what());

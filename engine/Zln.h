@@ -3,12 +3,14 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
 #include <zepline/zepline.h>
 
 #include "engine/CommandSink.h"
+#include "engine/RefusedCommand.h"
 
 namespace HOLV {
 
@@ -37,6 +39,11 @@ public:
     int Run(const char *command) override { return ExecImmediate(command); }
     int Probe(const char *command) override { return ExecProbe(command); }
     bool ReadNumber(const char *variable, double &value) override;
+
+    // Who hears of a command ExecImmediate's engine refused instead of the
+    // user in the engine error box (the command line, which has no one to
+    // show a box to). Empty: the box, until the user chooses Ignore.
+    std::function<void(const engine::RefusedCommand &)> OnRefused;
 
     ZLNHWND ChildWindow = 0;
     std::FILE *LogFile = nullptr;

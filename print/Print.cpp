@@ -14,7 +14,6 @@
 #include "platform/AppPath.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
-#include "engine/SheetMarks.h"
 #include "print/Calibration.h"
 #include "print/PrintNames.h"
 #include "print/PrintableArea.h"
@@ -201,14 +200,14 @@ int ChooseAndHandOver(TPrinterSetupDialog &dialog, Calibration calibration,
 
 }  // namespace
 
-void PrintRuler(TPrinterSetupDialog &dialog) {
+void PrintRuler(TPrinterSetupDialog &dialog, const engine::SheetMarks &shown) {
     if (!g_config || !g_zln) return;
     if (!ConfirmScalingReminder()) return;
 
     HandOver handed;
     if (ChooseAndHandOver(dialog, Calibration::Apply, std::nullopt, nullptr, handed) != 0) return;
     // No, or the box closed: not printed, and nothing said about it.
-    if (!PrintableOrAccepted(QueueClippingQuestion(handed))) return;
+    if (!PrintableOrAccepted(QueueClippingQuestion(handed, shown))) return;
 
     if (g_zln->ExecImmediate(g_config->PrintCommand) == 0)
         ShowPrintFailed();
@@ -250,11 +249,11 @@ int SetUpPrinter(TPrinterSetupDialog &dialog, Calibration calibration, std::stri
     return ChooseAndHandOver(dialog, calibration, sheetPaper, queue, handed);
 }
 
-std::string QueueClippingQuestion(const HandOver &handed) {
+std::string QueueClippingQuestion(const HandOver &handed, const engine::SheetMarks &shown) {
     if (handed.result != HandOver::Done || !handed.queuePaper) return {};
     // A calibrated page is scaled: what the edges cut is judged where it lands.
-    std::string question = ClippingQuestion(
-        OnCorrectedPage(engine::ShownSheetMarks(), handed.correctAlong, handed.correctAcross), *handed.queuePaper);
+    std::string question =
+        ClippingQuestion(OnCorrectedPage(shown, handed.correctAlong, handed.correctAcross), *handed.queuePaper);
     static const std::string kAsk = " Print anyway?";
     if (!question.empty() && handed.paperReplaced) {
         const std::size_t at = question.ends_with(kAsk) ? question.size() - kAsk.size() : question.size();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/SheetMarks.h"
 #include "platform/PrintServer.h"
 #include "print/PrintableArea.h"
 #include "settings/Paper.h"
@@ -44,18 +45,20 @@ enum class Calibration { Apply, Leave };
 // paper (sheetPaper, else the paper setting) where the queue's differs.
 HandOver HandQueueToEngine(const std::string &queue, Calibration calibration = Calibration::Apply, int copies = 0,
                            std::optional<settings::PaperSize> sheetPaper = std::nullopt);
-// The question to ask before printing the shown sheet on the queue handed
-// over (what its unprintable edges would cut); empty when nothing is cut,
-// too little is known, or the target is a file.
-std::string QueueClippingQuestion(const HandOver &handed);
+// The question to ask before printing the sheet shown (its marks as its
+// drawer keeps them) on the queue handed over: what its unprintable edges
+// would cut. Empty when nothing is cut, too little is known, or the target
+// is a file.
+std::string QueueClippingQuestion(const HandOver &handed, const engine::SheetMarks &shown);
 
 // A file as the engine's print target, written as format (ZLN_OUTPUT_PDF or
 // ZLN_OUTPUT_SVG) at true size on the sheet's own page; path is absolute.
 HandOver HandFileToEngine(const std::string &path, int format);
 
 // The "Print Ruler" button: the reminder if it is on, the printer dialog,
-// and the print command; failures are shown, nothing is returned.
-void PrintRuler(TPrinterSetupDialog &dialog);
+// and the print command for the sheet the engine shows, whose marks are
+// shown; failures are shown, nothing is returned.
+void PrintRuler(TPrinterSetupDialog &dialog, const engine::SheetMarks &shown);
 
 // Runs the printer dialog and hands the chosen printer to the engine.
 // 0 when the engine has it; 1 when cancelled or refused; 2 when the print

@@ -14,7 +14,6 @@
 #include "common/ErrorColour.h"
 #include "common/FormFont.h"
 #include "engine/Zln.h"
-#include "help/Manual.h"
 #include "platform/MessageBox.h"
 #include "settings/CaptionWording.h"
 #include "settings/Config.h"
@@ -226,9 +225,7 @@ void TfrmScaleRuleEntry::OkClick(QObject *) {
     accept();
 }
 
-void TfrmScaleRuleEntry::HelpClick(QObject *) {
-    if (frmManual) frmManual->exec();
-}
+void TfrmScaleRuleEntry::HelpClick(QObject *) { emit HelpRequested(); }
 
 std::string TfrmScaleRuleEntry::CommentForEngine(const QString &comment) {
     return ruler::RulerSheet::CommentForEngine(comment.toUtf8().toStdString());
@@ -250,7 +247,7 @@ bool TfrmScaleRuleEntry::DrawSheet(const Entries &entries) {
     if (!sheet.Draw(entries.actual, entries.dimension, static_cast<ruler::RulerKind>(entries.kind), entries.comment))
         return false;
     FineGraduation = sheet.FineGraduation();
-    engine::ShownSheetMarks() = sheet.Marks();
+    marks_ = sheet.Marks();
     return true;
 }
 

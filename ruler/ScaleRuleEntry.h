@@ -28,6 +28,7 @@ public:
     void Edit_DimensionChange(QObject *Sender);
     bool EntriesLookImperial() const;
     void OkClick(QObject *Sender);
+    // Asks the owner for the Manual (HelpRequested): the dialog knows no help window.
     void HelpClick(QObject *Sender);
     // Under each length what it reads as, and under them the scale Ok draws
     // from them: updated as the user types or picks the imperial choice.
@@ -40,6 +41,9 @@ public:
     // other) once more, with its footer, as the options now are: a change of
     // paper shows at once.
     void RedrawLastRuler();
+    // What the sheet drawn last holds where (nothing drawn yet: not drawn),
+    // for the print that asks what a printer's edges would cut.
+    const engine::SheetMarks &ShownMarks() const { return marks_; }
     void DrawDecimalGraduations(double engineScale);
     void DrawFeetInchGraduations(double engineScale);
 
@@ -61,6 +65,10 @@ public:
 
     Ui::TfrmScaleRuleEntry *ui;
 
+signals:
+    // The Help button: whoever owns the dialog shows the Manual, modally.
+    void HelpRequested();
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -78,6 +86,7 @@ private:
     bool DrawSheet(const Entries &entries);
 
     Entries last_;
+    engine::SheetMarks marks_;
 };
 
 extern TfrmScaleRuleEntry *frmScaleRuleEntry;

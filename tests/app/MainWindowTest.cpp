@@ -404,6 +404,34 @@ TEST(ProgramStart, AskingBeforeTheFirstFrameMakesThemOnce) {
     DropConnection();
 }
 
+// The entry dialog's Help shows the Manual modally over it, made first if
+// the start has not made it yet; nothing is drawn.
+TEST(ProgramStart, EntryDialogHelpShowsTheManualModally) {
+    fakezln::Reset();
+    platform::SetMessageHook([](const platform::MessageRequest &) { return platform::MsgResult::Ok; });
+    std::unique_ptr<TfrmTallimarkMain> main(StartTallimarkWindows());
+    ASSERT_EQ(frmManual, nullptr);
+    const std::size_t sent = fakezln::Immediate().size();
+    bool shownModal = false, entryOpen = false;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            shownModal = frmManual && frmManual->isVisible() && frmManual->isModal();
+            entryOpen = frmScaleRuleEntry->isVisible();
+            if (frmManual) frmManual->reject();
+            frmScaleRuleEntry->reject();
+        });
+        frmScaleRuleEntry->findChild<QPushButton *>(QStringLiteral("Help"))->click();
+    });
+    frmScaleRuleEntry->exec();
+    EXPECT_TRUE(shownModal);
+    EXPECT_TRUE(entryOpen);
+    EXPECT_EQ(fakezln::Immediate().size(), sent);
+    main.reset();
+    ForgetWindows();
+    DropConnection();
+    platform::SetMessageHook({});
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -120,6 +121,48 @@ INSTANTIATE_TEST_SUITE_P(Rulers, SameStream,
                                            Entries{"decimal_feet_a3", "10'", "1\"", "Plot", 1, false, 1, "A3"},
                                            Entries{"metric_fine_a3", "5", "1", "", -1, true, 1, "A3"}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A command the engine refuses fails the ruler with one line that names the
+// command and the engine's words, and no file is written; the window would
+// have shown the same refusal in its engine error box.
+struct RefusalCase {
+    const char *name;
+    const char *refused;     // the first command that starts so is refused
+    const char *engineText;  // what the engine says about it
+    const char *line;        // what the command line says
+};
+
+class EngineRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(EngineRefusal, FailsTheRulerInOneLine) {
+    const RefusalCase &c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    fakezln::Reset();
+    const std::string prefix = c.refused;
+    fakezln::FailWhen([prefix, seen = false](const std::string &command, int) mutable {
+        // The start-up's first ruler draws the caption too: the user's is refused.
+        if (command.rfind(prefix, 0) != 0) return false;
+        if (!seen) return seen = true, false;
+        return true;
+    });
+    fakezln::SetErrorMessage(c.engineText);
+    const std::string pdf = dir.filePath(QStringLiteral("r.pdf")).toStdString();
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::Run({"--dimension", "6000", "--actual", "42.5", "--pdf", pdf}, out, err), 1);
+    EXPECT_EQ(err.str(), std::string("tallimark: ") + c.line + "\n");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(pdf)));
+    fakezln::FailWhen({});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EngineRefusal,
+    ::testing::Values(RefusalCase{"with_column", "TPTCSS12;A90;`Scale", "Unknown command \"QQ\" at column 4",
+                                  "the drawing engine refused \"TPTCSS12;A90;`Scale 1=141.18`\": Unknown command "
+                                  "\"QQ\" at column 4"},
+                      RefusalCase{"without_column", "TPTCSS12;A90;`Scale", "Drawing full",
+                                  "the drawing engine refused \"TPTCSS12;A90;`Scale 1=141.18`\": Drawing full"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
 

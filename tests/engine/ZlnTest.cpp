@@ -145,6 +145,51 @@ INSTANTIATE_TEST_SUITE_P(Table, ErrorDialog,
                          ::testing::Values(DialogCase{0, 0, false}, DialogCase{239, 239, false},
                                            DialogCase{240, 240, true}, DialogCase{300, 240, true}));
 
+// A refusal goes as its parts to whoever asked for them, and no box is
+// shown; the box, when it is shown, carries the engine's words unchanged.
+struct RefusalCase {
+    const char *name;
+    const char *engineText;
+    const char *reason;
+    int column;
+};
+
+class Refusal : public ZlnTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(Refusal, ReportedInPartsAndBoxedInTheEnginesWords) {
+    const RefusalCase &c = GetParam();
+    HOLV::ZLN zln(0, 0, "");
+    fakezln::FailWhen([](const std::string &, int) { return true; });
+    fakezln::SetErrorMessage(c.engineText);
+    std::vector<engine::RefusedCommand> heard;
+    zln.OnRefused = [&](const engine::RefusedCommand &r) { heard.push_back(r); };
+    EXPECT_EQ(zln.ExecImmediate("X1MQQ"), 0);
+    EXPECT_TRUE(shown.empty());
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].command, "X1MQQ");
+    EXPECT_EQ(heard[0].reason, c.reason);
+    EXPECT_EQ(heard[0].column, c.column);
+    EXPECT_EQ(heard[0].EngineText(), c.engineText);
+
+    zln.OnRefused = {};
+    EXPECT_EQ(zln.ExecImmediate("X1MQQ"), 0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text,
+              std::string("System Error - X1MQQ\n") + c.engineText + "\n\nIgnore - to ignore further error messages");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Refusal,
+    ::testing::Values(RefusalCase{"column", "Unknown command \"QQ\" at column 4", "Unknown command \"QQ\"", 4},
+                      RefusalCase{"no_column", "No printer set", "No printer set", 0}, RefusalCase{"empty", "", "", 0},
+                      RefusalCase{"not_a_number", "Bad at column x", "Bad at column x", 0},
+                      RefusalCase{"leading_zero", "Bad at column 04", "Bad at column 04", 0},
+                      RefusalCase{"zero", "Bad at column 0", "Bad at column 0", 0},
+                      RefusalCase{"huge", "Bad at column 99999999999999999999", "Bad at column 99999999999999999999",
+                                  0},
+                      RefusalCase{"last_one_counts", "A at column 3 at column 7", "A at column 3", 7}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(ZlnTest, LongErrorTextIsCut) {
     HOLV::ZLN zln(0, 0, "");
     fakezln::FailWhen([](const std::string &, int) { return true; });

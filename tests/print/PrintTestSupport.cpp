@@ -99,7 +99,8 @@ FlowObjects::~FlowObjects() {
     delete g_config;
 }
 
-void FlowObjects::PrintRulerClick() { print::PrintRuler(*PrinterSetupDialog1); }
+// No sheet is drawn in these flows: nothing is known that a printer could cut.
+void FlowObjects::PrintRulerClick() { print::PrintRuler(*PrinterSetupDialog1, engine::SheetMarks{}); }
 
 int FlowObjects::SetUpPrinter() { return print::SetUpPrinter(*PrinterSetupDialog1); }
 

@@ -6,9 +6,6 @@
 #include "FakeZepline.h"
 #include "common/ErrorColour.h"
 #include "RulerTestSupport.h"
-#if __has_include("help/Manual.h")
-#include "help/Manual.h"
-#endif
 
 namespace {
 
@@ -332,23 +329,22 @@ TEST_F(RulerDialog, FeetAndInchesFromTypedLengths) {
     EXPECT_NE(std::find(sent.begin(), sent.end(), "SC1=511.811024;"), sent.end());
 }
 
-#if __has_include("help/Manual.h")
-TEST_F(RulerDialog, HelpShowsTheManualModally) {
-    TfrmManual manual;
-    frmManual = &manual;
-    bool shownModal = false;
-    QTimer::singleShot(0, [&] {
-        shownModal = manual.isVisible() && manual.isModal();
-        manual.reject();
+// Help asks the dialog's owner for the Manual and sends nothing; the dialog
+// stays open behind whatever the owner shows.
+TEST_F(RulerDialog, HelpAsksTheOwner) {
+    int asked = 0;
+    bool openDuringAsk = false;
+    QObject::connect(dialog.get(), &TfrmScaleRuleEntry::HelpRequested, [&] {
+        ++asked;
+        openDuringAsk = dialog->isVisible();
     });
     dialog->show();
     QTest::mouseClick(dialog->ui->Help, Qt::LeftButton);
-    frmManual = nullptr;
-    EXPECT_TRUE(shownModal);
-    EXPECT_TRUE(dialog->isVisible());  // the entry dialog stays open behind it
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(openDuringAsk);
+    EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(fakezln::Count("IMMEDIATE"), 0);
     dialog->hide();
 }
-#endif
 
 }  // namespace
