@@ -174,12 +174,18 @@ SheetRenderer::PrimaryRef &SheetRenderer::PrimaryFont(const TextStyle &style) {
     for (PrimaryRef &p : primaryFonts_)
         if (p.family == style.family && p.italic == style.italic && p.bold == style.bold) return p;
     QFont font = SheetFont(style, kReferencePx);
-    QFontMetricsF fm(font);
+    // The glyphs and metrics are the family's own font, which a font with
+    // fallbacks also answers with; asked without fallbacks, the font
+    // database does not sort every installed font for them. Texts the font
+    // does not cover still shape with fallbacks (ShapeWithLayout).
+    QFont single = font;
+    single.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::NoFontMerging));
+    QFontMetricsF fm(single);
     primaryFonts_.push_back({style.family,
                              style.italic,
                              style.bold,
                              font,
-                             FontIndex(QRawFont::fromFont(font)),
+                             FontIndex(QRawFont::fromFont(single)),
                              fm.ascent() / kReferencePx,
                              fm.descent() / kReferencePx,
                              fm.lineSpacing() / kReferencePx,
