@@ -111,15 +111,7 @@ TfrmScaleRuleEntry::TfrmScaleRuleEntry(QWidget *parent)
     setFont(common::FormFont(11));
     EntryUnit.SetName("MM");
 
-    // The example picture, drawn from its vector form at the control's size.
-    QPixmap picture(ui->Image1->size());
-    picture.fill(Qt::white);
-    {
-        QPainter painter(&picture);
-        QSvgRenderer svg(QStringLiteral(":/ruler/ExampleEntry.svg"));
-        svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(ui->Image1->size())));
-    }
-    ui->Image1->setPixmap(picture);
+    ui->Image1->installEventFilter(this);
 
     connect(ui->Edit_Dimension, &QLineEdit::textChanged, this, [this] { Edit_DimensionChange(ui->Edit_Dimension); });
     connect(ui->Edit_Actual, &QLineEdit::textChanged, this, [this] { Edit_DimensionChange(ui->Edit_Actual); });
@@ -133,6 +125,26 @@ TfrmScaleRuleEntry::TfrmScaleRuleEntry(QWidget *parent)
 TfrmScaleRuleEntry::~TfrmScaleRuleEntry() { delete ui; }
 
 void TfrmScaleRuleEntry::FormCreate(QObject *) {}
+
+void TfrmScaleRuleEntry::DrawPicture() {
+    // From its vector form at the control's size.
+    QPixmap picture(ui->Image1->size());
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        QSvgRenderer svg(QStringLiteral(":/ruler/ExampleEntry.svg"));
+        svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(ui->Image1->size())));
+    }
+    ui->Image1->setPixmap(picture);
+}
+
+bool TfrmScaleRuleEntry::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ui->Image1 && event->type() == QEvent::Paint) {
+        ui->Image1->removeEventFilter(this);
+        DrawPicture();
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void TfrmScaleRuleEntry::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);

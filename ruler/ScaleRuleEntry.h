@@ -71,8 +71,12 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The example picture, drawn when its label first paints (shown or
+    // grabbed), not when the dialog is made at start.
+    void DrawPicture();
     // What a ruler was drawn from.
     struct Entries {
         double actual = 1.0;  // millimetres on the paper

@@ -41,6 +41,8 @@ TEST_F(RulerDialog, FormAsDesigned) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(Group()->isHidden());
     EXPECT_EQ(dialog->ImperialItemIndex(), 0);
+    // The example picture is drawn when the dialog first paints.
+    dialog->grab();
     EXPECT_FALSE(dialog->ui->Image1->pixmap().isNull());
     // One ampersand shown: "&&" is the toolkit's escape for a literal "&".
     EXPECT_EQ(dialog->ui->Radio_FtInches->text(), QStringLiteral("ft && inches"));
