@@ -4,7 +4,7 @@
 #pragma once
 
 #include <QFont>
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QStringList>
 
@@ -15,7 +15,10 @@ inline QFont FormFont(int pixelSize, bool bold = false) {
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setPixelSize(pixelSize);
     font.setBold(bold);
-    if (QFontInfo(font).family() != QStringLiteral("MS Sans Serif")) font.setStretch(92);
+    // Asked of the font list, not of a loaded font: loading one for each size
+    // only to read its family costs a font file and its fallbacks at start.
+    static const bool original = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"));
+    if (!original) font.setStretch(92);
     return font;
 }
 
