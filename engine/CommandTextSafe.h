@@ -18,15 +18,19 @@ inline void CutAtCharacter(std::string &text, std::size_t maxBytes) {
     text.resize(cut);
 }
 
-// text without what would end the text (a backtick) or start a line of its
-// own (control characters).
-inline std::string WithoutTextBreaks(std::string_view text) {
+// The one way user text (a comment, a printer name) goes into a text of the
+// command language: without what would end the text (a backtick) or start a
+// line of its own or end the command (control characters, NUL among them),
+// and at most maxBytes, never cut inside a UTF-8 character.
+inline std::string TextForCommand(std::string_view text, std::size_t maxBytes) {
     std::string out;
+    out.reserve(text.size() < maxBytes ? text.size() : maxBytes);
     for (char c : text) {
         const unsigned char u = static_cast<unsigned char>(c);
         if (c == '`' || u < 0x20 || u == 0x7f) continue;
         out += c;
     }
+    CutAtCharacter(out, maxBytes);
     return out;
 }
 

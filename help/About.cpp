@@ -2,6 +2,7 @@
 
 #include "common/FormFont.h"
 #include "common/ProductInfo.h"
+#include "help/HelpResources.h"
 #include "platform/MessageBox.h"
 #include "platform/ShellOpen.h"
 #include "ui_About.h"
@@ -15,11 +16,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-
-static void InitHelpResources() {
-    // The pictures live in this static library; nothing else would pull them in.
-    Q_INIT_RESOURCE(help);
-}
 
 TAboutBox *AboutBox = nullptr;
 

@@ -1,12 +1,8 @@
 #include "help/Manual.h"
 
 #include "common/FormFont.h"
+#include "help/HelpResources.h"
 #include "ui_Manual.h"
-
-static void InitHelpResources() {
-    // The pictures live in this static library; nothing else would pull them in.
-    Q_INIT_RESOURCE(help);
-}
 
 TfrmManual *frmManual = nullptr;
 

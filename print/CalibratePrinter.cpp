@@ -13,12 +13,7 @@
 namespace {
 
 void Tell(const std::string &text, platform::MsgIcon icon) {
-    platform::MessageRequest box;
-    box.title = "Tallimark";
-    box.text = text;
-    box.icon = icon;
-    box.buttons = platform::MsgButtons::Ok;
-    platform::ShowMessage(box);
+    platform::ShowMessage({"Tallimark", text, icon, platform::MsgButtons::Ok});
 }
 
 // A typed length in millimetres, read as the ruler entry reads its entries.

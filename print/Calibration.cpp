@@ -18,12 +18,6 @@ constexpr int kFactorDecimals = 6;
 // Rounding to six decimals may move a factor at the 5 % edge just past it.
 constexpr double kStoredSlack = 1e-6;
 
-std::string Fixed(double value, int decimals) {
-    char digits[64];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    return written.ec == std::errc() ? std::string(digits, written.ptr) : std::string("0");
-}
-
 // "1.002400" -> "1.0024", "1.000000" -> "1".
 std::string FactorText(double factor) { return units::FixedTrimmed(factor, kFactorDecimals); }
 
@@ -51,7 +45,7 @@ std::size_t SkipBlanks(std::string_view &text) {
 }
 
 std::string Percent(double factor) {
-    std::string digits = Fixed(std::fabs(factor - 1.0) * 100.0, 2);
+    std::string digits = units::Fixed(std::fabs(factor - 1.0) * 100.0, 2);
     const bool negative = factor < 1.0 && digits != "0.00";
     const std::size_t point = digits.find('.');
     if (point != std::string::npos) digits.replace(point, 1, units::DecimalSeparator());
@@ -133,18 +127,13 @@ std::string CorrectionLine(std::string_view queue, const CalibrationFactors &fac
 
 std::string CorrectionNoteCommand(std::string_view queue, const CalibrationFactors &factors,
                                   settings::PaperSize paper) {
-    // The name goes into a text of the command language: nothing of it may
-    // close the text or start a line of its own.
-    const std::string name = engine::WithoutTextBreaks(queue);
     // Just under the footer's copyright line (A4's at 160;150), in its style
     // without italics.
-    char y[32];
-    const auto end = std::to_chars(y, y + sizeof y, settings::InProportion(paper, 150.0));
-    const std::string kStart = "LC166;" + std::string(y, end.ptr) + ";MTF`Arial`CTPA90;SS8;`";
+    const std::string kStart = "LC166;" + units::Fixed(settings::InProportion(paper, 150.0), units::kShortestDecimals) +
+                               ";MTF`Arial`CTPA90;SS8;`";
     static constexpr std::size_t kMaxCommand = 255;
-    std::string line = CorrectionLine(name, factors);
-    engine::CutAtCharacter(line, kMaxCommand - kStart.size() - 1);
-    return kStart + line + "`";
+    // The queue's name goes into a text of the command language.
+    return kStart + engine::TextForCommand(CorrectionLine(queue, factors), kMaxCommand - kStart.size() - 1) + "`";
 }
 
 }  // namespace print

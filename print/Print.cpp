@@ -60,29 +60,23 @@ const char *const kFileDriver = "PDF";
 const char *const kFilePort = "FILE:";
 
 void RefuseName(const std::string &what, const std::string &name, std::size_t limit) {
-    platform::MessageRequest box;
-    box.title = Tr(kErrorTitle);
-    box.text = Tr(QT_TRANSLATE_NOOP("print",
-                                    "The %1 \"%2\" is too long to hand to the drawing engine (%3 bytes; at most %4 are "
-                                    "possible)."),
-                  {Tr(what.c_str()), name, std::to_string(name.size()), std::to_string(limit)}) +
-               "\n" +
-               (what == "file name" ? Tr(QT_TRANSLATE_NOOP("print", "Please choose a shorter file name."))
-                                    : Tr(QT_TRANSLATE_NOOP("print", "Please choose another printer.")));
-    box.icon = platform::MsgIcon::Error;
-    box.buttons = platform::MsgButtons::Ok;
-    platform::ShowMessage(box);
+    platform::ShowMessage(
+        {Tr(kErrorTitle),
+         Tr(QT_TRANSLATE_NOOP("print",
+                              "The %1 \"%2\" is too long to hand to the drawing engine (%3 bytes; at most %4 are "
+                              "possible)."),
+            {Tr(what.c_str()), name, std::to_string(name.size()), std::to_string(limit)}) +
+             "\n" +
+             (what == "file name" ? Tr(QT_TRANSLATE_NOOP("print", "Please choose a shorter file name."))
+                                  : Tr(QT_TRANSLATE_NOOP("print", "Please choose another printer."))),
+         platform::MsgIcon::Error, platform::MsgButtons::Ok});
 }
 
 // The scaling reminder before a print; false when the answer could not be stored.
 bool ConfirmScalingReminder() {
     if (g_config->PrinterWarning) {
-        platform::MessageRequest box;
-        box.title = "Tallimark";
-        box.text = Tr(kReminderText);
-        box.icon = platform::MsgIcon::Warning;
-        box.buttons = platform::MsgButtons::YesNo;
-        const platform::MsgResult answer = platform::ShowMessage(box);
+        const platform::MsgResult answer = platform::ShowMessage(
+            {"Tallimark", Tr(kReminderText), platform::MsgIcon::Warning, platform::MsgButtons::YesNo});
         // A box closed without an answer cancels the print: nothing written, nothing printed.
         if (answer != platform::MsgResult::Yes && answer != platform::MsgResult::No) return false;
         if (answer == platform::MsgResult::No) {
@@ -101,58 +95,42 @@ bool ConfirmScalingReminder() {
 // Asks before a print that the printer's edges would cut; true to print.
 bool PrintableOrAccepted(const std::string &question) {
     if (question.empty()) return true;
-    platform::MessageRequest box;
-    box.title = Tr(kErrorTitle);
-    box.text = question;
-    box.icon = platform::MsgIcon::Warning;
-    box.buttons = platform::MsgButtons::YesNo;
-    return platform::ShowMessage(box) == platform::MsgResult::Yes;
+    return platform::ShowMessage({Tr(kErrorTitle), question, platform::MsgIcon::Warning,
+                                  platform::MsgButtons::YesNo}) == platform::MsgResult::Yes;
 }
 
 // A queue that could not be handed over: the print server's trouble in words
 // a user can act on. Nothing is printed.
 void ShowHandOverFailed(const std::string &queue, const print::HandOver &handed) {
-    platform::MessageRequest box;
-    box.title = Tr(kErrorTitle);
+    std::string text;
     switch (handed.trouble) {
     case platform::ServerTrouble::NoSuchQueue:
-        box.text = Tr(QT_TRANSLATE_NOOP("print", "The printer %1 is no longer there."), {queue});
+        text = Tr(QT_TRANSLATE_NOOP("print", "The printer %1 is no longer there."), {queue});
         break;
     case platform::ServerTrouble::NoAnswer:
-        box.text = Tr(QT_TRANSLATE_NOOP("print", "The print server stopped answering (%1)."), {handed.reason});
+        text = Tr(QT_TRANSLATE_NOOP("print", "The print server stopped answering (%1)."), {handed.reason});
         break;
     case platform::ServerTrouble::Unreachable:
-        box.text = Tr(QT_TRANSLATE_NOOP("print", "The print server is gone: %1."), {handed.reason});
+        text = Tr(QT_TRANSLATE_NOOP("print", "The print server is gone: %1."), {handed.reason});
         break;
     case platform::ServerTrouble::None:
-        box.text = handed.reason.empty() ? Tr(QT_TRANSLATE_NOOP("print", "The printer %1 cannot be used."), {queue})
-                                         : handed.reason;
+        text = handed.reason.empty() ? Tr(QT_TRANSLATE_NOOP("print", "The printer %1 cannot be used."), {queue})
+                                     : handed.reason;
         break;
     }
-    box.text += "\n" + Tr(QT_TRANSLATE_NOOP("print", "Nothing was printed."));
-    box.icon = platform::MsgIcon::Error;
-    box.buttons = platform::MsgButtons::Ok;
-    platform::ShowMessage(box);
+    platform::ShowMessage({Tr(kErrorTitle), text + "\n" + Tr(QT_TRANSLATE_NOOP("print", "Nothing was printed.")),
+                           platform::MsgIcon::Error, platform::MsgButtons::Ok});
 }
 
 // A queue that took the job but holds it.
 void ShowNotice(const std::string &notice) {
     if (notice.empty()) return;
-    platform::MessageRequest box;
-    box.title = "Tallimark";
-    box.text = notice;
-    box.icon = platform::MsgIcon::Warning;
-    box.buttons = platform::MsgButtons::Ok;
-    platform::ShowMessage(box);
+    platform::ShowMessage({"Tallimark", notice, platform::MsgIcon::Warning, platform::MsgButtons::Ok});
 }
 
 void ShowPrintFailed() {
-    platform::MessageRequest box;
-    box.title = Tr(kErrorTitle);
-    box.text = Tr(QT_TRANSLATE_NOOP("print", "Failed to print"));
-    box.icon = platform::MsgIcon::Error;
-    box.buttons = platform::MsgButtons::Ok;
-    platform::ShowMessage(box);
+    platform::ShowMessage({Tr(kErrorTitle), Tr(QT_TRANSLATE_NOOP("print", "Failed to print")), platform::MsgIcon::Error,
+                           platform::MsgButtons::Ok});
 }
 
 }  // namespace

@@ -20,13 +20,9 @@ std::string Point(double x, double y, char end) { return "LC" + Num(x) + ";" + N
 
 std::string Line(double x1, double y1, double x2, double y2) { return Point(x1, y1, 'M') + Point(x2, y2, 'D'); }
 
-// A name inside a text of the command language: nothing may end the text or
-// start a line; at most 99 bytes, as printer names are.
-std::string TextSafe(std::string_view name) {
-    std::string out = engine::WithoutTextBreaks(name);
-    engine::CutAtCharacter(out, 99);
-    return out;
-}
+// A name inside a text of the command language: at most 99 bytes, as
+// printer names are.
+std::string TextSafe(std::string_view name) { return engine::TextForCommand(name, 99); }
 
 }  // namespace
 

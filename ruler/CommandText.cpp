@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "units/NumberFormat.h"
+
 namespace ruler {
 
 CommandText &CommandText::Add(std::string_view text) {
@@ -18,15 +20,19 @@ CommandText &CommandText::Add(std::string_view text) {
     return *this;
 }
 
-CommandText &CommandText::Fixed(double value, int decimals) {
+CommandText &CommandText::Fixed(double value, int decimals) { return AddNumber(value, decimals < 0 ? 0 : decimals); }
+
+CommandText &CommandText::Shortest(double value) { return AddNumber(value, units::kShortestDecimals); }
+
+CommandText &CommandText::AddNumber(double value, int decimals) {
     // Large enough for any double in fixed notation with up to 20 decimals.
     char digits[350];
-    return AddDigits(digits, std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals));
-}
-
-CommandText &CommandText::Shortest(double value) {
-    char digits[350];
-    return AddDigits(digits, std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed));
+    const char *end = units::WriteFixed(digits, digits + sizeof digits, value, decimals);
+    if (!end) {
+        overflow_ = true;
+        return *this;
+    }
+    return Add(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 CommandText &CommandText::Int(long value) {

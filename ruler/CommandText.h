@@ -1,9 +1,9 @@
 // A command text for the drawing engine, built in a fixed buffer.
 //
-// Numbers always get "." as the decimal point, whatever LC_NUMERIC says: the
-// program's toolkit may switch the C locale to the user's, and the engine reads
-// only ".". Nothing is written past the buffer; a text that would not fit is
-// marked as overflowed and is never sent.
+// Numbers are written by units::WriteFixed and so always get "." as the
+// decimal point, whatever LC_NUMERIC says: the program's toolkit may switch
+// the C locale to the user's, and the engine reads only ".". Nothing is written past the buffer; a text that would not
+// fit is marked as overflowed and is never sent.
 #pragma once
 
 #include <charconv>
@@ -36,6 +36,8 @@ public:
 private:
     // Appends what to_chars wrote into digits, or marks the text overflowed.
     CommandText &AddDigits(const char *digits, std::to_chars_result written);
+    // Appends value as units::WriteFixed writes it, or marks the text overflowed.
+    CommandText &AddNumber(double value, int decimals);
 
     char buffer_[kCapacity + 1] = {};
     std::size_t length_ = 0;

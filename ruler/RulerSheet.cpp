@@ -83,12 +83,7 @@ double RulerSheet::ReadPenY(double last) {
 }
 
 std::string RulerSheet::CommentForEngine(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    for (char c : utf8)
-        if (c != '`' && c != '\0') out.push_back(c);
-    engine::CutAtCharacter(out, kMaxCommentBytes);
-    return out;
+    return engine::TextForCommand(utf8, kMaxCommentBytes);
 }
 
 bool RulerSheet::Draw(double actualMm, double dimensionMm, RulerKind kind, std::string_view comment) {

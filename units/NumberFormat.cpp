@@ -132,11 +132,25 @@ std::string FormatPicture(const NumberPicture &picture, double value) {
 
 std::string FormatPicture(const char *pattern, double value) { return FormatPicture(ParsePicture(pattern), value); }
 
+char *WriteFixed(char *out, char *end, double value, int decimals) {
+    const std::to_chars_result written = decimals < 0
+                                             ? std::to_chars(out, end, value, std::chars_format::fixed)
+                                             : std::to_chars(out, end, value, std::chars_format::fixed, decimals);
+    return written.ec == std::errc() ? written.ptr : nullptr;
+}
+
+std::string Fixed(double value, int decimals) {
+    // Large enough for any double in fixed notation with up to 20 decimals.
+    char digits[350];
+    const char *end = WriteFixed(digits, digits + sizeof digits, value, decimals);
+    return end ? std::string(static_cast<const char *>(digits), end) : std::string("0");
+}
+
 std::string FixedTrimmed(double value, int decimals) {
     char digits[64];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    if (written.ec != std::errc()) return "0";
-    std::string text(digits, written.ptr);
+    const char *end = WriteFixed(digits, digits + sizeof digits, value, decimals);
+    if (!end) return "0";
+    std::string text(static_cast<const char *>(digits), end);
     if (text.find('.') != std::string::npos) {
         while (text.back() == '0') text.pop_back();
         if (text.back() == '.') text.pop_back();

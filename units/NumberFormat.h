@@ -32,10 +32,18 @@ NumberPicture ParsePicture(const char *pattern);
 std::string FormatPicture(const NumberPicture &picture, double value);
 std::string FormatPicture(const char *pattern, double value);
 
-// value with at most decimals decimals (rounded as printf rounds), trailing
-// zeros dropped and the point with them, always with "." whatever the locale
-// or the display's separator: for stored values and command texts. "0" when
-// the value cannot be written in 64 characters.
+// The one writer of numbers for command texts and stored values, always with
+// "." whatever the locale or the display's separator. With decimals of 0 or
+// more: fixed notation with that many, rounded as printf's "%.<n>f" in the C
+// locale ("100.000000"); with kShortestDecimals the fewest decimals that read
+// back as value ("20", "142.5"). Writes into [out, end) without a
+// terminator and returns the end of the number, or nullptr when it does not fit.
+inline constexpr int kShortestDecimals = -1;
+char *WriteFixed(char *out, char *end, double value, int decimals);
+// The same as a string; "0" when the value cannot be written in 350 characters.
+std::string Fixed(double value, int decimals);
+// Fixed with trailing zeros dropped, and the point with them ("1.0024", "1");
+// "0" when the value cannot be written in 64 characters.
 std::string FixedTrimmed(double value, int decimals);
 
 // Replaces each "%d" of format with value in decimal ("%%" gives "%").

@@ -1,28 +1,18 @@
 #include "zepline/view/PrintQueue.h"
 
 #include "cupslib/CupsLibrary.h"
+#include "cupslib/PrintServer.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
-#include <QThread>
-
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 namespace zepline::view {
 
@@ -34,96 +24,6 @@ std::string CupsReason() {
     const char *text = cups->cupsLastErrorString();
     if (text && *text) return text;
     return cups->ippErrorString(cups->cupsLastError());
-}
-
-// How long one exchange with the print server may take: 10 s, or what the
-// host program sets in TALLIMARK_PRINT_SERVER_TIMEOUT_MS.
-std::chrono::milliseconds ServerTimeout() {
-    if (const char *text = std::getenv("TALLIMARK_PRINT_SERVER_TIMEOUT_MS")) {
-        char *end = nullptr;
-        const long ms = std::strtol(text, &end, 10);
-        if (end != text && *end == '\0' && ms > 0 && ms <= 600000) return std::chrono::milliseconds(ms);
-    }
-    return std::chrono::seconds(10);
-}
-
-std::string NoAnswer() {
-    const auto ms = ServerTimeout().count();
-    return "the print server did not answer within " +
-           (ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms");
-}
-
-// Runs request on a thread of its own, which must own what it touches, and
-// waits for it at most ServerTimeout(); on the thread of Qt's event loop the
-// window keeps painting meanwhile (input waits). False when it did not end in time.
-bool RunBounded(const std::function<void()> &request) {
-    struct Pending {
-        std::mutex mutex;
-        std::condition_variable ended;
-        bool done = false;
-    };
-    auto pending = std::make_shared<Pending>();
-    std::thread([pending, request] {
-        request();
-        const std::lock_guard<std::mutex> hold(pending->mutex);
-        pending->done = true;
-        pending->ended.notify_all();
-    }).detach();
-    const auto until = std::chrono::steady_clock::now() + ServerTimeout();
-    QCoreApplication *app = QCoreApplication::instance();
-    const bool eventThread = app && QThread::currentThread() == app->thread();
-    for (;;) {
-        {
-            std::unique_lock<std::mutex> hold(pending->mutex);
-            if (pending->ended.wait_for(hold, std::chrono::milliseconds(10), [&] { return pending->done; }))
-                return true;
-        }
-        if (std::chrono::steady_clock::now() >= until) return false;
-        if (eventThread) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-}
-
-// "cannot reach the print server (No such file or directory)", or empty
-// when it takes a connection.
-std::string Unreachable() {
-    std::string missing;
-    const cupslib::Functions *cups = cupslib::Load(&missing);
-    if (!cups) return missing;
-    // The system's reason, which the client library's own connect loses on
-    // its way out: asked of the server's socket or addresses directly.
-    const char *server = cups->cupsServer();
-    const int timeout = static_cast<int>(ServerTimeout().count());
-    int why = 0;
-    if (server && server[0] == '/') {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, server, sizeof address.sun_path - 1);
-        if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) why = errno;
-        if (fd >= 0) ::close(fd);
-    } else {
-        char port[16];
-        std::snprintf(port, sizeof port, "%d", cups->ippPort());
-        http_addrlist_t *addresses = cups->httpAddrGetList(server, AF_UNSPEC, port);
-        why = addresses ? 0 : EHOSTUNREACH;
-        for (http_addrlist_t *a = addresses; a; a = a->next) {
-            const int fd = ::socket(a->addr.addr.sa_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            if (fd < 0) {
-                why = errno;
-                continue;
-            }
-            const timeval bound{timeout / 1000, (timeout % 1000) * 1000};
-            ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
-            const bool connected =
-                ::connect(fd, &a->addr.addr, static_cast<socklen_t>(cups->httpAddrLength(&a->addr))) == 0;
-            why = connected ? 0 : errno;
-            ::close(fd);
-            if (connected) break;
-        }
-        cups->httpAddrFreeList(addresses);
-    }
-    if (why == 0) return {};
-    return std::string("cannot reach the print server (") + std::strerror(why) + ")";
 }
 
 // "queue" or "queue/instance": jobs go to the queue, the instance only
@@ -204,7 +104,7 @@ bool CheckQueueNow(const std::string &device, std::string &message) {
         message = "Printer \"" + device + "\" not found";
         if (name.queue.empty()) return false;
         // The client library reports a queue as missing when it could not ask at all.
-        if (const std::string unreachable = Unreachable(); !unreachable.empty()) {
+        if (const std::string unreachable = cupslib::UnreachableText(); !unreachable.empty()) {
             message = "Printer \"" + device + "\": " + unreachable;
             return false;
         }
@@ -230,8 +130,8 @@ bool CheckQueue(const std::string &device, std::string &message) {
         std::string message;
     };
     auto answer = std::make_shared<Answer>();
-    if (!RunBounded([answer, device] { answer->ok = CheckQueueNow(device, answer->message); })) {
-        message = "Printer \"" + device + "\": " + NoAnswer();
+    if (!cupslib::RunBounded([answer, device] { answer->ok = CheckQueueNow(device, answer->message); })) {
+        message = "Printer \"" + device + "\": " + cupslib::NoAnswerText();
         return false;
     }
     message = answer->message;
@@ -302,8 +202,9 @@ bool SubmitPdf(const std::string &device, const QString &pdf, const JobSettings 
         std::string message;
     };
     auto answer = std::make_shared<Answer>();
-    if (!RunBounded([answer, device, pdf, job] { answer->ok = SubmitPdfNow(device, pdf, job, answer->message); })) {
-        message = "Printer \"" + device + "\": " + NoAnswer();
+    if (!cupslib::RunBounded(
+            [answer, device, pdf, job] { answer->ok = SubmitPdfNow(device, pdf, job, answer->message); })) {
+        message = "Printer \"" + device + "\": " + cupslib::NoAnswerText();
         return false;
     }
     message = answer->message;

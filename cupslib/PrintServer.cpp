@@ -1,4 +1,4 @@
-#include "platform/PrintServer.h"
+#include "cupslib/PrintServer.h"
 
 #include "cupslib/CupsLibrary.h"
 
@@ -20,7 +20,7 @@
 #include <mutex>
 #include <thread>
 
-namespace platform {
+namespace cupslib {
 
 std::chrono::milliseconds PrintServerTimeout() {
     if (const char *text = std::getenv("TALLIMARK_PRINT_SERVER_TIMEOUT_MS")) {
@@ -77,7 +77,7 @@ std::string NoAnswerText() {
 
 std::string UnreachableText() {
     std::string missing;
-    const cupslib::Functions *cups = cupslib::Load(&missing);
+    const Functions *cups = Load(&missing);
     if (!cups) return missing;
     // The system's reason, which the client library's own connect loses on
     // its way out: asked of the server's socket or addresses directly.
@@ -116,4 +116,4 @@ std::string UnreachableText() {
     return std::string("cannot reach the print server (") + std::strerror(why) + ")";
 }
 
-}  // namespace platform
+}  // namespace cupslib
