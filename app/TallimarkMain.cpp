@@ -17,6 +17,7 @@
 
 #include "engine/StartSequence.h"
 #include "engine/Zln.h"
+#include "common/FitScreen.h"
 #include "common/FormFont.h"
 #include "platform/AppPath.h"
 #include "platform/IdleHook.h"
@@ -70,6 +71,9 @@ TfrmTallimarkMain::TfrmTallimarkMain(QWidget *parent) : QMainWindow(parent), ui(
     // The designed client area is 834 x 535 below the menu bar.
     resize(834, 535 + menuBar()->sizeHint().height());
     move(207, 131);  // the designed place on the screen; a window manager may still choose its own
+    // Never smaller than the buttons' column beside a usable view.
+    ui->Panel2->setMinimumHeight(ui->Exit->geometry().bottom() + 1 + 8);
+    setMinimumSize(ui->Panel2->minimumWidth() + 240, ui->Panel2->minimumHeight() + menuBar()->sizeHint().height());
     ui->Image1->setPixmap(RulerPicture(devicePixelRatioF()));
 
     connect(ui->NewRuler, &QPushButton::clicked, this, &TfrmTallimarkMain::NewRulerClick);
@@ -118,6 +122,7 @@ void TfrmTallimarkMain::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     if (!shown_ && !event->spontaneous()) {
         shown_ = true;
+        common::PlaceOnScreen(this, size());
         FormShow();
     }
 }

@@ -67,7 +67,9 @@ function(tallimark_add_test name)
   # set a paper themselves.
   set(env "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime" "LC_PAPER=C")
   if(T_GUI)
-    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    # A screen larger than every form, so that forms show at their designed
+    # size; the fit tests choose their own small screens.
+    list(APPEND env "QT_QPA_PLATFORM=offscreen:configfile=${TALLIMARK_LARGE_SCREEN}")
   endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
@@ -75,6 +77,18 @@ function(tallimark_add_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT}
                        LABELS "${T_LABELS}")
 endfunction()
+
+# Offscreen screens for the GUI tests: (name width height scale) in native
+# pixels; at scale 2 a 1600 x 1200 screen leaves 800 x 600 to lay out in.
+function(tallimark_offscreen_screen name width height)
+  file(WRITE ${CMAKE_BINARY_DIR}/offscreen-${name}.json
+       "{ \"screens\": [ { \"name\": \"${name}\", \"x\": 0, \"y\": 0, \"width\": ${width}, \"height\": ${height} } ] }\n")
+endfunction()
+tallimark_offscreen_screen(large 1600 1200)
+tallimark_offscreen_screen(800x600 800 600)
+tallimark_offscreen_screen(1200x900 1200 900)
+tallimark_offscreen_screen(1600x1200 1600 1200)
+set(TALLIMARK_LARGE_SCREEN ${CMAKE_BINARY_DIR}/offscreen-large.json)
 
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)
 file(CHMOD ${CMAKE_BINARY_DIR}/xdg-runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)

@@ -1,5 +1,6 @@
 #include "help/About.h"
 
+#include "common/FitScreen.h"
 #include "common/FormFont.h"
 #include "common/ProductInfo.h"
 #include "help/HelpResources.h"
@@ -96,11 +97,7 @@ TAboutBox::~TAboutBox() { delete ui; }
 void TAboutBox::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) {
         FormShow();
-        if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(s->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        common::PlaceOnScreen(this, size());
         ui->OKButton->setFocus();
     }
     QDialog::showEvent(event);

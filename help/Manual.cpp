@@ -1,10 +1,22 @@
 #include "help/Manual.h"
 
+#include "common/FitScreen.h"
 #include "common/FormFont.h"
 #include "help/HelpResources.h"
 #include "ui_Manual.h"
 
+#include <QShowEvent>
+
 TfrmManual *frmManual = nullptr;
+
+namespace {
+constexpr QSize kDesigned(812, 821);
+}
+
+void TfrmManual::showEvent(QShowEvent *event) {
+    if (!event->spontaneous()) common::PlaceOnScreen(this, kDesigned);
+    QDialog::showEvent(event);
+}
 
 TfrmManual::TfrmManual(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmManual) {
     InitHelpResources();
@@ -13,8 +25,15 @@ TfrmManual::TfrmManual(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmManual
     setFont(common::FormFont(14));
     for (QLabel *heading : {ui->Label9, ui->Label6, ui->Label7}) heading->setFont(common::FormFont(15, true));
     for (QLabel *text : {ui->Label11, ui->Label8}) common::FitHeight(text);
-    setFixedSize(812, 821);
-    move(167, 0);
+    // The four sections scroll when the screen is too small; Ok stays in view.
+    auto *page = new QWidget(this);
+    page->setObjectName(QStringLiteral("Page"));
+    for (QWidget *panel : {ui->Panel1, ui->Panel2, ui->Panel3, ui->Panel4}) {
+        const QRect place = panel->geometry();
+        panel->setParent(page);
+        panel->setGeometry(place);
+    }
+    common::ScrollWhenTooLarge(this, kDesigned, page, ui->Panel_Bot);
     connect(ui->Ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -13,6 +13,9 @@ public:
     explicit TfrmManual(QWidget *parent = nullptr);
     ~TfrmManual() override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     Ui::TfrmManual *ui;
 };

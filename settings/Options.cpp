@@ -1,5 +1,6 @@
 #include "settings/Options.h"
 
+#include "common/FitScreen.h"
 #include "common/FormFont.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
@@ -21,6 +22,8 @@
 TfrmOptions *frmOptions = nullptr;
 
 namespace {
+
+constexpr QSize kDesigned(628, 630);
 
 // Paints an item whose text is a label, a run of blanks and an example with
 // the example in a column shared by all such items: blanks line the examples
@@ -110,7 +113,7 @@ TfrmOptions::TfrmOptions(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmOpti
     // "MS Sans Serif" is missing, a font of the same metrics narrowed to its
     // width keeps the texts within the places laid out for them.
     setFont(common::FormFont(14));
-    setFixedSize(628, 630);
+    common::ScrollWhenTooLarge(this, kDesigned, ui->Panel_Top, ui->Panel_Bot);
 
     RgpPrinterWarning.Attach(ui->RgpPrinterWarning, {ui->RgpPrinterWarning_0, ui->RgpPrinterWarning_1});
     RgpLargeText.Attach(ui->RgpLargeText, {ui->RgpLargeText_0, ui->RgpLargeText_1});
@@ -136,7 +139,10 @@ TfrmOptions::~TfrmOptions() { delete ui; }
 
 void TfrmOptions::showEvent(QShowEvent *event) {
     KeepInsideFrame(ui->Panel1, ui->RgpLargeText, 158);
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) {
+        FormShow();
+        common::PlaceOnScreen(this, kDesigned);
+    }
     QDialog::showEvent(event);
 }
 

@@ -237,7 +237,7 @@ TEST_P(EngineWindowCover, AfterResize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EngineWindowCover,
-                         ::testing::Values(QSize(1200, 900), QSize(500, 400), QSize(834, 560), QSize(300, 200)));
+                         ::testing::Values(QSize(1200, 900), QSize(500, 400), QSize(834, 560), QSize(640, 560)));
 
 TEST_F(MainWindowTest, NoEngineWindowNoCrashOnResize) {
     g_zln->ChildWindow = 0x1234;  // not a window of ours
