@@ -295,3 +295,103 @@ TEST_F(View, LandscapePageRefitsTheView) {
 }
 
 }  // namespace
+
+namespace {
+
+struct KeyCase {
+    const char *name;
+    Qt::Key key;
+    double scaleFactor;  // of the scale before
+    QPointF shift;       // of the centre, in canvas widths and heights (y down)
+};
+
+class ViewKeys : public View, public ::testing::WithParamInterface<KeyCase> {};
+
+}  // namespace
+
+TEST_P(ViewKeys, ZoomAndPanFromTheKeyboard) {
+    const KeyCase &c = GetParam();
+    canvas_->setFocus();
+    for (int i = 0; i < 6; ++i) QTest::keyClick(canvas_, Qt::Key_Plus);  // zoomed in, so there is room to pan
+    const double before = Scale();
+    const QPointF centre = Centre();
+    QTest::keyClick(canvas_, c.key);
+    EXPECT_NEAR(Scale() / before, c.scaleFactor, 1e-9) << c.name;
+    const QPointF moved = (Centre() - centre) * before;
+    EXPECT_NEAR(moved.x(), c.shift.x() * canvas_->width(), 1e-6) << c.name;
+    EXPECT_NEAR(-moved.y(), c.shift.y() * canvas_->height(), 1e-6) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ViewKeys,
+    ::testing::Values(KeyCase{"Plus", Qt::Key_Plus, 1.25, {}}, KeyCase{"Minus", Qt::Key_Minus, 0.8, {}},
+                      KeyCase{"Left", Qt::Key_Left, 1, {-0.1, 0}}, KeyCase{"Right", Qt::Key_Right, 1, {0.1, 0}},
+                      KeyCase{"Up", Qt::Key_Up, 1, {0, -0.1}}, KeyCase{"Down", Qt::Key_Down, 1, {0, 0.1}},
+                      KeyCase{"PageDown", Qt::Key_PageDown, 1, {0, 0.9}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(View, HomeAndZeroShowTheWholePage) {
+    const double page = Scale();
+    for (Qt::Key key : {Qt::Key_Home, Qt::Key_0}) {
+        canvas_->setFocus();
+        QTest::keyClick(canvas_, Qt::Key_Plus);
+        ASSERT_GT(Scale(), page);
+        QTest::keyClick(canvas_, key);
+        EXPECT_DOUBLE_EQ(Scale(), page);
+        EXPECT_EQ(Centre(), QPointF(105, 148.5));
+    }
+}
+
+TEST_F(View, TabReachesTheCanvas) { EXPECT_EQ(canvas_->focusPolicy() & Qt::TabFocus, Qt::TabFocus); }
+
+// After a change the whole page shows: a new sheet, or a new paper, however the
+// last one was zoomed and scrolled.
+struct ChangeCase {
+    const char *name;
+    const char *commands;
+    QSizeF page;
+};
+
+class ViewAfterChange : public View, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ViewAfterChange, ShowsTheWholePage) {
+    const ChangeCase &c = GetParam();
+    canvas_->setFocus();
+    for (int i = 0; i < 6; ++i) QTest::keyClick(canvas_, Qt::Key_Plus);
+    QTest::keyClick(canvas_, Qt::Key_Down);
+    ASSERT_NE(ZLNEXECIMMEDIATE(c.commands), 0);
+    QApplication::processEvents();
+    EXPECT_NEAR(Centre().x(), c.page.width() / 2, 1e-9) << c.name;
+    EXPECT_NEAR(Centre().y(), c.page.height() / 2, 1e-9) << c.name;
+    const double fit = std::min(canvas_->width() * 0.92 / c.page.width(), canvas_->height() * 0.92 / c.page.height());
+    EXPECT_NEAR(Scale(), fit, 1e-9) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ViewAfterChange,
+                         ::testing::Values(ChangeCase{"NewSheet", "%NWP%PS4%ORPWF%SD", {210, 297}},
+                                           ChangeCase{"A3ThenA4", "%NWP%PS3%ORP%SD%NWP%PS4%ORP%SD", {210, 297}},
+                                           ChangeCase{"A3", "%NWP%PS3%ORP%SD", {297, 420}}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Zoomed in as far as it goes, or panned far off, the view still shows the
+// page, with scroll bars while the page is larger than the view.
+TEST_F(View, ZoomHasLimitsAndScrollBarsShowWhenThePageIsLarger) {
+    auto *across = view_->findChild<QWidget *>(QStringLiteral("zeplineAcross"));
+    auto *down = view_->findChild<QWidget *>(QStringLiteral("zeplineDown"));
+    ASSERT_NE(across, nullptr);
+    ASSERT_NE(down, nullptr);
+    EXPECT_FALSE(across->isVisible());
+    EXPECT_FALSE(down->isVisible());
+    canvas_->setFocus();
+    for (int i = 0; i < 80; ++i) QTest::keyClick(canvas_, Qt::Key_Plus);
+    for (int i = 0; i < 400; ++i) QTest::keyClick(canvas_, Qt::Key_PageDown);
+    EXPECT_LE(Scale(), 80);
+    EXPECT_GE(Centre().y(), 0);
+    EXPECT_TRUE(across->isVisible());
+    EXPECT_TRUE(down->isVisible());
+    const double page = std::min(canvas_->width() * 0.92 / 210, canvas_->height() * 0.92 / 297);
+    for (int i = 0; i < 80; ++i) QTest::keyClick(canvas_, Qt::Key_Minus);
+    EXPECT_GE(Scale(), page / 2 - 1e-9);
+    EXPECT_FALSE(across->isVisible());
+    EXPECT_FALSE(down->isVisible());
+}

@@ -88,6 +88,9 @@ struct DisplayList {
     // Grows by one at every change of lines, texts or page: a painter may
     // keep a cache and compare this number.
     uint64_t revision = 0;
+    // Grows by one at every new page (%NWP) and reset: a view shows a new
+    // sheet whole.
+    uint64_t sheet = 0;
 
     // The line ends alone; the view adds the text boxes it measures.
     Extents LineExtents() const;

@@ -123,6 +123,7 @@ void Engine::ResetDrawing(bool clearVariables) {
     display_.texts.clear();
     display_.title.clear();
     ++display_.revision;
+    ++display_.sheet;
     drawing_ = DrawingState{};
     if (clearVariables) variables_.clear();
 }

@@ -623,6 +623,7 @@ private:
             d.texts.clear();
             d.title.clear();
             ++d.revision;
+            ++d.sheet;
             return true;
         default:  // ShowDrawing
             if (e_.host_) e_.host_->Redraw();

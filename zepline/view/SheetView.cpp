@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolBar>
@@ -20,7 +22,12 @@ namespace zepline::view {
 namespace {
 
 constexpr double kMinScale = 0.02;  // pixels per mm: a 50 m drawing fits 1000 pixels
-constexpr double kMaxScale = 2000;  // half a micrometre a pixel
+// 80 pixels a millimetre: a ruler's finest ticks stand far apart, and closer
+// in shows nothing but white paper.
+constexpr double kMaxScale = 80;
+constexpr double kKeyZoom = 1.25;
+constexpr double kArrowStep = 0.1;  // of the canvas
+constexpr double kPageStep = 0.9;
 constexpr double kClickZoom = 2.0;
 constexpr double kFitMargin = 0.04;  // of the canvas on every side
 
@@ -30,7 +37,7 @@ SheetCanvas::SheetCanvas(Engine &engine, QWidget *parent) : QWidget(parent), eng
     setObjectName(QStringLiteral("zeplineCanvas"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);  // reached with Tab too: the keys zoom and pan
     setMinimumSize(16, 16);
     SetTool(Tool::Crosshair);
 }
@@ -56,29 +63,87 @@ void SheetCanvas::SetTool(Tool tool) {
 
 void SheetCanvas::SetView(double scale, QPointF centre) {
     if (!std::isfinite(scale) || !std::isfinite(centre.x()) || !std::isfinite(centre.y())) return;
-    scale_ = std::clamp(scale, kMinScale, kMaxScale);
-    // Keep some of the desk around the drawing reachable, nothing far beyond.
-    centre_ = QPointF(std::clamp(centre.x(), -2.0e6, 2.0e6), std::clamp(centre.y(), -2.0e6, 2.0e6));
+    const Page &page = engine_.Display().page;
+    // Out no further than half the whole page's size, in no further than the
+    // finest ticks need; the centre stays on the page, so some of it is
+    // always in view.
+    const double fit = FitScale(QSizeF(page.widthMm, page.heightMm));
+    scale_ = std::clamp(scale, std::max(kMinScale, std::min(fit, kMaxScale) / 2), kMaxScale);
+    centre_ = QPointF(std::clamp(centre.x(), 0.0, std::max(0.0, page.widthMm)),
+                      std::clamp(centre.y(), 0.0, std::max(0.0, page.heightMm)));
+    update();
+    emit ViewChanged();
+}
+
+double SheetCanvas::FitScale(QSizeF sheetSize) const {
+    const double w = std::max(1, width()) * (1 - 2 * kFitMargin);
+    const double h = std::max(1, height()) * (1 - 2 * kFitMargin);
+    return std::min(w / std::max(sheetSize.width(), 1e-3), h / std::max(sheetSize.height(), 1e-3));
+}
+
+QSizeF SheetCanvas::PagePixels() const {
+    const Page &page = engine_.Display().page;
+    return QSizeF(page.widthMm * scale_, page.heightMm * scale_);
+}
+
+QPointF SheetCanvas::Offset() const {
+    const Page &page = engine_.Display().page;
+    return QPointF(centre_.x() * scale_ - width() / 2.0, (page.heightMm - centre_.y()) * scale_ - height() / 2.0);
+}
+
+void SheetCanvas::SetOffset(QPointF offset) {
+    const Page &page = engine_.Display().page;
+    fitPage_ = false;
+    SetView(scale_,
+            QPointF((offset.x() + width() / 2.0) / scale_, page.heightMm - (offset.y() + height() / 2.0) / scale_));
+}
+
+void SheetCanvas::keyPressEvent(QKeyEvent *event) {
+    const QPointF middle(width() / 2.0, height() / 2.0);
+    const QPointF offset = Offset();
+    const double across = width() * kArrowStep, down = height() * kArrowStep;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: ZoomAbout(middle, kKeyZoom); break;
+    case Qt::Key_Minus: ZoomAbout(middle, 1 / kKeyZoom); break;
+    case Qt::Key_Home:
+    case Qt::Key_0: ZoomPage(); break;
+    case Qt::Key_Left: SetOffset(offset - QPointF(across, 0)); break;
+    case Qt::Key_Right: SetOffset(offset + QPointF(across, 0)); break;
+    case Qt::Key_Up: SetOffset(offset - QPointF(0, down)); break;
+    case Qt::Key_Down: SetOffset(offset + QPointF(0, down)); break;
+    case Qt::Key_PageUp: SetOffset(offset - QPointF(0, height() * kPageStep)); break;
+    case Qt::Key_PageDown: SetOffset(offset + QPointF(0, height() * kPageStep)); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+// The focus shows as a frame in the highlight colour, drawn over the picture.
+void SheetCanvas::focusInEvent(QFocusEvent *event) {
+    QWidget::focusInEvent(event);
     update();
 }
 
-void SheetCanvas::FitRect(const QRectF &r) {
-    const double w = std::max(1, width()) * (1 - 2 * kFitMargin);
-    const double h = std::max(1, height()) * (1 - 2 * kFitMargin);
-    const double rw = std::max(r.width(), 1e-3), rh = std::max(r.height(), 1e-3);
-    SetView(std::min(w / rw, h / rh), r.center());
+void SheetCanvas::focusOutEvent(QFocusEvent *event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
+void SheetCanvas::FitRect(const QRectF &r) { SetView(FitScale(r.size()), r.center()); }
+
 void SheetCanvas::FollowPage() {
-    const Page &page = engine_.Display().page;
-    const QSizeF size(page.widthMm, page.heightMm);
-    if (!fitPage_ || size == fittedPage_) return;
-    const double w = std::max(1, width()) * (1 - 2 * kFitMargin);
-    const double h = std::max(1, height()) * (1 - 2 * kFitMargin);
-    scale_ =
-        std::clamp(std::min(w / std::max(size.width(), 1e-3), h / std::max(size.height(), 1e-3)), kMinScale, kMaxScale);
-    centre_ = QPointF(size.width() / 2, size.height() / 2);
+    // A new sheet, or a new paper under the old one, shows whole, however
+    // the last one was zoomed.
+    const DisplayList &list = engine_.Display();
+    const QSizeF size(list.page.widthMm, list.page.heightMm);
+    if (size == fittedPage_ && list.sheet == fittedSheet_) return;
+    fitPage_ = true;
+    fittedSheet_ = list.sheet;
     fittedPage_ = size;
+    scale_ = std::clamp(FitScale(size), kMinScale, kMaxScale);
+    centre_ = QPointF(size.width() / 2, size.height() / 2);
+    emit ViewChanged();
 }
 
 void SheetCanvas::ZoomPage() {
@@ -86,6 +151,7 @@ void SheetCanvas::ZoomPage() {
     FitRect(QRectF(0, 0, page.widthMm, page.heightMm));
     fitPage_ = true;
     fittedPage_ = QSizeF(page.widthMm, page.heightMm);
+    fittedSheet_ = engine_.Display().sheet;
 }
 
 void SheetCanvas::ZoomExtents() {
@@ -94,8 +160,8 @@ void SheetCanvas::ZoomExtents() {
         ZoomPage();
         return;
     }
-    FitRect(*extents);
     fitPage_ = false;
+    FitRect(*extents);
 }
 
 void SheetCanvas::ZoomAbout(QPointF pos, double factor) {
@@ -164,6 +230,11 @@ void SheetCanvas::paintEvent(QPaintEvent *event) {
     p.drawImage(event->rect(), cache_,
                 QRectF(QPointF(event->rect().topLeft()) * cache_.devicePixelRatio(),
                        QSizeF(event->rect().size()) * cache_.devicePixelRatio()));
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 }
 
 bool SheetCanvas::RunButtonMacro(std::string_view name) {
@@ -252,6 +323,23 @@ SheetView::SheetView(Engine &engine, QWidget *parent) : QWidget(parent) {
     canvas_ = new SheetCanvas(engine, this);
     layout->addWidget(toolbar_);
     layout->addWidget(canvas_, 1);
+    // Scroll bars along the canvas's right and bottom edges, each shown only
+    // while the page is larger than the canvas that way. They lie over the
+    // canvas rather than beside it, so that showing one never moves the
+    // sheet under the mouse.
+    across_ = new QScrollBar(Qt::Horizontal, this);
+    across_->setObjectName(QStringLiteral("zeplineAcross"));
+    down_ = new QScrollBar(Qt::Vertical, this);
+    down_->setObjectName(QStringLiteral("zeplineDown"));
+    for (QScrollBar *bar : {across_, down_}) {
+        bar->setFocusPolicy(Qt::NoFocus);  // the canvas's keys scroll
+        bar->hide();
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (!syncing_) canvas_->SetOffset(QPointF(across_->value(), down_->value()));
+        });
+    }
+    canvas_->installEventFilter(this);
+    connect(canvas_, &SheetCanvas::ViewChanged, this, &SheetView::ShowScrollBars);
 
     tools_ = new QActionGroup(this);
     tools_->setExclusive(true);
@@ -278,7 +366,34 @@ SheetView::SheetView(Engine &engine, QWidget *parent) : QWidget(parent) {
     connect(page, &QAction::triggered, canvas_, &SheetCanvas::ZoomPage);
 }
 
+void SheetView::ShowScrollBars() {
+    syncing_ = true;
+    const QSizeF page = canvas_->PagePixels();
+    const QPointF offset = canvas_->Offset();
+    const auto set = [](QScrollBar *bar, double pageLength, int viewLength, double at) {
+        const bool larger = pageLength > viewLength + 0.5;
+        if (larger) {
+            // The bar's range reaches as far as the view's centre may go: the page's edges.
+            bar->setRange(qRound(-viewLength / 2.0), qRound(pageLength - viewLength / 2.0));
+            bar->setPageStep(viewLength);
+            bar->setSingleStep(std::max(1, viewLength / 10));
+            bar->setValue(qRound(at));
+        }
+        bar->setVisible(larger);
+    };
+    set(across_, page.width(), canvas_->width(), offset.x());
+    set(down_, page.height(), canvas_->height(), offset.y());
+    const QRect area = canvas_->geometry();
+    const int thick = down_->sizeHint().width(), high = across_->sizeHint().height();
+    down_->setGeometry(area.right() + 1 - thick, area.top(), thick, area.height() - (across_->isVisible() ? high : 0));
+    across_->setGeometry(area.left(), area.bottom() + 1 - high, area.width() - (down_->isVisible() ? thick : 0), high);
+    down_->raise();
+    across_->raise();
+    syncing_ = false;
+}
+
 bool SheetView::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == canvas_ && event->type() == QEvent::Resize) ShowScrollBars();
     if (watched == toolbar_ && event->type() == QEvent::Wheel) {
         WheelAt(static_cast<QWheelEvent *>(event));
         return true;

@@ -13,6 +13,7 @@
 
 class QAction;
 class QActionGroup;
+class QScrollBar;
 class QToolBar;
 
 namespace zepline {
@@ -58,6 +59,16 @@ public:
     qulonglong PaintCount() const { return paints_; }
     void DropCache() { cache_ = QImage(); }
 
+    // The page's size at the present scale, in canvas pixels, and the view's
+    // offset from the page's top-left corner: what scroll bars show.
+    QSizeF PagePixels() const;
+    QPointF Offset() const;
+    void SetOffset(QPointF offset);
+
+signals:
+    // The scale or the centre changed.
+    void ViewChanged();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -65,8 +76,13 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    // +, - zoom; arrows and Page keys pan; Home or 0 show the whole page.
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    double FitScale(QSizeF sheetSize) const;
     void RenderCache();
     void FitRect(const QRectF &sheetRect);
     // While the view follows the page: fits a page whose size changed.
@@ -97,6 +113,7 @@ private:
     qulonglong renders_ = 0;
     qulonglong paints_ = 0;
     QSizeF fittedPage_;
+    uint64_t fittedSheet_ = 0;
 };
 
 class SheetView final : public QWidget {
@@ -116,8 +133,13 @@ protected:
 
 private:
     void WheelAt(QWheelEvent *event);
+    // Scroll bars where the page is larger than the canvas, at the view's place.
+    void ShowScrollBars();
 
     QToolBar *toolbar_ = nullptr;
+    QScrollBar *across_ = nullptr;
+    QScrollBar *down_ = nullptr;
+    bool syncing_ = false;
     SheetCanvas *canvas_ = nullptr;
     QActionGroup *tools_ = nullptr;
 };
