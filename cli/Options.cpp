@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -54,6 +56,39 @@ bool SetOutput(Request &r, Output output, std::string_view option, std::string_v
     }
     r.output = output;
     r.target = value;
+    return true;
+}
+
+// "X1,Y1,X2,Y2[,...]": pairs of decimal numbers, at least two points.
+bool ReadPoints(std::string_view option, std::string_view value, std::vector<double> &points, std::string &error) {
+    points.clear();
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t comma = value.find(',', from);
+        std::string_view part =
+            value.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from);
+        while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+        while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+        double v = 0;
+        const auto done = std::from_chars(part.data(), part.data() + part.size(), v);
+        if (part.empty() || done.ec != std::errc() || done.ptr != part.data() + part.size() || !std::isfinite(v)) {
+            error = "invalid value \"" + std::string(value) + "\" for --" + std::string(option) +
+                    " (millimetres from the page's bottom-left corner: X1,Y1,X2,Y2)";
+            return false;
+        }
+        points.push_back(v);
+        if (comma == std::string_view::npos) break;
+        from = comma + 1;
+    }
+    if (points.size() < 4 || points.size() % 2 != 0) {
+        error = "--" + std::string(option) + " needs " + (option == "between" ? "two points" : "two points or more") +
+                ", each X,Y in millimetres (X1,Y1,X2,Y2)";
+        return false;
+    }
+    if (option == "between" && points.size() != 4) {
+        error = "--between takes exactly two points (X1,Y1,X2,Y2)";
+        return false;
+    }
     return true;
 }
 
@@ -128,6 +163,35 @@ const Option kOptions[] = {
          r.quiet = true;
          return true;
      }},
+    {"drawing", "FILE", "a drawing (PDF, PNG, JPEG, TIFF) to measure on or make a ruler for",
+     [](Request &r, std::string_view v, std::string &e) {
+         if (v.empty()) {
+             e = "option '--drawing' needs a file name";
+             return false;
+         }
+         r.drawing = std::string(v);
+         return true;
+     }},
+    {"page", "N", "with --drawing: the page (1 for the first; the default)",
+     [](Request &r, std::string_view v, std::string &e) {
+         int page = 0;
+         const auto done = std::from_chars(v.data(), v.data() + v.size(), page);
+         if (v.empty() || done.ec != std::errc() || done.ptr != v.data() + v.size() || page < 1) {
+             e = "invalid value \"" + std::string(v) + "\" for --page (a page number: 1, 2, ...)";
+             return false;
+         }
+         r.page = page;
+         return true;
+     }},
+    {"between", "X1,Y1,X2,Y2", "with --drawing and --dimension: the dimension's ends on the page, in mm",
+     [](Request &r, std::string_view v, std::string &e) { return ReadPoints("between", v, r.between, e); }},
+    {"measure", "X1,Y1,X2,Y2[,...]", "with --drawing: print the length along these points (mm on the page)",
+     [](Request &r, std::string_view v, std::string &e) { return ReadPoints("measure", v, r.measure, e); }},
+    {"scale", "SCALE", "with --measure: the drawing's scale (1:100, 1/4\"=1', 1\"=20')",
+     [](Request &r, std::string_view v, std::string &) {
+         r.scale = std::string(v);
+         return true;
+     }},
     {"batch", "FILE", "make one ruler a line of FILE (\"-\": standard input)",
      [](Request &r, std::string_view v, std::string &e) {
          if (v.empty()) {
@@ -188,6 +252,56 @@ bool Check(Request &r, const std::set<std::string_view> &given, std::string &err
             }
         }
         r.action = Action::ListPrinters;
+        return true;
+    }
+    if (!has("drawing")) {
+        for (std::string_view name : {"page", "between", "measure", "scale"}) {
+            if (has(name)) {
+                error = "--" + std::string(name) + " needs --drawing FILE";
+                return false;
+            }
+        }
+    } else {
+        for (std::string_view name : {"batch", "actual"}) {
+            if (has(name)) {
+                error = "--" + std::string(name) + " cannot be given with --drawing" +
+                        (name == "actual" ? ": the page distance between the points is the actual length" : "");
+                return false;
+            }
+        }
+        if (!has("between") && !has("measure")) {
+            error = "--drawing needs --between (with --dimension) or --measure";
+            return false;
+        }
+        if (has("between") && !has("dimension")) {
+            error = "missing --dimension (the dimension written between the two points)";
+            return false;
+        }
+        if (has("dimension") && !has("between")) {
+            error = "--dimension with --drawing needs --between (the dimension's ends on the page)";
+            return false;
+        }
+        if (has("measure")) {
+            if (has("scale") && has("between")) {
+                error = "--scale and --between cannot be given together: one scale a measurement";
+                return false;
+            }
+            if (!outputs.empty()) {
+                error = "--measure prints a length; --" + std::string(outputs[0]) + " cannot be given with it";
+                return false;
+            }
+            r.action = Action::Measure;
+            return true;
+        }
+        if (has("scale")) {
+            error = "--scale is for --measure; a ruler's scale comes from --between and --dimension";
+            return false;
+        }
+        if (r.output == Output::None) {
+            error = "missing an output: --pdf FILE, --svg FILE or --print QUEUE";
+            return false;
+        }
+        r.action = Action::Draw;
         return true;
     }
     if (has("batch")) {
@@ -272,6 +386,9 @@ std::string HelpText() {
     std::string text =
         "Usage: tallimark --dimension LENGTH --actual LENGTH [OPTION]... (--pdf FILE | --svg FILE | --print QUEUE)\n"
         "       tallimark --batch FILE [OPTION]...\n"
+        "       tallimark --drawing FILE [--page N] --between X1,Y1,X2,Y2 --dimension LENGTH [OPTION]... (--pdf FILE | "
+        "...)\n"
+        "       tallimark --drawing FILE [--page N] --measure X1,Y1,X2,Y2[,...] [--scale SCALE]\n"
         "       tallimark --list-printers\n"
         "Make a true-to-scale ruler for a drawing without opening the window: the same\n"
         "ruler the New Ruler dialog makes. Without options the window opens.\n"
@@ -291,6 +408,10 @@ std::string HelpText() {
         "starting with # are skipped; two lines may not write the same file.\n\n"
         "A LENGTH is read whole or refused: mm (6000), cm, m, feet ' and inches \"\n"
         "(19' 6\", 1 1/2\"). Scales run from 1:0.01 to 1:2500 (1:762 imperial).\n\n"
+        "On a drawing, points are millimetres from the page's bottom-left corner, the\n"
+        "page shown upright. --between makes the ruler the New Ruler dialog makes for\n"
+        "the dimension and the page distance between the points. --measure prints the\n"
+        "length in the scale's units: --scale, else the scale the drawing carries there.\n\n"
         "Exit status: 0 done, 1 refused or failed (scale out of range, output not\n"
         "writable, printer refused, any batch line failed), 2 usage error.\n\n"
         "Examples:\n"
@@ -298,7 +419,9 @@ std::string HelpText() {
         "  tallimark --dimension \"19' 6\\\"\" --actual '1 1/2\"' --imperial ft-in --svg ruler.svg\n"
         "  tallimark --dimension 10\\' --actual 1\\\" --imperial decimal --comment \"Site plan\" --print office\n"
         "  tallimark --dimension 12000 --actual 40 --paper A3 --pdf long-ruler.pdf\n"
-        "  tallimark --batch rulers.tsv --quiet\n";
+        "  tallimark --batch rulers.tsv --quiet\n"
+        "  tallimark --drawing plan.pdf --page 1 --between 20,20,120,20 --dimension 5000 --pdf ruler.pdf\n"
+        "  tallimark --drawing plan.pdf --measure 20,20,120,20,120,80 --scale 1:50\n";
     return text;
 }
 

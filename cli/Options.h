@@ -17,6 +17,7 @@ enum class Action {
     ListPrinters,  // --list-printers
     Help,          // --help
     Version,       // --version
+    Measure,       // --drawing FILE --measure POINTS: a length printed
 };
 
 enum class Output { None, Pdf, Svg, Print };
@@ -44,6 +45,13 @@ struct Request {
     // --calibration auto (the default): a printer's stored calibration for
     // --print; none: the queue uncorrected. Files are never corrected.
     bool calibration = true;
+    // On a drawing: --drawing FILE --page N, points in millimetres from the
+    // page's bottom-left corner (x, y pairs), --scale TEXT.
+    std::optional<std::string> drawing;
+    int page = 1;
+    std::vector<double> between;  // two points: their distance on the page is the actual length
+    std::vector<double> measure;  // two points or more: the length along them
+    std::optional<std::string> scale;
 };
 
 struct ParseResult {

@@ -32,6 +32,8 @@
 #include "cli/Options.h"
 #include "cli/Text.h"
 #include "common/ProductInfo.h"
+#include "drawing/Drawing.h"
+#include "drawing/Scale.h"
 #include "engine/StartSequence.h"
 #include "engine/Zln.h"
 #include "platform/IniFile.h"
@@ -159,6 +161,101 @@ std::string EngineError() {
     const std::size_t column = message.rfind(" at column ");
     if (column != std::string::npos) message.erase(column);
     return message.empty() ? std::string("the drawing engine failed without saying why") : message;
+}
+
+// A page of the drawing and points on it, checked: the file opens, the page
+// is there, every point lies on it.
+struct OnDrawing {
+    drawing::Drawing drawing;
+    const drawing::DrawingPage *page = nullptr;
+    std::vector<drawing::PointMm> points;
+};
+
+bool OpenOnDrawing(const Request &r, const std::vector<double> &xy, OnDrawing &on, std::string &error) {
+    drawing::OpenResult opened = drawing::OpenDrawing(*r.drawing);
+    if (opened.error == drawing::OpenError::NeedsPassword) {
+        // A password on the command line would show in the process list.
+        error = opened.message + " (open it in the window, which asks for it)";
+        return false;
+    }
+    if (opened.error == drawing::OpenError::NoResolution) {
+        error = opened.message + " (open it in the window, which asks for it)";
+        return false;
+    }
+    if (!opened.ok()) {
+        error = opened.message;
+        return false;
+    }
+    on.drawing = std::move(opened.drawing);
+    on.page = on.drawing.Page(r.page);
+    if (!on.page) {
+        const int count = on.drawing.PageCount();
+        error = "page " + std::to_string(r.page) + " is not in \"" +
+                QFileInfo(QFile::decodeName(r.drawing->c_str())).fileName().toStdString() + "\" (it has " +
+                std::to_string(count) + (count == 1 ? " page)" : " pages)");
+        return false;
+    }
+    const double w = on.page->box.ShownWidthMm(), h = on.page->box.ShownHeightMm();
+    for (std::size_t i = 0; i + 1 < xy.size(); i += 2) {
+        const drawing::PointMm p{xy[i], xy[i + 1]};
+        if (p.x < 0 || p.y < 0 || p.x > w || p.y > h) {
+            error = "the point " + units::FixedTrimmed(p.x, 6) + "," + units::FixedTrimmed(p.y, 6) +
+                    " is not on page " + std::to_string(r.page) + " (" + units::FixedTrimmed(w, 3) + " x " +
+                    units::FixedTrimmed(h, 3) + " mm from its bottom-left corner)";
+            return false;
+        }
+        on.points.push_back(p);
+    }
+    return true;
+}
+
+std::string DrawingFileName(const Request &r) {
+    return QFileInfo(QFile::decodeName(r.drawing->c_str())).fileName().toStdString();
+}
+
+// --measure: the length along the points in the scale's units.
+int MeasureOnDrawing(const Request &r, std::ostream &out, std::string &error) {
+    OnDrawing on;
+    if (!OpenOnDrawing(r, r.measure, on, error)) return kFailed;
+    std::optional<drawing::DrawingScale> scale;
+    if (r.scale) {
+        const drawing::ScaleResult typed = drawing::ParseTypedScale(QString::fromLocal8Bit(*r.scale).toStdU16String());
+        if (!typed.ok) {
+            error = "--scale: " + typed.error;
+            return kUsage;
+        }
+        scale = typed.scale;
+    } else if (!r.between.empty()) {
+        OnDrawing ends;
+        if (!OpenOnDrawing(r, r.between, ends, error)) return kFailed;
+        const drawing::ScaleResult set = drawing::ScaleFromTwoPoints(
+            ends.points[0], ends.points[1], QString::fromLocal8Bit(*r.dimension).toStdU16String(),
+            drawing::Reading::Whole,
+            r.choices.imperialItem.value_or(0) == 1 ? drawing::UnitKind::DecimalFeet : drawing::UnitKind::FeetInches);
+        if (!set.ok) {
+            error = "--dimension: " + set.error;
+            return kUsage;
+        }
+        scale = set.scale;
+    } else {
+        drawing::PageScales carried;
+        carried.areas = on.page->viewports;
+        scale = drawing::ScaleAt(carried, on.points.front());
+        if (!scale) {
+            error = "page " + std::to_string(r.page) + " of \"" + DrawingFileName(r) + "\" carries no scale at " +
+                    units::FixedTrimmed(on.points.front().x, 6) + "," + units::FixedTrimmed(on.points.front().y, 6) +
+                    ": give it with --scale (1:100, 1/4\"=1')";
+            return kFailed;
+        }
+    }
+    std::unique_ptr<TConfig> config;
+    if (!g_config && !r.choices.wording) config = std::make_unique<TConfig>();
+    const settings::CaptionWording wording = r.choices.wording
+                                                 ? settings::CaptionWordingFrom(*r.choices.wording)
+                                                 : settings::CaptionWordingFrom(g_config->ImperialRulerOutput);
+    const drawing::Measured m = drawing::MeasurePolyline(on.points, *scale);
+    out << Printable(drawing::FormatMeasured(m, drawing::MeasureKind::Length, wording)) << '\n';
+    return kDone;
 }
 
 }  // namespace
@@ -495,6 +592,12 @@ int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
         for (const std::string &name : names) out << Printable(name) << '\n';
         return kDone;
     }
+    case Action::Measure: {
+        std::string error;
+        const int status = MeasureOnDrawing(r, out, error);
+        if (status != kDone) err << "tallimark: " << Printable(error) << '\n';
+        return status;
+    }
     case Action::Draw:
     case Action::Batch: break;
     }
@@ -530,7 +633,29 @@ int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
 
     Job job;
     job.dimension = QString::fromLocal8Bit(*r.dimension);
-    job.actual = QString::fromLocal8Bit(*r.actual);
+    if (r.drawing) {
+        // The entry dialog's ruler for the dimension and the page distance
+        // between the points, as the drawing view fills it in.
+        OnDrawing on;
+        std::string error;
+        if (!OpenOnDrawing(r, r.between, on, error)) {
+            err << "tallimark: " << Printable(error) << '\n';
+            return kFailed;
+        }
+        const double distance = drawing::DistanceMm(on.points[0], on.points[1]);
+        if (!(distance >= 0.001)) {
+            err << "tallimark: the two points of --between must be at least 0.001 mm apart\n";
+            return kUsage;
+        }
+        const drawing::RulerEntry entry =
+            drawing::RulerEntryFor(job.dimension.toStdU16String(), distance, drawing::UnitKind::Metric, 1.0,
+                                   QString::fromStdString(DrawingFileName(r)).toStdU16String(), r.page);
+        job.actual = QString::fromStdU16String(entry.actual);
+        job.actualFrom = "the page distance";
+        job.comment = QString::fromStdU16String(entry.comment);
+    } else {
+        job.actual = QString::fromLocal8Bit(*r.actual);
+    }
     if (r.comment) job.comment = QString::fromLocal8Bit(*r.comment);
     job.output = r.output;
     job.target = r.target;
@@ -567,7 +692,8 @@ int Main(int argc, char **argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const ParseResult parsed = ParseArguments(args);
     std::unique_ptr<QGuiApplication> app;
-    if (parsed.ok && (parsed.request.action == Action::Draw || parsed.request.action == Action::Batch)) {
+    if (parsed.ok && (parsed.request.action == Action::Draw || parsed.request.action == Action::Batch ||
+                      parsed.request.action == Action::Measure)) {
         // Fonts and output need a GUI application; the offscreen platform
         // needs no display, and no widget application is ever made here.
         qInstallMessageHandler(QuietQtMessages);

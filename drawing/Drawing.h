@@ -102,13 +102,16 @@ SaveResult SaveScalesIntoCopy(const std::string &source, const std::string &targ
 struct RlMeasure {
     std::string ratioText;  // /R, e.g. "1 in = 10 ft"
     std::string xUnit;      // first /X format's /U, e.g. "ft", "mm", "m"
-    double xFactor = 0;     // product of the /X formats' /C up to the first: units per user space unit
+    std::string xSubUnit;   // second /X format's /U ("in" under "ft" for feet and inches), or empty
+    double xFactor = 0;     // the first /X format's /C: its units per user space unit
 };
 // The scale a rectilinear measure stands for on a page of that user unit; none
 // when its unit is unknown or its factor not a positive finite number.
 std::optional<DrawingScale> ScaleOfMeasure(const RlMeasure &measure, double userUnit);
-// The measure that writes a scale: /X in the scale's units (mm or m, ft or
-// in) with its factor, /R its ratio text.
-RlMeasure MeasureOfScale(const DrawingScale &scale, double userUnit);
+// The measure that writes a scale: /X in the scale's units (m, or mm for
+// scales of 1:20 and larger; ft, with in under it for feet and inches) with
+// its factor, /R its ratio text (the caption without "Scale ").
+RlMeasure MeasureOfScale(const DrawingScale &scale, double userUnit,
+                         settings::CaptionWording wording = settings::kDefaultCaptionWording);
 
 }  // namespace drawing

@@ -13,6 +13,7 @@ RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   qt6-qpa-plugins libgl-dev libcups2-dev
+  libqpdf-dev qt6-image-formats-plugins
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   fonts-liberation2 fontconfig
 )
@@ -24,7 +25,7 @@ TEST_PACKAGES=(
   git libgtest-dev libgmock-dev libbenchmark-dev
   "clang-$CLANG_VERSION" "libclang-rt-$CLANG_VERSION-dev" "clang-format-$CLANG_VERSION"
   xvfb xauth
-  poppler-utils mupdf-tools locales
+  poppler-utils mupdf-tools qpdf locales
   cups cups-client cups-bsd printer-driver-cups-pdf
   desktop-file-utils appstream dpkg-dev file
   cups-filters ghostscript openprinting-ppds

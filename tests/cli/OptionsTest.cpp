@@ -153,7 +153,29 @@ INSTANTIATE_TEST_SUITE_P(
                                }},
                       Accepted{"batch_from_standard_input",
                                {"--batch=-"},
-                               [](const cli::Request &r) { EXPECT_EQ(r.batchFile, "-"); }}),
+                               [](const cli::Request &r) { EXPECT_EQ(r.batchFile, "-"); }},
+                      Accepted{"ruler_for_a_drawing",
+                               {"--drawing", "plan.pdf", "--page", "2", "--between", "10,20.5, 110,20.5", "--dimension",
+                                "5000", "--pdf", "r.pdf"},
+                               [](const cli::Request &r) {
+                                   EXPECT_EQ(r.action, Action::Draw);
+                                   EXPECT_EQ(*r.drawing, "plan.pdf");
+                                   EXPECT_EQ(r.page, 2);
+                                   EXPECT_EQ(r.between, (std::vector<double>{10, 20.5, 110, 20.5}));
+                                   EXPECT_FALSE(r.actual);
+                               }},
+                      Accepted{"measure_with_scale",
+                               {"--drawing=plan.pdf", "--measure=0,0,3,4,3,10", "--scale=1/4\"=1'"},
+                               [](const cli::Request &r) {
+                                   EXPECT_EQ(r.action, Action::Measure);
+                                   EXPECT_EQ(r.page, 1);
+                                   EXPECT_EQ(r.measure, (std::vector<double>{0, 0, 3, 4, 3, 10}));
+                                   EXPECT_EQ(*r.scale, "1/4\"=1'");
+                               }},
+                      Accepted{
+                          "measure_with_the_scale_of_two_points",
+                          {"--drawing", "p.png", "--measure", "0,0,1,1", "--between", "0,0,10,0", "--dimension", "1m"},
+                          [](const cli::Request &r) { EXPECT_EQ(r.action, Action::Measure); }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct Refused {
@@ -177,8 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"calibration_word", With({"--calibration", "off"}),
                 "invalid value \"off\" for --calibration (auto or none)"},
         Refused{"short_option", {"-d", "6000"}, "unrecognized option '-d' (options are long: --help lists them)"},
-        Refused{
-            "ambiguous_prefix", {"--p", "x"}, "option '--p' is ambiguous; possibilities: '--paper' '--pdf' '--print'"},
+        Refused{"ambiguous_prefix",
+                {"--p", "x"},
+                "option '--p' is ambiguous; possibilities: '--paper' '--pdf' '--print' '--page'"},
         Refused{"positional", With({"ruler.pdf"}),
                 "unexpected argument \"ruler.pdf\" (every input is given by an option)"},
         Refused{"after_double_dash", With({"--", "--pdf", "r.pdf"}),
@@ -213,6 +236,45 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"batch_with_dimension",
                 {"--batch", "b.tsv", "--dimension", "6000"},
                 "--dimension cannot be given with --batch: each line of the file gives it"},
+        Refused{"page_without_drawing", With({"--page", "2", "--pdf", "r.pdf"}), "--page needs --drawing FILE"},
+        Refused{
+            "drawing_alone", {"--drawing", "plan.pdf"}, "--drawing needs --between (with --dimension) or --measure"},
+        Refused{"drawing_with_actual",
+                {"--drawing", "plan.pdf", "--between", "0,0,1,1", "--dimension", "5", "--actual", "5"},
+                "--actual cannot be given with --drawing: the page distance between the points is the actual length"},
+        Refused{"between_without_dimension",
+                {"--drawing", "plan.pdf", "--between", "0,0,1,1", "--pdf", "r.pdf"},
+                "missing --dimension (the dimension written between the two points)"},
+        Refused{"between_three_points",
+                {"--drawing", "plan.pdf", "--between", "0,0,1,1,2,2"},
+                "--between takes exactly two points (X1,Y1,X2,Y2)"},
+        Refused{"measure_one_point",
+                {"--drawing", "plan.pdf", "--measure", "1,2"},
+                "--measure needs two points or more, each X,Y in millimetres (X1,Y1,X2,Y2)"},
+        Refused{"measure_odd_numbers",
+                {"--drawing", "plan.pdf", "--measure", "1,2,3"},
+                "--measure needs two points or more, each X,Y in millimetres (X1,Y1,X2,Y2)"},
+        Refused{
+            "measure_not_numbers",
+            {"--drawing", "plan.pdf", "--measure", "1,2,3,4mm"},
+            "invalid value \"1,2,3,4mm\" for --measure (millimetres from the page's bottom-left corner: X1,Y1,X2,Y2)"},
+        Refused{
+            "measure_nan",
+            {"--drawing", "plan.pdf", "--measure", "1,2,nan,4"},
+            "invalid value \"1,2,nan,4\" for --measure (millimetres from the page's bottom-left corner: X1,Y1,X2,Y2)"},
+        Refused{"measure_empty_part",
+                {"--drawing", "plan.pdf", "--measure", "1,,3,4"},
+                "invalid value \"1,,3,4\" for --measure (millimetres from the page's bottom-left corner: X1,Y1,X2,Y2)"},
+        Refused{"measure_with_output",
+                {"--drawing", "plan.pdf", "--measure", "1,2,3,4", "--pdf", "r.pdf"},
+                "--measure prints a length; --pdf cannot be given with it"},
+        Refused{"bad_page",
+                {"--drawing", "plan.pdf", "--page", "0", "--measure", "1,2,3,4"},
+                "invalid value \"0\" for --page (a page number: 1, 2, ...)"},
+        Refused{
+            "scale_for_a_ruler",
+            {"--drawing", "plan.pdf", "--between", "0,0,1,1", "--dimension", "5", "--scale", "1:5", "--pdf", "r.pdf"},
+            "--scale is for --measure; a ruler's scale comes from --between and --dimension"},
         Refused{"batch_with_output",
                 {"--batch", "b.tsv", "--pdf", "r.pdf"},
                 "--pdf cannot be given with --batch: each line of the file gives it"}),

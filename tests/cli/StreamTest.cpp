@@ -22,6 +22,7 @@
 #include "ruler/ScaleRuleEntry.h"
 #include "settings/Config.h"
 #include "tests/fakes/FakeZepline.h"
+#include "tests/support/MiniPdf.h"
 #include "ui_ScaleRuleEntry.h"
 
 namespace {
@@ -162,6 +163,130 @@ INSTANTIATE_TEST_SUITE_P(
                                   "\"QQ\" at column 4"},
                       RefusalCase{"without_column", "TPTCSS12;A90;`Scale", "Drawing full",
                                   "the drawing engine refused \"TPTCSS12;A90;`Scale 1=141.18`\": Drawing full"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The window's sheet for typed entries, after its start-up: what the entry
+// dialog sends on Ok.
+Commands WindowSheet(const char *dimension, const char *actual, const char *comment) {
+    fakezln::Reset();
+    TfrmTallimarkMain *main = CreateTallimarkWindows();
+    main->FormShow();
+    TfrmScaleRuleEntry &dialog = *frmScaleRuleEntry;
+    dialog.ui->Edit_Dimension->setText(QString::fromUtf8(dimension));
+    dialog.ui->Edit_Actual->setText(QString::fromUtf8(actual));
+    dialog.ui->Edit_Comment->setText(QString::fromUtf8(comment));
+    fakezln::Reset();
+    dialog.OkClick(dialog.ui->Ok);
+    const Commands window = fakezln::Immediate();
+    main->ShutDownEngine();
+    delete main;
+    delete g_zln;
+    g_zln = nullptr;
+    delete g_config;
+    g_config = nullptr;
+    return window;
+}
+
+class DrawingStream : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetMessageHook([](const platform::MessageRequest &) { return platform::MsgResult::Ok; });
+        ASSERT_TRUE(dir_.isValid());
+    }
+    void TearDown() override { platform::SetMessageHook({}); }
+    QTemporaryDir dir_;
+
+    // An A4 page whose viewport over its lower half says 1:50 (a point of
+    // user space is 25.4/72 mm of paper, so 50 times that of the drawing).
+    std::string Plan() {
+        const std::string path = dir_.filePath(QStringLiteral("plan.pdf")).toStdString();
+        minipdf::Page page;
+        page.extra = "/VP [" + minipdf::Viewport("0 0 595.2756 420", "mm", 25.4 / 72 * 50) + "]";
+        EXPECT_TRUE(minipdf::Write(path, minipdf::Pdf({page})));
+        return path;
+    }
+};
+
+// A 100.000 mm line on the page at 1:50: exactly 5000 mm, by the scale given
+// and by the scale the page carries there; none is carried above it.
+TEST_F(DrawingStream, AHundredMillimetreLineAtOneToFiftyMeasuresFiveThousand) {
+    const std::string plan = Plan();
+    for (const std::vector<std::string> &scale :
+         {std::vector<std::string>{"--scale", "1:50"}, std::vector<std::string>{}}) {
+        std::vector<std::string> args = {"--drawing", plan, "--page", "1", "--measure", "20,20,120,20"};
+        args.insert(args.end(), scale.begin(), scale.end());
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::Run(args, out, err), 0) << err.str();
+        EXPECT_EQ(out.str(), "5000 mm\n");
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::Run({"--drawing", plan, "--measure", "20,200,120,200,120,250"}, out, err), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(),
+              "tallimark: page 1 of \"plan.pdf\" carries no scale at 20,200: give it with --scale (1:100, "
+              "1/4\"=1')\n");
+}
+
+// The ruler for that line is the entry dialog's for 5000 on the drawing and
+// 100 mm on the paper, with the drawing named in its comment.
+TEST_F(DrawingStream, TheRulerForTheLineIsTheEntryDialogs) {
+    const std::string plan = Plan();
+    const Commands window = WindowSheet("5000", "100", "plan.pdf p.1");
+    fakezln::Reset();
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::Run({"--drawing", plan, "--between", "20,20,120,20", "--dimension", "5000", "--pdf",
+                        dir_.filePath(QStringLiteral("r.pdf")).toStdString()},
+                       out, err),
+              0)
+        << err.str();
+    const Commands cli = fakezln::Immediate();
+    const std::size_t sheet = Find(cli, "%NWP", Find(cli, "%NWP") + 1);
+    EXPECT_EQ(Slice(cli, sheet, Find(cli, "%PRINT", sheet)), window);
+}
+
+struct DrawingRefusal {
+    const char *name;
+    std::vector<std::string> args;  // "PLAN" stands for the plan's path
+    int status;
+    const char *error;
+};
+
+class DrawingRefusals : public DrawingStream, public ::testing::WithParamInterface<DrawingRefusal> {};
+
+TEST_P(DrawingRefusals, OneLineAndNothingMade) {
+    const std::string plan = Plan();
+    std::vector<std::string> args = GetParam().args;
+    for (std::string &a : args)
+        if (a == "PLAN") a = plan;
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::Run(args, out, err), GetParam().status);
+    EXPECT_EQ(err.str(), std::string("tallimark: ") + GetParam().error + "\n");
+    EXPECT_EQ(out.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawing, DrawingRefusals,
+    ::testing::Values(DrawingRefusal{"page_out_of_range",
+                                     {"--drawing", "PLAN", "--page", "2", "--measure", "1,1,2,2", "--scale", "1:1"},
+                                     1,
+                                     "page 2 is not in \"plan.pdf\" (it has 1 page)"},
+                      DrawingRefusal{"point_off_the_page",
+                                     {"--drawing", "PLAN", "--measure", "1,1,211,2", "--scale", "1:1"},
+                                     1,
+                                     "the point 211,2 is not on page 1 (210 x 297 mm from its bottom-left corner)"},
+                      DrawingRefusal{"bad_scale",
+                                     {"--drawing", "PLAN", "--measure", "1,1,2,2", "--scale", "1:fifty"},
+                                     2,
+                                     "--scale: cannot read \"1:fifty\" as a scale (1:100, 1/4\"=1', 1\"=20')"},
+                      DrawingRefusal{"missing_file",
+                                     {"--drawing", "/nonexistent/plan.pdf", "--measure", "1,1,2,2", "--scale", "1:1"},
+                                     1,
+                                     "\"plan.pdf\" cannot be opened (No such file or directory)"},
+                      DrawingRefusal{
+                          "points_together",
+                          {"--drawing", "PLAN", "--between", "5,5,5,5", "--dimension", "100", "--pdf", "/dev/null"},
+                          2,
+                          "the two points of --between must be at least 0.001 mm apart"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
