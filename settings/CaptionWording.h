@@ -14,10 +14,12 @@ enum class CaptionWording : int32_t {
 };
 
 inline constexpr CaptionWording kDefaultCaptionWording = CaptionWording::ThirtySeconds;
+// How many wordings there are: the stored numbers are 0 to kCaptionWordings - 1.
+inline constexpr int32_t kCaptionWordings = static_cast<int32_t>(CaptionWording::StandardRatio) + 1;
 
 // The stored number as a wording; anything unknown reads as the default.
 inline CaptionWording CaptionWordingFrom(int32_t stored) {
-    return stored >= 0 && stored <= 3 ? static_cast<CaptionWording>(stored) : kDefaultCaptionWording;
+    return stored >= 0 && stored < kCaptionWordings ? static_cast<CaptionWording>(stored) : kDefaultCaptionWording;
 }
 
 // The denominator of the fraction an imperial caption is written with.

@@ -4,7 +4,6 @@
 #include "common/FormFont.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
-#include "settings/CaptionWording.h"
 #include "settings/Config.h"
 #include "ui_Options.h"
 
@@ -115,11 +114,20 @@ TfrmOptions::TfrmOptions(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmOpti
     setFont(common::FormFont(14));
     common::ScrollWhenTooLarge(this, kDesigned, ui->Panel_Top, ui->Panel_Bot);
 
-    RgpPrinterWarning.Attach(ui->RgpPrinterWarning, {ui->RgpPrinterWarning_0, ui->RgpPrinterWarning_1});
-    RgpLargeText.Attach(ui->RgpLargeText, {ui->RgpLargeText_0, ui->RgpLargeText_1});
-    RgpImperialOutput.Attach(ui->RgpImperialOutput, {ui->RgpImperialOutput_0, ui->RgpImperialOutput_1,
-                                                     ui->RgpImperialOutput_2, ui->RgpImperialOutput_3});
-    RgpPaper.Attach(ui->RgpPaper, {ui->RgpPaper_0, ui->RgpPaper_1, ui->RgpPaper_2, ui->RgpPaper_3});
+    // Each option's group and items, found by the names its key gives.
+    for (const settings::OptionKey &key : settings::kOptionKeys) {
+        auto *box = findChild<QGroupBox *>(QLatin1String(key.control));
+        Q_ASSERT(box);
+        QList<QRadioButton *> items;
+        for (int32_t i = 0; i < key.choices; ++i) {
+            auto *item =
+                box ? box->findChild<QRadioButton *>(QLatin1String(key.control) + QLatin1Char('_') + QString::number(i))
+                    : nullptr;
+            Q_ASSERT(item);
+            if (item) items.append(item);
+        }
+        Group(key.option).Attach(box, items);
+    }
     ui->Panel1->raise();
     new ExampleColumn(
         this, {ui->RgpImperialOutput_0, ui->RgpImperialOutput_1, ui->RgpImperialOutput_2, ui->RgpImperialOutput_3});
@@ -147,18 +155,13 @@ void TfrmOptions::showEvent(QShowEvent *event) {
 }
 
 void TfrmOptions::FormShow() {
-    // Without a settings object the defaults of the settings file apply.
-    const bool printerWarning = g_config ? g_config->PrinterWarning : true;
-    const bool largeText = g_config ? g_config->LargeText : true;
-    const int imperial = g_config ? g_config->ImperialRulerOutput : 1;
-
-    RgpPrinterWarning.SetItemIndex(printerWarning ? 0 : 1);
-    RgpLargeText.SetItemIndex(largeText ? 0 : 1);
-    // A wording no item shows selects the first item.
-    RgpImperialOutput.SetItemIndex(imperial >= 0 && imperial <= 3 ? imperial : 0);
-    RgpPaper.SetItemIndex(static_cast<int>(g_config ? g_config->Paper : settings::LocaleDefault()));
-    shown_ = {RgpPrinterWarning.ItemIndex(), RgpLargeText.ItemIndex(), RgpImperialOutput.ItemIndex(),
-              RgpPaper.ItemIndex()};
+    for (const settings::OptionKey &key : settings::kOptionKeys) {
+        // Without a settings object the defaults of the settings file apply.
+        const int32_t value = g_config ? g_config->Value(key.option) : settings::ReadOption(key, key.defaultText);
+        TRadioGroup &group = Group(key.option);
+        group.SetItemIndex(settings::ItemOf(key, value));
+        shown_[static_cast<std::size_t>(key.option)] = group.ItemIndex();
+    }
 }
 
 void TfrmOptions::WriteOption(platform::IniFile &ini, const std::string &key, const std::string &value) {
@@ -170,27 +173,15 @@ void TfrmOptions::BtnOKClick() {
     const settings::KeyWriter write = [this](platform::IniFile &ini, const std::string &key, const std::string &value) {
         WriteOption(ini, key, value);
     };
-    // Only what the user changed here is saved: another instance may have
-    // saved the other options meanwhile, and they stay as it saved them.
-    const auto changed = [this](settings::Option option, const TRadioGroup &group) {
-        return group.ItemIndex() != shown_[static_cast<std::size_t>(option)];
-    };
     try {
-        // No selection counts as item 0, the option switched on.
-        if (changed(settings::Option::PrinterWarning, RgpPrinterWarning))
-            g_config->Save(settings::Option::PrinterWarning, RgpPrinterWarning.ItemIndex() != 1, write);
-        if (changed(settings::Option::LargeText, RgpLargeText))
-            g_config->Save(settings::Option::LargeText, RgpLargeText.ItemIndex() != 1, write);
-        // No selection stores the settings file's default rather than an
-        // index no caption wording knows.
-        if (changed(settings::Option::ImperialRulerOutput, RgpImperialOutput)) {
-            const auto wording = settings::CaptionWordingFrom(RgpImperialOutput.ItemIndex());
-            g_config->Save(settings::Option::ImperialRulerOutput, static_cast<int32_t>(wording), write);
+        for (const settings::OptionKey &key : settings::kOptionKeys) {
+            // Only what the user changed here is saved: another instance may
+            // have saved the other options meanwhile, and they stay as it saved them.
+            const int item = Group(key.option).ItemIndex();
+            if (item == shown_[static_cast<std::size_t>(key.option)]) continue;
+            if (const std::optional<int32_t> value = settings::ValueOfItem(key, item))
+                g_config->Save(key.option, *value, write);
         }
-        // No selection keeps the paper held.
-        const int paper = RgpPaper.ItemIndex();
-        if (paper >= 0 && changed(settings::Option::Paper, RgpPaper))
-            g_config->Save(settings::Option::Paper, paper, write);
     } catch (const std::exception &error) {
         // A refused write ends the handler at that step; the dialog still
         // closes with OK.

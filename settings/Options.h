@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+#include "settings/Config.h"
+
 class QButtonGroup;
 class QGroupBox;
 class QRadioButton;
@@ -42,10 +44,17 @@ public:
     explicit TfrmOptions(QWidget *parent = nullptr);
     ~TfrmOptions() override;
 
-    TRadioGroup RgpPrinterWarning;
-    TRadioGroup RgpLargeText;
-    TRadioGroup RgpImperialOutput;
-    TRadioGroup RgpPaper;
+private:
+    // One radio group an option, in settings::Option order, each bound to
+    // the control its key names (settings::kOptionKeys).
+    std::array<TRadioGroup, settings::kOptionCount> groups_;
+
+public:
+    TRadioGroup &Group(settings::Option option) { return groups_[static_cast<std::size_t>(option)]; }
+    TRadioGroup &RgpPrinterWarning = Group(settings::Option::PrinterWarning);
+    TRadioGroup &RgpLargeText = Group(settings::Option::LargeText);
+    TRadioGroup &RgpImperialOutput = Group(settings::Option::ImperialRulerOutput);
+    TRadioGroup &RgpPaper = Group(settings::Option::Paper);
 
 public slots:
     void FormShow();
@@ -60,7 +69,11 @@ private:
     Ui::TfrmOptions *ui;
     // The item each group showed when the dialog opened, in settings::Option
     // order; -2 before it ever showed (every option then counts as changed).
-    std::array<int, 4> shown_{-2, -2, -2, -2};
+    std::array<int, settings::kOptionCount> shown_ = [] {
+        std::array<int, settings::kOptionCount> never{};
+        never.fill(-2);
+        return never;
+    }();
 };
 
 extern TfrmOptions *frmOptions;

@@ -35,7 +35,9 @@ double InProportion(PaperSize paper, double a4Y) {
     return std::round(a4Y * Facts(paper).heightMm / kA4Height * 100.0) / 100.0;
 }
 
-PaperSize PaperFrom(int number) { return number >= 0 && number <= 3 ? static_cast<PaperSize>(number) : PaperSize::A4; }
+PaperSize PaperFrom(int number) {
+    return number >= 0 && number < kPaperSizes ? static_cast<PaperSize>(number) : PaperSize::A4;
+}
 
 std::optional<PaperSize> FromKey(std::string_view value) {
     for (const PaperFacts &f : kPapers)

@@ -10,6 +10,7 @@ namespace settings {
 
 // In the order of the Options dialog's choices.
 enum class PaperSize { A4 = 0, Letter = 1, Legal = 2, A3 = 3 };
+inline constexpr int kPaperSizes = static_cast<int>(PaperSize::A3) + 1;
 
 struct PaperFacts {
     PaperSize size;

@@ -197,3 +197,17 @@ INSTANTIATE_TEST_SUITE_P(
         AfterSaveCase{
             "failed_paper_stays_as_in_the_file", true, settings::Option::Paper, 2, "Paper", "A3", {1, 1, 1, 3}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Each value of each option is written so that it reads back as itself, and
+// the dialog's item for it stands for it again.
+TEST(OptionKeys, EveryValueReadsBackAsWrittenAndThroughItsItem) {
+    for (const settings::OptionKey &key : settings::kOptionKeys) {
+        for (int32_t value = 0; value < key.choices; ++value) {
+            EXPECT_EQ(settings::ReadOption(key, settings::OptionText(key, value)), value) << key.key << " " << value;
+            EXPECT_EQ(settings::ValueOfItem(key, settings::ItemOf(key, value)), value) << key.key << " " << value;
+        }
+        // Out of range saves what a missing key reads as (a paper's, A4).
+        EXPECT_EQ(settings::OptionText(key, key.choices), settings::OptionText(key, settings::InRange(key, -1)))
+            << key.key;
+    }
+}

@@ -638,3 +638,16 @@ TEST_F(OptionsTest, ImperialExamplesStartInOneColumn) {
 }
 
 }  // namespace
+
+// The dialog binds each option to the radio group its key names, with one
+// item for each value: a control renamed or an item added on one side only
+// shows here.
+TEST_F(OptionsTest, EveryKeyIsBoundToItsGroupWithAnItemForEachValue) {
+    TfrmOptions dialog;
+    for (const settings::OptionKey &key : settings::kOptionKeys) {
+        TRadioGroup &group = dialog.Group(key.option);
+        ASSERT_NE(group.Box(), nullptr) << key.key;
+        EXPECT_EQ(group.Box()->objectName().toStdString(), key.control) << key.key;
+        EXPECT_EQ(group.Count(), key.choices) << key.key;
+    }
+}
