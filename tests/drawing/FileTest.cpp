@@ -1,0 +1,250 @@
+// Drawings from files the tests make: PDF pages with boxes, turns, user
+// units and viewports; pictures with and without their resolution; files
+// that are no drawing or cannot be opened.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cmath>
+#include <string>
+
+#include "drawing/Drawing.h"
+#include "tests/support/MiniPdf.h"
+
+using namespace drawing;
+
+namespace {
+
+constexpr double kPt = 25.4 / 72;
+
+class DrawingFiles : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    std::string Path(const char *name) const { return dir_.filePath(QString::fromUtf8(name)).toStdString(); }
+    std::string WritePdf(const char *name, const std::vector<minipdf::Page> &pages) const {
+        EXPECT_TRUE(minipdf::Write(Path(name), minipdf::Pdf(pages)));
+        return Path(name);
+    }
+    QTemporaryDir dir_;
+};
+
+// ---- Pages ----
+
+TEST_F(DrawingFiles, PagesKeepTheirBoxTurnAndUserUnit) {
+    minipdf::Page a4, turned, large, cropped;
+    turned.rotate = 90;
+    large.mediaBox = "0 0 1000 500";
+    large.extra = "/UserUnit 2";
+    cropped.extra = "/CropBox [100 100 300 400]";
+    const OpenResult r = OpenDrawing(WritePdf("pages.pdf", {a4, turned, large, cropped}));
+    ASSERT_TRUE(r.ok()) << r.message;
+    ASSERT_EQ(r.drawing.PageCount(), 4);
+    EXPECT_EQ(r.drawing.kind, FileKind::Pdf);
+    struct Want {
+        double w, h;
+    };
+    const Want want[] = {{210, 297}, {297, 210}, {2000 * kPt, 1000 * kPt}, {200 * kPt, 300 * kPt}};
+    for (int page = 1; page <= 4; ++page) {
+        const PageBox &box = r.drawing.Page(page)->box;
+        EXPECT_NEAR(box.ShownWidthMm(), want[page - 1].w, 1e-3) << page;
+        EXPECT_NEAR(box.ShownHeightMm(), want[page - 1].h, 1e-3) << page;
+    }
+    EXPECT_EQ(r.drawing.Page(0), nullptr);
+    EXPECT_EQ(r.drawing.Page(5), nullptr);
+}
+
+// ---- Viewports: the scale a page carries ----
+
+struct ViewportCase {
+    const char *what;
+    std::string mediaBox;
+    int rotate;
+    std::string extra;  // /UserUnit
+    std::string unit, subUnit;
+    double factor;  // /C: units per user space unit
+    double ratio;
+    UnitKind kind;
+};
+
+class ViewportTest : public DrawingFiles, public ::testing::WithParamInterface<ViewportCase> {};
+
+TEST_P(ViewportTest, ReadsTheScaleOfTheMeasureDictionary) {
+    const ViewportCase &c = GetParam();
+    minipdf::Page page;
+    page.mediaBox = c.mediaBox;
+    page.rotate = c.rotate;
+    page.extra = c.extra + " /VP [" + minipdf::Viewport("0 0 100 50", c.unit, c.factor, c.subUnit) +
+                 " << /Type /Viewport /BBox [0 0 10 10] /Measure << /Subtype /GEO >> >> ]";
+    const OpenResult r = OpenDrawing(WritePdf("vp.pdf", {page}));
+    ASSERT_TRUE(r.ok()) << r.message;
+    const auto &viewports = r.drawing.Page(1)->viewports;
+    ASSERT_EQ(viewports.size(), 1u) << "a geographic measure is no scale";
+    EXPECT_NEAR(viewports[0].scale.ratio, c.ratio, c.ratio * 1e-9) << c.what;
+    EXPECT_EQ(viewports[0].scale.kind, c.kind) << c.what;
+    EXPECT_EQ(viewports[0].name, "Plan");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Measures, ViewportTest,
+    ::testing::Values(
+        // 1:50 in millimetres: a point of paper is 50 points of the drawing.
+        ViewportCase{"mm", "0 0 595 842", 0, "", "mm", "", kPt * 50, 50, UnitKind::Metric},
+        ViewportCase{"m", "0 0 595 842", 0, "", "m", "", kPt * 100 / 1000, 100, UnitKind::Metric},
+        // 1" = 10': a point (1/72") is 10/72 feet.
+        ViewportCase{"ft", "0 0 595 842", 0, "", "ft", "", 10.0 / 72, 120, UnitKind::DecimalFeet},
+        ViewportCase{"ft and in", "0 0 595 842", 0, "", "ft", "in", 4.0 / 72, 48, UnitKind::FeetInches},
+        ViewportCase{"in", "0 0 595 842", 0, "", "in", "", 48.0 / 72, 48, UnitKind::FeetInches},
+        // Points of the drawing per point of paper.
+        ViewportCase{"pt", "0 0 595 842", 0, "", "pt", "", 20, 20, UnitKind::FeetInches},
+        // A user unit of 2: each unit is 2/72 inch of paper.
+        ViewportCase{"user unit", "0 0 595 842", 0, "/UserUnit 2", "mm", "", 2 * kPt * 50, 50, UnitKind::Metric},
+        ViewportCase{"turned page", "0 0 842 595", 90, "", "mm", "", kPt * 20, 20, UnitKind::Metric}));
+
+TEST_F(DrawingFiles, ViewportsLieWhereTheTurnedPageShowsThem) {
+    minipdf::Page page;
+    page.mediaBox = "0 0 200 100";
+    page.rotate = 90;
+    page.extra = "/VP [" + minipdf::Viewport("0 0 50 20", "mm", kPt * 50) + "]";
+    const OpenResult r = OpenDrawing(WritePdf("turned.pdf", {page}));
+    ASSERT_TRUE(r.ok()) << r.message;
+    const RectMm rect = r.drawing.Page(1)->viewports.at(0).rect;
+    // The box's bottom-left corner is shown top-left.
+    EXPECT_NEAR(rect.left, 0, 1e-9);
+    EXPECT_NEAR(rect.right, 20 * kPt, 1e-9);
+    EXPECT_NEAR(rect.bottom, 150 * kPt, 1e-9);
+    EXPECT_NEAR(rect.top, 200 * kPt, 1e-9);
+}
+
+// ---- Pictures ----
+
+struct PictureCase {
+    const char *format;
+    int width, height;
+    int dotsPerMetre;  // 0: the picture states none
+    OpenError error;
+    double widthMm;
+};
+
+class PictureTest : public DrawingFiles, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(PictureTest, PageSizeComesFromPixelsAndResolution) {
+    const PictureCase &c = GetParam();
+    QImage image(c.width, c.height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (c.dotsPerMetre) {
+        image.setDotsPerMeterX(c.dotsPerMetre);
+        image.setDotsPerMeterY(c.dotsPerMetre);
+    }
+    const std::string path = Path((std::string("picture.") + c.format).c_str());
+    ASSERT_TRUE(image.save(QString::fromStdString(path), c.format));
+    if (!c.dotsPerMetre) {
+        // Qt writes its own default resolution; strip what says it.
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        const qsizetype at = bytes.indexOf("pHYs");
+        if (at > 0) bytes.replace(at + 12, 1, "\0", 1);  // unit: none (an aspect ratio only)
+        if (bytes.startsWith("\xff\xd8\xff\xe0")) bytes[13] = 0;
+        file.seek(0);
+        file.write(bytes);
+    }
+    const OpenResult r = OpenDrawing(path);
+    ASSERT_EQ(r.error, c.error) << r.message;
+    if (c.error == OpenError::NoResolution) {
+        EXPECT_EQ(r.drawing.pixelWidth, c.width);
+        // Asked and given: 300 dots per inch.
+        OpenOptions given;
+        given.dpi = 300;
+        const OpenResult again = OpenDrawing(path, given);
+        ASSERT_TRUE(again.ok()) << again.message;
+        EXPECT_NEAR(again.drawing.Page(1)->box.ShownWidthMm(), c.width / 300.0 * 25.4, 1e-9);
+        return;
+    }
+    if (c.error != OpenError::None) return;
+    EXPECT_EQ(r.drawing.kind, FileKind::Image);
+    EXPECT_NEAR(r.drawing.Page(1)->box.ShownWidthMm(), c.widthMm, 0.01) << c.format;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PictureTest,
+                         ::testing::Values(
+                             // 11811 dots a metre is 300 dpi: 600 pixels are 50.8 mm.
+                             PictureCase{"png", 600, 300, 11811, OpenError::None, 50.8},
+                             PictureCase{"jpg", 600, 300, 11811, OpenError::None, 50.8},
+                             PictureCase{"tiff", 600, 300, 11811, OpenError::None, 50.8},
+                             PictureCase{"png", 60, 30, 0, OpenError::NoResolution, 0},
+                             PictureCase{"jpg", 60, 30, 0, OpenError::NoResolution, 0},
+                             // 1 dot a metre (0.0254 dpi) and a million dpi are no scan's.
+                             PictureCase{"png", 60, 30, 1, OpenError::BadResolution, 0},
+                             PictureCase{"png", 60, 30, 40000000, OpenError::BadResolution, 0}));
+
+// A picture's header saying 30000 x 30000 pixels is refused before anything is decoded.
+TEST_F(DrawingFiles, AHugePictureIsRefusedFromItsHeader) {
+    QImage small(8, 8, QImage::Format_RGB32);
+    small.fill(Qt::black);
+    const std::string path = Path("huge.png");
+    ASSERT_TRUE(small.save(QString::fromStdString(path), "png"));
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    // IHDR's width and height (its CRC no longer matches, which the size reading does not check).
+    const char size[] = {0, 0, 0x75, 0x30, 0, 0, 0x75, 0x30};
+    bytes.replace(16, 8, size, 8);
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    const OpenResult r = OpenDrawing(path);
+    EXPECT_TRUE(r.error == OpenError::TooLarge || r.error == OpenError::Damaged) << r.message;
+    EXPECT_FALSE(r.message.empty());
+}
+
+// ---- Files that are no drawing, or that cannot be opened ----
+
+TEST_F(DrawingFiles, BadFilesAreRefusedWithAReason) {
+    const std::string text = Path("notes.pdf");
+    minipdf::Write(text, "these are not the drawings you are looking for\n");
+    EXPECT_EQ(OpenDrawing(text).error, OpenError::NotADrawing);
+
+    const std::string damaged = Path("damaged.pdf");
+    minipdf::Write(damaged, "%PDF-1.7\n1 0 obj << /Type /Catalog /Pages 2 0 R\nstream\n\x01\x02");
+    const OpenResult d = OpenDrawing(damaged);
+    EXPECT_TRUE(d.error == OpenError::Damaged || d.error == OpenError::NoPages) << d.message;
+
+    EXPECT_EQ(OpenDrawing(Path("missing.pdf")).error, OpenError::Unreadable);
+    EXPECT_EQ(OpenDrawing(dir_.path().toStdString()).error, OpenError::Unreadable);
+    const std::string empty = Path("empty.pdf");
+    minipdf::Write(empty, "");
+    EXPECT_EQ(OpenDrawing(empty).error, OpenError::NotADrawing);
+}
+
+TEST_F(DrawingFiles, AnEncryptedPdfAsksForItsPassword) {
+    const std::string plain = WritePdf("plain.pdf", {minipdf::Page{}});
+    const std::string locked = Path("locked.pdf");
+    const int status =
+        QProcess::execute(QStringLiteral("qpdf"), {QStringLiteral("--encrypt"), QStringLiteral("secret"),
+                                                   QStringLiteral("owner"), QStringLiteral("256"), QStringLiteral("--"),
+                                                   QString::fromStdString(plain), QString::fromStdString(locked)});
+    if (status < 0) GTEST_SKIP() << "qpdf (the tool) is not installed";
+    ASSERT_EQ(status, 0);
+    const OpenResult none = OpenDrawing(locked);
+    EXPECT_EQ(none.error, OpenError::NeedsPassword);
+    EXPECT_EQ(none.message, "\"locked.pdf\" is locked: it needs a password");
+    OpenOptions wrong;
+    wrong.password = "guess";
+    EXPECT_EQ(OpenDrawing(locked, wrong).error, OpenError::WrongPassword);
+    OpenOptions right;
+    right.password = "secret";
+    const OpenResult opened = OpenDrawing(locked, right);
+    ASSERT_TRUE(opened.ok()) << opened.message;
+    EXPECT_EQ(opened.drawing.PageCount(), 1);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
