@@ -4,6 +4,12 @@
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTabWidget>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
@@ -15,6 +21,7 @@
 
 #include <zepline/zepline.h>
 
+#include "drawview/DrawingPanel.h"
 #include "engine/StartSequence.h"
 #include "engine/Zln.h"
 #include "common/FitScreen.h"
@@ -66,6 +73,7 @@ TfrmTallimarkMain::TfrmTallimarkMain(QWidget *parent) : QMainWindow(parent), ui(
     InitTallimarkResources();
     ui->setupUi(this);
     frmTallimarkMain = this;
+    SetUpViewTabs();
     setFont(common::FormFont(14));  // the forms' font, 14 pixels high
     platform::SetMessageFont(font());
     // The designed client area is 834 x 535 below the menu bar.
@@ -83,6 +91,12 @@ TfrmTallimarkMain::TfrmTallimarkMain(QWidget *parent) : QMainWindow(parent), ui(
     connect(ui->NewRuler1, &QAction::triggered, this, &TfrmTallimarkMain::NewRulerClick);
     connect(ui->PrintRuler1, &QAction::triggered, this, &TfrmTallimarkMain::PrintRulerClick);
     connect(ui->Exit1, &QAction::triggered, this, &TfrmTallimarkMain::ExitClick);
+    auto *openDrawing = new QAction(tr("Open &Drawing..."), this);
+    openDrawing->setObjectName(QStringLiteral("OpenDrawing1"));
+    openDrawing->setShortcut(QKeySequence::Open);
+    ui->File1->insertAction(ui->PrintRuler1, openDrawing);
+    connect(openDrawing, &QAction::triggered, this, &TfrmTallimarkMain::OpenDrawingClick);
+    setAcceptDrops(true);
     connect(ui->Options1, &QAction::triggered, this, &TfrmTallimarkMain::Options1Click);
     connect(ui->CalibratePrinter1, &QAction::triggered, this, &TfrmTallimarkMain::CalibratePrinterClick);
     connect(ui->Manual, &QAction::triggered, this, &TfrmTallimarkMain::ManualClick);
@@ -258,4 +272,64 @@ bool TfrmTallimarkMain::eventFilter(QObject *watched, QEvent *event) {
     }
     if (event->type() == QEvent::Wheel) return ForwardWheel(static_cast<QWheelEvent *>(event));
     return false;
+}
+
+// The view panel: the ruler sheet's tab, and a drawing's beside it once one
+// is opened (the tab bar shows only then).
+void TfrmTallimarkMain::SetUpViewTabs() {
+    const int at = ui->centralLayout->indexOf(ui->ZLNPanel);
+    tabs_ = new QTabWidget(ui->ZLNPanel->parentWidget());
+    tabs_->setObjectName(QStringLiteral("ViewTabs"));
+    tabs_->setDocumentMode(true);
+    tabs_->setTabBarAutoHide(true);
+    tabs_->setSizePolicy(ui->ZLNPanel->sizePolicy());
+    ui->centralLayout->removeWidget(ui->ZLNPanel);
+    tabs_->addTab(ui->ZLNPanel, tr("Ruler"));
+    ui->centralLayout->insertWidget(at, tabs_, 1);
+}
+
+bool TfrmTallimarkMain::OpenDrawing(const QString &path) {
+    if (!drawingPanel_) {
+        drawingPanel_ = new drawview::DrawingPanel(tabs_);
+        drawingPanel_->setObjectName(QStringLiteral("DrawingPanel"));
+        drawingPanel_->hide();
+        connect(drawingPanel_, &drawview::DrawingPanel::TitleChanged, this, [this](const QString &title) {
+            const int index = tabs_->indexOf(drawingPanel_);
+            if (index >= 0) tabs_->setTabText(index, title);
+        });
+    }
+    if (!drawingPanel_->Open(path)) return false;
+    if (tabs_->indexOf(drawingPanel_) < 0) tabs_->addTab(drawingPanel_, drawingPanel_->Title());
+    tabs_->setTabText(tabs_->indexOf(drawingPanel_), drawingPanel_->Title());
+    tabs_->setCurrentWidget(drawingPanel_);
+    drawingPanel_->View()->setFocus();
+    return true;
+}
+
+void TfrmTallimarkMain::OpenDrawingClick() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Open Drawing"), QString(), tr("Drawings (*.pdf *.png *.jpg *.jpeg *.tif *.tiff);;All files (*)"));
+    if (!path.isEmpty()) OpenDrawing(path);
+}
+
+namespace {
+
+// The one local file a drag brings, or nothing.
+QString DroppedFile(const QMimeData *data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile()) return {};
+    const QString path = data->urls().front().toLocalFile();
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+}  // namespace
+
+void TfrmTallimarkMain::dragEnterEvent(QDragEnterEvent *event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TfrmTallimarkMain::dropEvent(QDropEvent *event) {
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    OpenDrawing(path);
 }

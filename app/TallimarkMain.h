@@ -9,6 +9,10 @@ namespace Ui {
 class TfrmTallimarkMain;
 }
 class TPrinterSetupDialog;
+class QTabWidget;
+namespace drawview {
+class DrawingPanel;
+}
 
 class TfrmTallimarkMain : public QMainWindow {
     Q_OBJECT
@@ -38,6 +42,12 @@ public:
     // event loop ends because the window was closed.
     void ShutDownEngine();
 
+    // Opens a drawing in the view panel's second tab; false (and said) when
+    // the file cannot be opened, the tab shown before staying.
+    bool OpenDrawing(const QString &path);
+    QTabWidget *ViewTabs() const { return tabs_; }
+    drawview::DrawingPanel *DrawingTab() const { return drawingPanel_; }
+
     Ui::TfrmTallimarkMain *ui;
 
 public slots:
@@ -50,11 +60,14 @@ public slots:
     void AboutClick();
     void CalibratePrinterClick();
     void ZLNPanelResize();
+    void OpenDrawingClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     TPrinterSetupDialog &PrinterSetup();
@@ -62,6 +75,9 @@ private:
     // Hands a wheel turn to FormMouseWheel; true when it was handled.
     bool ForwardWheel(QWheelEvent *event);
     class TfrmCalibratePrinter *calibrate_ = nullptr;
+    void SetUpViewTabs();
+    QTabWidget *tabs_ = nullptr;
+    drawview::DrawingPanel *drawingPanel_ = nullptr;
 
     bool shown_ = false;
     bool engineDown_ = false;

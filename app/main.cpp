@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "app/FirstRulerCheck.h"
 #include "app/Startup.h"
@@ -95,7 +96,11 @@ int main(int argc, char **argv) {
     QHashSeed::setDeterministicGlobalSeed();
     // Decided before any application object exists: the command line makes
     // no widget application and needs no display.
-    if (cli::WantsCommandLine(argc, argv)) return cli::Main(argc, argv);
+    // One argument that is no option and names an existing file is a
+    // drawing to open in the window; anything else is the command line's.
+    std::error_code noFile;
+    const bool drawingGiven = argc == 2 && argv[1][0] != '-' && std::filesystem::is_regular_file(argv[1], noFile);
+    if (!drawingGiven && cli::WantsCommandLine(argc, argv)) return cli::Main(argc, argv);
     if (NoDisplayForTheWindow(argc, argv)) {
         std::fputs("tallimark: no display to open the window on; to make rulers without one see tallimark --help\n",
                    stderr);
@@ -126,6 +131,7 @@ int main(int argc, char **argv) {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/tallimark.svg")));
         TfrmTallimarkMain *main = StartTallimarkWindows(busBack);
         main->show();
+        if (drawingGiven) main->OpenDrawing(QString::fromLocal8Bit(argv[1]));
         if (app::firstruler::Requested()) app::firstruler::ExitWhenShown(main, started);
         return QApplication::exec();
     } catch (const std::exception &e) {

@@ -32,6 +32,12 @@
 #include "help/About.h"
 #include "help/Manual.h"
 
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "drawview/DrawingPanel.h"
+#include "tests/support/Files.h"
+
 namespace {
 
 // Stands in for the engine's window: records the wheel turns it gets.
@@ -155,7 +161,11 @@ TEST_F(MainWindowTest, ControlsAndCaptions) {
     EXPECT_EQ(main->ui->Image1->geometry(), QRect(12, 4, 208, 139));
     ASSERT_FALSE(main->ui->Image1->pixmap().isNull());
     EXPECT_EQ(main->ui->Image1->pixmap().deviceIndependentSize().toSize(), QSize(175, 118));
-    EXPECT_EQ(main->ui->ZLNPanel->geometry(), QRect(228, 0, 834 - 228, 535));
+    // The view panel's tabs take the place right of Panel2; with no drawing
+    // open their bar is hidden and the ruler's panel fills it all.
+    EXPECT_EQ(main->ViewTabs()->geometry(), QRect(228, 0, 834 - 228, 535));
+    EXPECT_EQ(main->ui->ZLNPanel->geometry(), QRect(0, 0, 834 - 228, 535));
+    EXPECT_EQ(main->ViewTabs()->count(), 1);
     EXPECT_EQ(main->ui->ZLNPanel->accessibleName(), "ZLNPanel");
     // Tab order: New Ruler, Print Ruler, Exit.
     EXPECT_EQ(main->ui->NewRuler->nextInFocusChain(), main->ui->PrintRuler);
@@ -178,6 +188,7 @@ const std::vector<MenuCase> kMenus = {
     {"File1",
      "&File",
      {{"NewRuler1", "&New Ruler...", "Ctrl+N"},
+      {"OpenDrawing1", "Open &Drawing...", "Ctrl+O"},
       {"PrintRuler1", "&Print Ruler", "Ctrl+P"},
       {"", "", ""},
       {"Exit1", "E&xit", "Ctrl+Q"}}},
@@ -207,6 +218,36 @@ TEST_F(MainWindowTest, Menu) {
             EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromLatin1(w.shortcut))) << w.name;
         }
     }
+}
+
+// A drawing opens in a second tab named for its file and page; one that
+// cannot be opened is said and leaves the window as it was.
+TEST_F(MainWindowTest, OpenDrawingAddsItsTab) {
+    std::vector<std::string> said;
+    platform::SetMessageHook([&](const platform::MessageRequest &r) {
+        said.push_back(r.text);
+        return platform::MsgResult::Ok;
+    });
+    QTemporaryDir dir;
+    const QString bad = dir.filePath(QStringLiteral("plan.pdf"));
+    testsupport::WriteFile(bad.toStdString(), "%PDF-1.4 nothing more");
+    EXPECT_FALSE(main->OpenDrawing(bad));
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(main->ViewTabs()->count(), 1);
+
+    const QString good = dir.filePath(QStringLiteral("scan.png"));
+    QImage picture(100, 50, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    picture.setDotsPerMeterX(11811);  // 300 dpi
+    picture.setDotsPerMeterY(11811);
+    ASSERT_TRUE(picture.save(good));
+    ASSERT_TRUE(main->OpenDrawing(good));
+    ASSERT_EQ(main->ViewTabs()->count(), 2);
+    EXPECT_EQ(main->ViewTabs()->tabText(0), QStringLiteral("Ruler"));
+    EXPECT_EQ(main->ViewTabs()->tabText(1), QStringLiteral("scan.png – page 1 of 1"));
+    EXPECT_EQ(main->ViewTabs()->currentWidget(), main->DrawingTab());
+    // The ruler's tab is still the engine's panel.
+    EXPECT_EQ(main->ViewTabs()->widget(0), main->ui->ZLNPanel);
 }
 
 TEST_F(MainWindowTest, CalibratePrinterOpensItsDialog) {
