@@ -162,24 +162,36 @@ QImage DrawingDocument::Render(int page, QSize scaledPage, QRect clip) const {
 }
 
 QString OpenStatusText(OpenStatus status, const QString &fileName, const QString &detail) {
-    auto tr = [](const char *text) { return QCoreApplication::translate("drawview::Open", text); };
     switch (status) {
     case OpenStatus::Ok: return {};
     case OpenStatus::Missing:
-        return tr("%1 cannot be opened: there is no such file, or it cannot be read.").arg(fileName);
-    case OpenStatus::NotADrawing:
-        return tr("%1 is not a drawing Tallimark can open: it takes PDF files and PNG, JPEG and TIFF pictures.")
+        return QCoreApplication::translate("drawview::Open",
+                                           "%1 cannot be opened: there is no such file, or it cannot be read.")
             .arg(fileName);
-    case OpenStatus::Damaged: return tr("%1 is damaged: it cannot be read as a PDF or a picture.").arg(fileName);
-    case OpenStatus::NeedsPassword: return tr("%1 is protected by a password.").arg(fileName);
-    case OpenStatus::WrongPassword: return tr("The password is not the one of %1.").arg(fileName);
+    case OpenStatus::NotADrawing:
+        return QCoreApplication::translate(
+                   "drawview::Open",
+                   "%1 is not a drawing Tallimark can open: it takes PDF files and PNG, JPEG and TIFF pictures.")
+            .arg(fileName);
+    case OpenStatus::Damaged:
+        return QCoreApplication::translate("drawview::Open", "%1 is damaged: it cannot be read as a PDF or a picture.")
+            .arg(fileName);
+    case OpenStatus::NeedsPassword:
+        return QCoreApplication::translate("drawview::Open", "%1 is protected by a password.").arg(fileName);
+    case OpenStatus::WrongPassword:
+        return QCoreApplication::translate("drawview::Open", "The password is not the one of %1.").arg(fileName);
     case OpenStatus::TooLarge:
-        return tr("%1 is too large a picture (%2 pixels); Tallimark opens pictures of up to %3 million pixels.")
+        return QCoreApplication::translate(
+                   "drawview::Open",
+                   "%1 is too large a picture (%2 pixels); Tallimark opens pictures of up to %3 million pixels.")
             .arg(fileName, detail)
             .arg(kMaxPicturePixels / (1024 * 1024));
-    case OpenStatus::NoResolution: return tr("%1 does not say its resolution.").arg(fileName);
+    case OpenStatus::NoResolution:
+        return QCoreApplication::translate("drawview::Open", "%1 does not say its resolution.").arg(fileName);
     case OpenStatus::BadResolution:
-        return tr("%1 gives a resolution of %2 dots per inch, which cannot be right.").arg(fileName, detail);
+        return QCoreApplication::translate("drawview::Open",
+                                           "%1 gives a resolution of %2 dots per inch, which cannot be right.")
+            .arg(fileName, detail);
     }
     return {};
 }

@@ -75,8 +75,8 @@
         <translation>Querlinie (%1) misst:</translation>
     </message>
     <message>
-        <source>Any length as for a ruler: 249.4, 24.94cm, 9 13/16"</source>
-        <translation>Jede Länge wie beim Lineal: 249.4, 24.94cm, 9 13/16"</translation>
+        <source>Any length as for a ruler: 249.4, 24.94cm, 9 13/16&quot;</source>
+        <translation>Jede Länge wie beim Lineal: 249.4, 24.94cm, 9 13/16&quot;</translation>
     </message>
     <message>
         <source>Save</source>
@@ -107,11 +107,11 @@
         <translation>Eine PDF-Datei ist immer maßhaltig und braucht keine Kalibrierung.</translation>
     </message>
     <message>
-        <source>Please enter what the line measures, for example 249.4, 24.94cm or 9 13/16".</source>
-        <translation>Bitte geben Sie ein, was die Linie misst, zum Beispiel 249.4, 24.94cm oder 9 13/16".</translation>
+        <source>Please enter what the line measures, for example 249.4, 24.94cm or 9 13/16&quot;.</source>
+        <translation>Bitte geben Sie ein, was die Linie misst, zum Beispiel 249.4, 24.94cm oder 9 13/16&quot;.</translation>
     </message>
     <message>
-        <source>More than 5 % off: check that 'Fit to page' or scaling is off for this printer</source>
+        <source>More than 5 % off: check that &apos;Fit to page&apos; or scaling is off for this printer</source>
         <translation>Mehr als 5 % Abweichung: Prüfen Sie, ob „An Seite anpassen“ oder die Skalierung für diesen Drucker ausgeschaltet ist</translation>
     </message>
 </context>
@@ -126,11 +126,11 @@
         <translation>1. Linealeingabe</translation>
     </message>
     <message>
-        <source>Click on the  "New Ruler..."  button and enter a dimension from the drawing and the actual length of the dimension as shown below.</source>
+        <source>Click on the  &quot;New Ruler...&quot;  button and enter a dimension from the drawing and the actual length of the dimension as shown below.</source>
         <translation>Klicken Sie auf  „Neues Lineal...“  und geben Sie ein Maß der Zeichnung und seine tatsächliche Länge ein, wie unten gezeigt.</translation>
     </message>
     <message>
-        <source>The default units are mm, all other units have to be stated explicitly. If imperial mesurements are entered then a further choice will be given of whether the ruler is to be printed in "feet and inches" or "decimal feet". </source>
+        <source>The default units are mm, all other units have to be stated explicitly. If imperial mesurements are entered then a further choice will be given of whether the ruler is to be printed in &quot;feet and inches&quot; or &quot;decimal feet&quot;. </source>
         <translation>Die Standardeinheit ist mm, alle anderen Einheiten müssen ausdrücklich angegeben werden. Werden imperiale Maße eingegeben, wählen Sie zusätzlich, ob das Lineal in „Fuß und Zoll“ oder in „Dezimalfuß“ gedruckt wird.</translation>
     </message>
     <message>
@@ -142,7 +142,7 @@
         <translation>3. Drucken</translation>
     </message>
     <message>
-        <source>Ensure that the printer option "Scale to Fit" or "Fit to Page" is checked OFF. This option is usually located on the "Effects" tab.</source>
+        <source>Ensure that the printer option &quot;Scale to Fit&quot; or &quot;Fit to Page&quot; is checked OFF. This option is usually located on the &quot;Effects&quot; tab.</source>
         <translation>Achten Sie darauf, dass die Druckeroption „An Seite anpassen“ („Scale to Fit“ oder „Fit to Page“) AUSGESCHALTET ist. Sie befindet sich meist auf der Registerkarte „Effekte“.</translation>
     </message>
     <message>
@@ -185,16 +185,16 @@
         <translation>Maßstabsangabe imperialer Lineale</translation>
     </message>
     <message>
-        <source>16ths inch            eg Scale 3/16" = 1'</source>
-        <translation>16tel Zoll            z. B. Scale 3/16" = 1'</translation>
+        <source>16ths inch            eg Scale 3/16&quot; = 1&apos;</source>
+        <translation>16tel Zoll            z. B. Scale 3/16&quot; = 1&apos;</translation>
     </message>
     <message>
-        <source>32nds inch           eg Scale 7/32" = 1'</source>
-        <translation>32stel Zoll           z. B. Scale 7/32" = 1'</translation>
+        <source>32nds inch           eg Scale 7/32&quot; = 1&apos;</source>
+        <translation>32stel Zoll           z. B. Scale 7/32&quot; = 1&apos;</translation>
     </message>
     <message>
-        <source>64ths inch            eg Scale 13/64" = 1'</source>
-        <translation>64stel Zoll            z. B. Scale 13/64" = 1'</translation>
+        <source>64ths inch            eg Scale 13/64&quot; = 1&apos;</source>
+        <translation>64stel Zoll            z. B. Scale 13/64&quot; = 1&apos;</translation>
     </message>
     <message>
         <source>Standard Ratio     eg Scale 1:75</source>
@@ -221,11 +221,11 @@
         <translation>A3</translation>
     </message>
     <message>
-        <source>NOTE: Changing the Imperial Ruler Scale Wording only changes the wording of 'Scale' written on the ruler eg
-Scale 3/16"=1'  or  Scale 7/32"=1' etc
+        <source>NOTE: Changing the Imperial Ruler Scale Wording only changes the wording of &apos;Scale&apos; written on the ruler eg
+Scale 3/16&quot;=1&apos;  or  Scale 7/32&quot;=1&apos; etc
 The accuracy of the actual ruler is identical for all options.</source>
-        <translation>HINWEIS: Die Maßstabsangabe imperialer Lineale ändert nur den Wortlaut von 'Scale' auf dem Lineal, z. B.
-Scale 3/16"=1'  oder  Scale 7/32"=1' usw.
+        <translation>HINWEIS: Die Maßstabsangabe imperialer Lineale ändert nur den Wortlaut von &apos;Scale&apos; auf dem Lineal, z. B.
+Scale 3/16&quot;=1&apos;  oder  Scale 7/32&quot;=1&apos; usw.
 Die Genauigkeit des Lineals ist bei allen Einstellungen gleich.</translation>
     </message>
     <message>
@@ -245,15 +245,15 @@ Die Genauigkeit des Lineals ist bei allen Einstellungen gleich.</translation>
     </message>
     <message>
         <source>Dimension On Drawing
-(eg 6000, 6m, 60cm or 19' 6")</source>
+(eg 6000, 6m, 60cm or 19&apos; 6&quot;)</source>
         <translation>Maß auf Zeichnung
-(z.B. 6000, 6m, 60cm, 19' 6")</translation>
+(z.B. 6000, 6m, 60cm, 19&apos; 6&quot;)</translation>
     </message>
     <message>
         <source>Actual Length
-(eg 42.5, 4.25cm, 1.5" or 1 1/2")</source>
+(eg 42.5, 4.25cm, 1.5&quot; or 1 1/2&quot;)</source>
         <translation>Tatsächliche Länge
-(z.B. 42.5, 4.25cm, 1.5", 1 1/2")</translation>
+(z.B. 42.5, 4.25cm, 1.5&quot;, 1 1/2&quot;)</translation>
     </message>
     <message>
         <source>Ruler Name/Comment
@@ -290,7 +290,7 @@ Die Genauigkeit des Lineals ist bei allen Einstellungen gleich.</translation>
         <translation>Beispiel:</translation>
     </message>
     <message>
-        <source>not read: "%1"</source>
+        <source>not read: &quot;%1&quot;</source>
         <translation>nicht gelesen: „%1“</translation>
     </message>
     <message>
@@ -372,6 +372,22 @@ Die Genauigkeit des Lineals ist bei allen Einstellungen gleich.</translation>
         <source>&amp;About</source>
         <translation>&amp;Info</translation>
     </message>
+    <message>
+        <source>Open &amp;Drawing...</source>
+        <translation>&amp;Zeichnung öffnen...</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Lineal</translation>
+    </message>
+    <message>
+        <source>Open Drawing</source>
+        <translation>Zeichnung öffnen</translation>
+    </message>
+    <message>
+        <source>Drawings (*.pdf *.png *.jpg *.jpeg *.tif *.tiff);;All files (*)</source>
+        <translation>Zeichnungen (*.pdf *.png *.jpg *.jpeg *.tif *.tiff);;Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>common</name>
@@ -385,6 +401,100 @@ Die Genauigkeit des Lineals ist bei allen Einstellungen gleich.</translation>
     </message>
 </context>
 <context>
+    <name>drawview::DrawingPanel</name>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Page (Page Up, Page Down)</source>
+        <translation>Seite (Bild auf, Bild ab)</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom (wheel, + and -, Home for the whole page)</source>
+        <translation>Zoom (Mausrad, + und -, Pos1 für die ganze Seite)</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <source>That password does not open %1. Password:</source>
+        <translation>Dieses Kennwort öffnet %1 nicht. Kennwort:</translation>
+    </message>
+    <message>
+        <source>%1 is protected by a password. Password:</source>
+        <translation>%1 ist durch ein Kennwort geschützt. Kennwort:</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>This picture does not say its resolution: dots per inch?</source>
+        <translation>Dieses Bild gibt seine Auflösung nicht an: Punkte pro Zoll?</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <source>%1 – page %2 of %3</source>
+        <translation>%1 – Seite %2 von %3</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed while open. What is shown stays until another drawing is opened.</source>
+        <translation>%1 wurde gelöscht oder umbenannt, während die Datei offen war. Was angezeigt wird, bleibt, bis eine andere Zeichnung geöffnet wird.</translation>
+    </message>
+</context>
+<context>
+    <name>drawview::Open</name>
+    <message>
+        <source>%1 cannot be opened: there is no such file, or it cannot be read.</source>
+        <translation>%1 kann nicht geöffnet werden: Die Datei gibt es nicht, oder sie ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>%1 is not a drawing Tallimark can open: it takes PDF files and PNG, JPEG and TIFF pictures.</source>
+        <translation>%1 ist keine Zeichnung, die Tallimark öffnen kann: Es nimmt PDF-Dateien und PNG-, JPEG- und TIFF-Bilder.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it cannot be read as a PDF or a picture.</source>
+        <translation>%1 ist beschädigt: Die Datei lässt sich weder als PDF noch als Bild lesen.</translation>
+    </message>
+    <message>
+        <source>%1 is protected by a password.</source>
+        <translation>%1 ist durch ein Kennwort geschützt.</translation>
+    </message>
+    <message>
+        <source>The password is not the one of %1.</source>
+        <translation>Das Kennwort passt nicht zu %1.</translation>
+    </message>
+    <message>
+        <source>%1 is too large a picture (%2 pixels); Tallimark opens pictures of up to %3 million pixels.</source>
+        <translation>%1 ist ein zu großes Bild (%2 Pixel); Tallimark öffnet Bilder bis %3 Millionen Pixel.</translation>
+    </message>
+    <message>
+        <source>%1 does not say its resolution.</source>
+        <translation>%1 gibt seine Auflösung nicht an.</translation>
+    </message>
+    <message>
+        <source>%1 gives a resolution of %2 dots per inch, which cannot be right.</source>
+        <translation>%1 gibt eine Auflösung von %2 Punkten pro Zoll an, das kann nicht stimmen.</translation>
+    </message>
+</context>
+<context>
     <name>print</name>
     <message>
         <source>Tallimark Print Error</source>
@@ -392,20 +502,20 @@ Die Genauigkeit des Lineals ist bei allen Einstellungen gleich.</translation>
     </message>
     <message>
         <source>When selecting the printer ensure that the printer option
-'Scale to Fit' or 'Fit to Page' is checked OFF.
-This option is usually located on the 'Effects' tab
+&apos;Scale to Fit&apos; or &apos;Fit to Page&apos; is checked OFF.
+This option is usually located on the &apos;Effects&apos; tab
 
 Do you want this reminder in future?
 </source>
         <translation>Achten Sie bei der Druckerauswahl darauf, dass die Druckeroption
-„An Seite anpassen“ ('Scale to Fit', 'Fit to Page') AUSGESCHALTET ist.
+„An Seite anpassen“ (&apos;Scale to Fit&apos;, &apos;Fit to Page&apos;) AUSGESCHALTET ist.
 Sie befindet sich meist auf der Registerkarte „Effekte“.
 
 Möchten Sie diesen Hinweis auch künftig sehen?
 </translation>
     </message>
     <message>
-        <source>The %1 "%2" is too long to hand to the drawing engine (%3 bytes; at most %4 are possible).</source>
+        <source>The %1 &quot;%2&quot; is too long to hand to the drawing engine (%3 bytes; at most %4 are possible).</source>
         <translation>Der %1 „%2“ ist zu lang für das Zeichenmodul (%3 Byte; höchstens %4 sind möglich).</translation>
     </message>
     <message>

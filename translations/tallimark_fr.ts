@@ -33,25 +33,25 @@
     </message>
     <message>
         <source>Tallimark could not open web browser</source>
-        <translation>Tallimark n'a pas pu ouvrir le navigateur web</translation>
+        <translation>Tallimark n&apos;a pas pu ouvrir le navigateur web</translation>
     </message>
     <message>
         <source>Tallimark could not open email program</source>
-        <translation>Tallimark n'a pas pu ouvrir la messagerie</translation>
+        <translation>Tallimark n&apos;a pas pu ouvrir la messagerie</translation>
     </message>
 </context>
 <context>
     <name>TfrmCalibratePrinter</name>
     <message>
         <source>Calibrate Printer</source>
-        <translation>Étalonner l'imprimante</translation>
+        <translation>Étalonner l&apos;imprimante</translation>
     </message>
     <message>
         <source>1. Print the test sheet on the printer to calibrate (on %1 paper, with scaling off).
 2. Measure both lines with a steel rule, end tick to end tick.
 3. Enter what you measure and press Save.</source>
-        <translation>1. Imprimez la feuille de test sur l'imprimante à étalonner (sur papier %1, sans mise à l'échelle).
-2. Mesurez les deux lignes à la règle en acier, d'un trait d'extrémité à l'autre.
+        <translation>1. Imprimez la feuille de test sur l&apos;imprimante à étalonner (sur papier %1, sans mise à l&apos;échelle).
+2. Mesurez les deux lignes à la règle en acier, d&apos;un trait d&apos;extrémité à l&apos;autre.
 3. Saisissez vos mesures et cliquez sur Enregistrer.</translation>
     </message>
     <message>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Choose Printer...</source>
-        <translation>Choisir l'imprimante...</translation>
+        <translation>Choisir l&apos;imprimante...</translation>
     </message>
     <message>
         <source>Printer: none chosen yet</source>
@@ -75,8 +75,8 @@
         <translation>La ligne transversale (%1) mesure :</translation>
     </message>
     <message>
-        <source>Any length as for a ruler: 249.4, 24.94cm, 9 13/16"</source>
-        <translation>Toute longueur comme pour une règle : 249.4, 24.94cm, 9 13/16"</translation>
+        <source>Any length as for a ruler: 249.4, 24.94cm, 9 13/16&quot;</source>
+        <translation>Toute longueur comme pour une règle : 249.4, 24.94cm, 9 13/16&quot;</translation>
     </message>
     <message>
         <source>Save</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Remove Calibration</source>
-        <translation>Supprimer l'étalonnage</translation>
+        <translation>Supprimer l&apos;étalonnage</translation>
     </message>
     <message>
         <source>Close</source>
@@ -96,23 +96,23 @@
     </message>
     <message>
         <source>This printer has no calibration.</source>
-        <translation>Cette imprimante n'est pas étalonnée.</translation>
+        <translation>Cette imprimante n&apos;est pas étalonnée.</translation>
     </message>
     <message>
         <source>The test sheet went into a PDF file. A file is always true to size: print the test sheet on a printer to calibrate that printer.</source>
-        <translation>La feuille de test a été écrite dans un fichier PDF. Un fichier est toujours à l'échelle exacte : imprimez la feuille de test sur une imprimante pour étalonner cette imprimante.</translation>
+        <translation>La feuille de test a été écrite dans un fichier PDF. Un fichier est toujours à l&apos;échelle exacte : imprimez la feuille de test sur une imprimante pour étalonner cette imprimante.</translation>
     </message>
     <message>
         <source>A PDF file is always true to size and needs no calibration.</source>
-        <translation>Un fichier PDF est toujours à l'échelle exacte et n'a pas besoin d'étalonnage.</translation>
+        <translation>Un fichier PDF est toujours à l&apos;échelle exacte et n&apos;a pas besoin d&apos;étalonnage.</translation>
     </message>
     <message>
-        <source>Please enter what the line measures, for example 249.4, 24.94cm or 9 13/16".</source>
-        <translation>Veuillez saisir ce que mesure la ligne, par exemple 249.4, 24.94cm ou 9 13/16".</translation>
+        <source>Please enter what the line measures, for example 249.4, 24.94cm or 9 13/16&quot;.</source>
+        <translation>Veuillez saisir ce que mesure la ligne, par exemple 249.4, 24.94cm ou 9 13/16&quot;.</translation>
     </message>
     <message>
-        <source>More than 5 % off: check that 'Fit to page' or scaling is off for this printer</source>
-        <translation>Écart de plus de 5 % : vérifiez que « Ajuster à la page » ou la mise à l'échelle est désactivé pour cette imprimante</translation>
+        <source>More than 5 % off: check that &apos;Fit to page&apos; or scaling is off for this printer</source>
+        <translation>Écart de plus de 5 % : vérifiez que « Ajuster à la page » ou la mise à l&apos;échelle est désactivé pour cette imprimante</translation>
     </message>
 </context>
 <context>
@@ -126,12 +126,12 @@
         <translation>1. Saisie de la règle</translation>
     </message>
     <message>
-        <source>Click on the  "New Ruler..."  button and enter a dimension from the drawing and the actual length of the dimension as shown below.</source>
+        <source>Click on the  &quot;New Ruler...&quot;  button and enter a dimension from the drawing and the actual length of the dimension as shown below.</source>
         <translation>Cliquez sur le bouton  « Nouvelle règle... »  et saisissez une cote du plan et la longueur réelle de cette cote, comme ci-dessous.</translation>
     </message>
     <message>
-        <source>The default units are mm, all other units have to be stated explicitly. If imperial mesurements are entered then a further choice will be given of whether the ruler is to be printed in "feet and inches" or "decimal feet". </source>
-        <translation>L'unité par défaut est le mm ; toute autre unité doit être indiquée explicitement. Si des mesures impériales sont saisies, vous choisissez en plus si la règle est imprimée en « pieds et pouces » ou en « pieds décimaux ».</translation>
+        <source>The default units are mm, all other units have to be stated explicitly. If imperial mesurements are entered then a further choice will be given of whether the ruler is to be printed in &quot;feet and inches&quot; or &quot;decimal feet&quot;. </source>
+        <translation>L&apos;unité par défaut est le mm ; toute autre unité doit être indiquée explicitement. Si des mesures impériales sont saisies, vous choisissez en plus si la règle est imprimée en « pieds et pouces » ou en « pieds décimaux ».</translation>
     </message>
     <message>
         <source>2. Zoom</source>
@@ -142,8 +142,8 @@
         <translation>3. Impression</translation>
     </message>
     <message>
-        <source>Ensure that the printer option "Scale to Fit" or "Fit to Page" is checked OFF. This option is usually located on the "Effects" tab.</source>
-        <translation>Vérifiez que l'option d'impression « Ajuster à la page » (« Scale to Fit » ou « Fit to Page ») est DÉSACTIVÉE. Elle se trouve généralement dans l'onglet « Effets ».</translation>
+        <source>Ensure that the printer option &quot;Scale to Fit&quot; or &quot;Fit to Page&quot; is checked OFF. This option is usually located on the &quot;Effects&quot; tab.</source>
+        <translation>Vérifiez que l&apos;option d&apos;impression « Ajuster à la page » (« Scale to Fit » ou « Fit to Page ») est DÉSACTIVÉE. Elle se trouve généralement dans l&apos;onglet « Effets ».</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>Printer Warnings</source>
-        <translation>Alertes d'impression</translation>
+        <translation>Alertes d&apos;impression</translation>
     </message>
     <message>
         <source>On</source>
@@ -182,19 +182,19 @@
     </message>
     <message>
         <source>Imperial Ruler Scale Wording</source>
-        <translation>Libellé de l'échelle des règles impériales</translation>
+        <translation>Libellé de l&apos;échelle des règles impériales</translation>
     </message>
     <message>
-        <source>16ths inch            eg Scale 3/16" = 1'</source>
-        <translation>16es de pouce            p. ex. Scale 3/16" = 1'</translation>
+        <source>16ths inch            eg Scale 3/16&quot; = 1&apos;</source>
+        <translation>16es de pouce            p. ex. Scale 3/16&quot; = 1&apos;</translation>
     </message>
     <message>
-        <source>32nds inch           eg Scale 7/32" = 1'</source>
-        <translation>32es de pouce           p. ex. Scale 7/32" = 1'</translation>
+        <source>32nds inch           eg Scale 7/32&quot; = 1&apos;</source>
+        <translation>32es de pouce           p. ex. Scale 7/32&quot; = 1&apos;</translation>
     </message>
     <message>
-        <source>64ths inch            eg Scale 13/64" = 1'</source>
-        <translation>64es de pouce            p. ex. Scale 13/64" = 1'</translation>
+        <source>64ths inch            eg Scale 13/64&quot; = 1&apos;</source>
+        <translation>64es de pouce            p. ex. Scale 13/64&quot; = 1&apos;</translation>
     </message>
     <message>
         <source>Standard Ratio     eg Scale 1:75</source>
@@ -221,11 +221,11 @@
         <translation>A3</translation>
     </message>
     <message>
-        <source>NOTE: Changing the Imperial Ruler Scale Wording only changes the wording of 'Scale' written on the ruler eg
-Scale 3/16"=1'  or  Scale 7/32"=1' etc
+        <source>NOTE: Changing the Imperial Ruler Scale Wording only changes the wording of &apos;Scale&apos; written on the ruler eg
+Scale 3/16&quot;=1&apos;  or  Scale 7/32&quot;=1&apos; etc
 The accuracy of the actual ruler is identical for all options.</source>
-        <translation>REMARQUE : le libellé de l'échelle des règles impériales ne change que le texte 'Scale' écrit sur la règle, p. ex.
-Scale 3/16"=1'  ou  Scale 7/32"=1' etc.
+        <translation>REMARQUE : le libellé de l&apos;échelle des règles impériales ne change que le texte &apos;Scale&apos; écrit sur la règle, p. ex.
+Scale 3/16&quot;=1&apos;  ou  Scale 7/32&quot;=1&apos; etc.
 La précision de la règle est la même pour tous les réglages.</translation>
     </message>
     <message>
@@ -245,15 +245,15 @@ La précision de la règle est la même pour tous les réglages.</translation>
     </message>
     <message>
         <source>Dimension On Drawing
-(eg 6000, 6m, 60cm or 19' 6")</source>
+(eg 6000, 6m, 60cm or 19&apos; 6&quot;)</source>
         <translation>Cote sur le plan
-(ex. 6000, 6m, 60cm, 19' 6")</translation>
+(ex. 6000, 6m, 60cm, 19&apos; 6&quot;)</translation>
     </message>
     <message>
         <source>Actual Length
-(eg 42.5, 4.25cm, 1.5" or 1 1/2")</source>
+(eg 42.5, 4.25cm, 1.5&quot; or 1 1/2&quot;)</source>
         <translation>Longueur réelle
-(ex. 42.5, 4.25cm, 1.5", 1 1/2")</translation>
+(ex. 42.5, 4.25cm, 1.5&quot;, 1 1/2&quot;)</translation>
     </message>
     <message>
         <source>Ruler Name/Comment
@@ -290,7 +290,7 @@ La précision de la règle est la même pour tous les réglages.</translation>
         <translation>Exemple</translation>
     </message>
     <message>
-        <source>not read: "%1"</source>
+        <source>not read: &quot;%1&quot;</source>
         <translation>non lu : « %1 »</translation>
     </message>
     <message>
@@ -307,14 +307,14 @@ La précision de la règle est la même pour tous les réglages.</translation>
     </message>
     <message>
         <source>Maximum Scale is 1:2500</source>
-        <translation>L'échelle maximale est 1:2500</translation>
+        <translation>L&apos;échelle maximale est 1:2500</translation>
     </message>
 </context>
 <context>
     <name>TfrmTallimarkMain</name>
     <message>
         <source>Create A Tallimark To Any Scale</source>
-        <translation>Créer un Tallimark à n'importe quelle échelle</translation>
+        <translation>Créer un Tallimark à n&apos;importe quelle échelle</translation>
     </message>
     <message>
         <source>&amp;New Ruler...</source>
@@ -358,7 +358,7 @@ La précision de la règle est la même pour tous les réglages.</translation>
     </message>
     <message>
         <source>&amp;Calibrate Printer...</source>
-        <translation>É&amp;talonner l'imprimante...</translation>
+        <translation>É&amp;talonner l&apos;imprimante...</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
@@ -371,6 +371,22 @@ La précision de la règle est la même pour tous les réglages.</translation>
     <message>
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Open &amp;Drawing...</source>
+        <translation>Ouvrir un &amp;dessin...</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Règle</translation>
+    </message>
+    <message>
+        <source>Open Drawing</source>
+        <translation>Ouvrir un dessin</translation>
+    </message>
+    <message>
+        <source>Drawings (*.pdf *.png *.jpg *.jpeg *.tif *.tiff);;All files (*)</source>
+        <translation>Dessins (*.pdf *.png *.jpg *.jpeg *.tif *.tiff);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -385,27 +401,121 @@ La précision de la règle est la même pour tous les réglages.</translation>
     </message>
 </context>
 <context>
+    <name>drawview::DrawingPanel</name>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Page (Page Up, Page Down)</source>
+        <translation>Page (Page préc., Page suiv.)</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom (wheel, + and -, Home for the whole page)</source>
+        <translation>Zoom (molette, + et -, Début pour la page entière)</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>That password does not open %1. Password:</source>
+        <translation>Ce mot de passe n'ouvre pas %1. Mot de passe :</translation>
+    </message>
+    <message>
+        <source>%1 is protected by a password. Password:</source>
+        <translation>%1 est protégé par un mot de passe. Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>This picture does not say its resolution: dots per inch?</source>
+        <translation>Cette image n'indique pas sa résolution : points par pouce ?</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Dessin</translation>
+    </message>
+    <message>
+        <source>%1 – page %2 of %3</source>
+        <translation>%1 – page %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed while open. What is shown stays until another drawing is opened.</source>
+        <translation>%1 a été supprimé ou renommé pendant qu'il était ouvert. Ce qui est affiché reste jusqu'à l'ouverture d'un autre dessin.</translation>
+    </message>
+</context>
+<context>
+    <name>drawview::Open</name>
+    <message>
+        <source>%1 cannot be opened: there is no such file, or it cannot be read.</source>
+        <translation>Impossible d'ouvrir %1 : le fichier n'existe pas ou ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>%1 is not a drawing Tallimark can open: it takes PDF files and PNG, JPEG and TIFF pictures.</source>
+        <translation>%1 n'est pas un dessin que Tallimark peut ouvrir : il accepte les fichiers PDF et les images PNG, JPEG et TIFF.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it cannot be read as a PDF or a picture.</source>
+        <translation>%1 est endommagé : il ne peut être lu ni comme PDF ni comme image.</translation>
+    </message>
+    <message>
+        <source>%1 is protected by a password.</source>
+        <translation>%1 est protégé par un mot de passe.</translation>
+    </message>
+    <message>
+        <source>The password is not the one of %1.</source>
+        <translation>Ce mot de passe n'est pas celui de %1.</translation>
+    </message>
+    <message>
+        <source>%1 is too large a picture (%2 pixels); Tallimark opens pictures of up to %3 million pixels.</source>
+        <translation>%1 est une image trop grande (%2 pixels) ; Tallimark ouvre les images jusqu'à %3 millions de pixels.</translation>
+    </message>
+    <message>
+        <source>%1 does not say its resolution.</source>
+        <translation>%1 n'indique pas sa résolution.</translation>
+    </message>
+    <message>
+        <source>%1 gives a resolution of %2 dots per inch, which cannot be right.</source>
+        <translation>%1 indique une résolution de %2 points par pouce, ce qui ne peut pas être juste.</translation>
+    </message>
+</context>
+<context>
     <name>print</name>
     <message>
         <source>Tallimark Print Error</source>
-        <translation>Erreur d'impression Tallimark</translation>
+        <translation>Erreur d&apos;impression Tallimark</translation>
     </message>
     <message>
         <source>When selecting the printer ensure that the printer option
-'Scale to Fit' or 'Fit to Page' is checked OFF.
-This option is usually located on the 'Effects' tab
+&apos;Scale to Fit&apos; or &apos;Fit to Page&apos; is checked OFF.
+This option is usually located on the &apos;Effects&apos; tab
 
 Do you want this reminder in future?
 </source>
-        <translation>En choisissant l'imprimante, vérifiez que l'option d'impression
-« Ajuster à la page » ('Scale to Fit', 'Fit to Page') est DÉSACTIVÉE.
-Elle se trouve généralement dans l'onglet « Effets ».
+        <translation>En choisissant l&apos;imprimante, vérifiez que l&apos;option d&apos;impression
+« Ajuster à la page » (&apos;Scale to Fit&apos;, &apos;Fit to Page&apos;) est DÉSACTIVÉE.
+Elle se trouve généralement dans l&apos;onglet « Effets ».
 
-Voulez-vous revoir ce rappel à l'avenir ?
+Voulez-vous revoir ce rappel à l&apos;avenir ?
 </translation>
     </message>
     <message>
-        <source>The %1 "%2" is too long to hand to the drawing engine (%3 bytes; at most %4 are possible).</source>
+        <source>The %1 &quot;%2&quot; is too long to hand to the drawing engine (%3 bytes; at most %4 are possible).</source>
         <translation>Le %1 « %2 » est trop long pour le moteur de dessin (%3 octets ; %4 au plus sont possibles).</translation>
     </message>
     <message>
@@ -418,27 +528,27 @@ Voulez-vous revoir ce rappel à l'avenir ?
     </message>
     <message>
         <source>The printer %1 is no longer there.</source>
-        <translation>L'imprimante %1 n'existe plus.</translation>
+        <translation>L&apos;imprimante %1 n&apos;existe plus.</translation>
     </message>
     <message>
         <source>The print server stopped answering (%1).</source>
-        <translation>Le serveur d'impression ne répond plus (%1).</translation>
+        <translation>Le serveur d&apos;impression ne répond plus (%1).</translation>
     </message>
     <message>
         <source>The print server is gone: %1.</source>
-        <translation>Le serveur d'impression a disparu : %1.</translation>
+        <translation>Le serveur d&apos;impression a disparu : %1.</translation>
     </message>
     <message>
         <source>The printer %1 cannot be used.</source>
-        <translation>L'imprimante %1 ne peut pas être utilisée.</translation>
+        <translation>L&apos;imprimante %1 ne peut pas être utilisée.</translation>
     </message>
     <message>
         <source>Nothing was printed.</source>
-        <translation>Rien n'a été imprimé.</translation>
+        <translation>Rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>Failed to print</source>
-        <translation>Échec de l'impression</translation>
+        <translation>Échec de l&apos;impression</translation>
     </message>
     <message>
         <source>file name</source>
@@ -446,15 +556,15 @@ Voulez-vous revoir ce rappel à l'avenir ?
     </message>
     <message>
         <source>printer name</source>
-        <translation>nom d'imprimante</translation>
+        <translation>nom d&apos;imprimante</translation>
     </message>
     <message>
         <source>printer driver name</source>
-        <translation>nom de pilote d'imprimante</translation>
+        <translation>nom de pilote d&apos;imprimante</translation>
     </message>
     <message>
         <source>printer port name</source>
-        <translation>nom de port d'imprimante</translation>
+        <translation>nom de port d&apos;imprimante</translation>
     </message>
 </context>
 </TS>

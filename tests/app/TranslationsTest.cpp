@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogs, CatalogTest, ::testing::Values("de", "fr"));
 // Texts that read the same in the language: names, paper sizes, words both
 // languages share.
 const QSet<QString> kSameInEveryLanguage = {"Tallimark", "OK", "A4", "A3", "Letter", "Legal", "Version"};
-const QMap<QString, QSet<QString>> kSameIn = {{"de", {}}, {"fr", {"Options", "2. Zoom"}}};
+const QMap<QString, QSet<QString>> kSameIn = {{"de", {}}, {"fr", {"Options", "&Options", "2. Zoom"}}};
 
 // A shown text that is the program's own: not an address, a version or a
 // number filled in from facts.
