@@ -5,7 +5,9 @@
 #include "help/HelpResources.h"
 #include "ui_Manual.h"
 
+#include <QPixmap>
 #include <QShowEvent>
+#include <utility>
 
 TfrmManual *frmManual = nullptr;
 
@@ -25,6 +27,16 @@ TfrmManual::TfrmManual(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmManual
     setFont(common::FormFont(14));
     for (QLabel *heading : {ui->Label9, ui->Label6, ui->Label7}) heading->setFont(common::FormFont(15, true));
     for (QLabel *text : {ui->Label11, ui->Label8}) common::FitHeight(text);
+    // The pictures show the windows in the language of the catalog, which
+    // names it (its folder under :/help); the English ones are the form's.
+    const QString language = tr("en", "two-letter code of this catalog's language");
+    if (language != QLatin1String("en")) {
+        for (const auto &[label, file] :
+             {std::pair{ui->Image1, "ManualEntry.png"}, {ui->Image2, "ManualToolbar.png"}}) {
+            const QPixmap picture(QStringLiteral(":/help/%1/%2").arg(language, QLatin1String(file)));
+            if (!picture.isNull()) label->setPixmap(picture);
+        }
+    }
     // The four sections scroll when the screen is too small; Ok stays in view.
     auto *page = new QWidget(this);
     page->setObjectName(QStringLiteral("Page"));

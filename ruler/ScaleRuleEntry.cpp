@@ -1,5 +1,6 @@
 #include "ruler/ScaleRuleEntry.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,7 +133,12 @@ void TfrmScaleRuleEntry::DrawPicture() {
     picture.fill(Qt::white);
     {
         QPainter painter(&picture);
-        QSvgRenderer svg(QStringLiteral(":/ruler/ExampleEntry.svg"));
+        QFile file(QStringLiteral(":/ruler/ExampleEntry.svg"));
+        QByteArray drawing = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        // The picture's two captions in the user's language.
+        for (const char *caption : {QT_TR_NOOP("Dimension on drawing"), QT_TR_NOOP("Actual Length")})
+            drawing.replace(QByteArray(">") + caption + "<", ">" + tr(caption).toHtmlEscaped().toUtf8() + "<");
+        QSvgRenderer svg(drawing);
         svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(ui->Image1->size())));
     }
     ui->Image1->setPixmap(picture);

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>ManualPictures</name>
+    <message>
+        <source>Ground floor plan</source>
+        <translation>Grundriss Erdgeschoss</translation>
+    </message>
+    <message>
+        <source>The name is optional; it is printed on the ruler</source>
+        <translation>Optional; wird auf das Lineal gedruckt</translation>
+    </message>
+    <message>
+        <source>Only for imperial measurements (with &apos; or &quot;): feet and inches or decimal feet</source>
+        <translation>Nur für imperiale Maße (&apos; oder &quot;): Fuß und Zoll oder Dezimalfuß</translation>
+    </message>
+    <message>
+        <source>Drag: click the mouse and drag while holding it down</source>
+        <translation>Verschieben: Maustaste drücken und gedrückt halten</translation>
+    </message>
+    <message>
+        <source>Zoom in (+) and zoom out (-): click the magnifying glass, then click in the drawing to zoom at that point</source>
+        <translation>Vergrößern (+) und Verkleinern (-): Lupe anklicken, dann in die Zeichnung klicken, um dort zu zoomen</translation>
+    </message>
+    <message>
+        <source>Restore the crosshair</source>
+        <translation>Fadenkreuz zurück</translation>
+    </message>
+    <message>
+        <source>Zoom to the extents of the drawing</source>
+        <translation>Auf die ganze Zeichnung zoomen</translation>
+    </message>
+    <message>
+        <source>Zoom to view the entire page</source>
+        <translation>Die ganze Seite zeigen</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
@@ -309,6 +344,14 @@ Die Genauigkeit des Lineals ist bei allen Einstellungen gleich.</translation>
         <source>Maximum Scale is 1:2500</source>
         <translation>Der größte Maßstab ist 1:2500</translation>
     </message>
+    <message>
+        <source>Dimension on drawing</source>
+        <translation>Maß auf der Zeichnung</translation>
+    </message>
+    <message>
+        <source>Actual Length</source>
+        <translation>Tatsächliche Länge</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTallimarkMain</name>
@@ -565,6 +608,33 @@ Möchten Sie diesen Hinweis auch künftig sehen?
     <message>
         <source>printer port name</source>
         <translation>Druckeranschlussname</translation>
+    </message>
+</context>
+<context>
+    <name>zepline::view::SheetView</name>
+    <message>
+        <source>Drag: hold the mouse button down and move</source>
+        <translation>Verschieben: Maustaste gedrückt halten und bewegen</translation>
+    </message>
+    <message>
+        <source>Zoom in: click in the drawing</source>
+        <translation>Vergrößern: in die Zeichnung klicken</translation>
+    </message>
+    <message>
+        <source>Zoom out: click in the drawing</source>
+        <translation>Verkleinern: in die Zeichnung klicken</translation>
+    </message>
+    <message>
+        <source>Restore the crosshair</source>
+        <translation>Fadenkreuz zurück</translation>
+    </message>
+    <message>
+        <source>Zoom to the drawing&apos;s extents</source>
+        <translation>Auf die ganze Zeichnung zoomen</translation>
+    </message>
+    <message>
+        <source>Zoom to the whole page</source>
+        <translation>Die ganze Seite zeigen</translation>
     </message>
 </context>
 </TS>

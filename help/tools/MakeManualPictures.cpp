@@ -3,11 +3,16 @@
 // (help/resources/ManualEntry.png and ManualToolbar.png):
 //
 //   QT_QPA_PLATFORM=offscreen tm_manual_pictures <folder>
+//
+// With TALLIMARK_CATALOG naming a compiled catalog (tallimark_de.qm) the
+// windows and notes are in its language: the Manual shows those pictures to
+// a user of that language (help/resources/<language>/).
 #include "help/tools/ManualPictures.h"
 
 #include "common/tools/ToolOutputFolder.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <cstdio>
 #include <optional>
@@ -17,6 +22,14 @@ int main(int argc, char **argv) {
     const std::optional<QString> given = common::ToolOutputFolder(argc, argv);
     if (!given) return 2;
     const QString folder = *given;
+    QTranslator catalog;
+    if (const QString file = qEnvironmentVariable("TALLIMARK_CATALOG"); !file.isEmpty()) {
+        if (!catalog.load(file)) {
+            std::fprintf(stderr, "could not read the catalog %s\n", qPrintable(file));
+            return 1;
+        }
+        QCoreApplication::installTranslator(&catalog);
+    }
     const QImage entry = EntryPicture();
     const QImage toolbar = ToolbarPicture();
     if (entry.isNull() || toolbar.isNull()) {

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -20,6 +21,10 @@
 namespace {
 
 const QColor kRed(0xd0, 0x10, 0x10);
+
+// The notes in the language of the catalog the tool was given; lupdate
+// finds them by their QT_TRANSLATE_NOOP.
+QString Tr(const char *text) { return QCoreApplication::translate("ManualPictures", text); }
 
 QFont CalloutFont(int pixelSize, bool bold = false) {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -74,7 +79,7 @@ QImage EntryPicture(EntryPictureParts *parts) {
     if (!dimensionEdit || !actualEdit || !commentEdit || !imperialBox || !example || !okButton) return {};
     dimensionEdit->setText(QStringLiteral("6000"));
     actualEdit->setText(QStringLiteral("42.5"));
-    commentEdit->setText(QStringLiteral("Ground floor plan"));
+    commentEdit->setText(Tr(QT_TRANSLATE_NOOP("ManualPictures", "Ground floor plan")));
     dialog.Edit_DimensionChange(&dialog);
     commentEdit->setFocus();
     commentEdit->setCursorPosition(0);
@@ -110,8 +115,9 @@ QImage EntryPicture(EntryPictureParts *parts) {
     // The name is optional.
     const QRectF comment = box(commentEdit->geometry());
     const QRectF label = box(child("Label3") ? child("Label3")->geometry() : QRect());
-    const QRectF nameNote = Note(p, QRectF(label.left(), comment.bottom() + 22, 120, 40),
-                                 QStringLiteral("The name is optional; it is printed on the ruler"), 11);
+    const QRectF nameNote =
+        Note(p, QRectF(label.left(), comment.bottom() + 22, 120, 40),
+             Tr(QT_TRANSLATE_NOOP("ManualPictures", "The name is optional; it is printed on the ruler")), 11);
     Arrow(p, QPointF(nameNote.right() + 2, nameNote.top() + 6), QPointF(comment.left() + 20, comment.bottom() + 2));
 
     // Where the imperial choice appears.
@@ -119,7 +125,9 @@ QImage EntryPicture(EntryPictureParts *parts) {
     p.setPen(QPen(kRed, 1.5, Qt::DashLine));
     p.drawRect(imperial.adjusted(0.5, 0.5, -0.5, -0.5));
     Note(p, imperial.adjusted(6, 4, -4, -2),
-         QStringLiteral("Only for imperial measurements (with ' or \"): feet and inches or decimal feet"), 10, true);
+         Tr(QT_TRANSLATE_NOOP("ManualPictures",
+                              "Only for imperial measurements (with ' or \"): feet and inches or decimal feet")),
+         10, true);
     p.end();
 
     if (parts) {
@@ -168,20 +176,25 @@ QImage ToolbarPicture() {
 
     // Above: the tools that work with the mouse in the drawing.
     const QRectF dragNote =
-        Note(p, QRectF(6, 4, 150, 60), QStringLiteral("Drag: click the mouse and drag while holding it down"));
+        Note(p, QRectF(6, 4, 150, 60),
+             Tr(QT_TRANSLATE_NOOP("ManualPictures", "Drag: click the mouse and drag while holding it down")));
     Arrow(p, QPointF(dragNote.center().x(), dragNote.bottom() + 2), top(drag));
     const QRectF zoomNote = Note(p, QRectF(200, 4, 234, 60),
-                                 QStringLiteral("Zoom in (+) and zoom out (-): click the magnifying glass, then "
-                                                "click in the drawing to zoom at that point"));
+                                 Tr(QT_TRANSLATE_NOOP("ManualPictures",
+                                                      "Zoom in (+) and zoom out (-): click the magnifying glass, then "
+                                                      "click in the drawing to zoom at that point")));
     Arrow(p, QPointF(zoomNote.left() + 20, zoomNote.bottom() + 2), top(zoomIn));
     Arrow(p, QPointF(zoomNote.left() + 60, zoomNote.bottom() + 2), top(zoomOut));
 
     // Below: the view commands.
-    const QRectF crossNote = Note(p, QRectF(6, 150, 120, 44), QStringLiteral("Restore the crosshair"));
+    const QRectF crossNote =
+        Note(p, QRectF(6, 150, 120, 44), Tr(QT_TRANSLATE_NOOP("ManualPictures", "Restore the crosshair")));
     Arrow(p, QPointF(crossNote.center().x() + 20, crossNote.top() - 2), bottom(cross));
-    const QRectF extentsNote = Note(p, QRectF(150, 150, 130, 44), QStringLiteral("Zoom to the extents of the drawing"));
+    const QRectF extentsNote = Note(p, QRectF(150, 150, 130, 44),
+                                    Tr(QT_TRANSLATE_NOOP("ManualPictures", "Zoom to the extents of the drawing")));
     Arrow(p, QPointF(extentsNote.center().x(), extentsNote.top() - 2), bottom(extents));
-    const QRectF pageNote = Note(p, QRectF(300, 150, 134, 44), QStringLiteral("Zoom to view the entire page"));
+    const QRectF pageNote =
+        Note(p, QRectF(300, 150, 134, 44), Tr(QT_TRANSLATE_NOOP("ManualPictures", "Zoom to view the entire page")));
     Arrow(p, QPointF(pageNote.left() + 20, pageNote.top() - 2), bottom(page));
     p.end();
     ZLNTERMINATE();
