@@ -149,6 +149,11 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>en</source>
+        <comment>two-letter code of this catalog&apos;s language</comment>
+        <translation>fr</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
