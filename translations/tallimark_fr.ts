@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>ManualPictures</name>
+    <message>
+        <source>Ground floor plan</source>
+        <translation>Plan du rez-de-chaussée</translation>
+    </message>
+    <message>
+        <source>The name is optional; it is printed on the ruler</source>
+        <translation>Facultatif ; imprimé sur la règle</translation>
+    </message>
+    <message>
+        <source>Only for imperial measurements (with &apos; or &quot;): feet and inches or decimal feet</source>
+        <translation>Seulement pour les mesures impériales (&apos; ou &quot;) : pieds et pouces ou pieds décimaux</translation>
+    </message>
+    <message>
+        <source>Drag: click the mouse and drag while holding it down</source>
+        <translation>Déplacer : cliquez et faites glisser en maintenant le bouton</translation>
+    </message>
+    <message>
+        <source>Zoom in (+) and zoom out (-): click the magnifying glass, then click in the drawing to zoom at that point</source>
+        <translation>Zoom avant (+) et arrière (-) : cliquez sur la loupe, puis dans le dessin pour zoomer à cet endroit</translation>
+    </message>
+    <message>
+        <source>Restore the crosshair</source>
+        <translation>Rétablir le réticule</translation>
+    </message>
+    <message>
+        <source>Zoom to the extents of the drawing</source>
+        <translation>Zoomer sur l&apos;étendue du dessin</translation>
+    </message>
+    <message>
+        <source>Zoom to view the entire page</source>
+        <translation>Afficher la page entière</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
@@ -314,6 +349,14 @@ La précision de la règle est la même pour tous les réglages.</translation>
         <source>Maximum Scale is 1:2500</source>
         <translation>L&apos;échelle maximale est 1:2500</translation>
     </message>
+    <message>
+        <source>Dimension on drawing</source>
+        <translation>Cote sur le plan</translation>
+    </message>
+    <message>
+        <source>Actual Length</source>
+        <translation>Longueur réelle</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTallimarkMain</name>
@@ -433,7 +476,7 @@ La précision de la règle est la même pour tous les réglages.</translation>
     </message>
     <message>
         <source>That password does not open %1. Password:</source>
-        <translation>Ce mot de passe n'ouvre pas %1. Mot de passe :</translation>
+        <translation>Ce mot de passe n&apos;ouvre pas %1. Mot de passe :</translation>
     </message>
     <message>
         <source>%1 is protected by a password. Password:</source>
@@ -445,7 +488,7 @@ La précision de la règle est la même pour tous les réglages.</translation>
     </message>
     <message>
         <source>This picture does not say its resolution: dots per inch?</source>
-        <translation>Cette image n'indique pas sa résolution : points par pouce ?</translation>
+        <translation>Cette image n&apos;indique pas sa résolution : points par pouce ?</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -461,18 +504,18 @@ La précision de la règle est la même pour tous les réglages.</translation>
     </message>
     <message>
         <source>%1 was removed or renamed while open. What is shown stays until another drawing is opened.</source>
-        <translation>%1 a été supprimé ou renommé pendant qu'il était ouvert. Ce qui est affiché reste jusqu'à l'ouverture d'un autre dessin.</translation>
+        <translation>%1 a été supprimé ou renommé pendant qu&apos;il était ouvert. Ce qui est affiché reste jusqu&apos;à l&apos;ouverture d&apos;un autre dessin.</translation>
     </message>
 </context>
 <context>
     <name>drawview::Open</name>
     <message>
         <source>%1 cannot be opened: there is no such file, or it cannot be read.</source>
-        <translation>Impossible d'ouvrir %1 : le fichier n'existe pas ou ne peut pas être lu.</translation>
+        <translation>Impossible d&apos;ouvrir %1 : le fichier n&apos;existe pas ou ne peut pas être lu.</translation>
     </message>
     <message>
         <source>%1 is not a drawing Tallimark can open: it takes PDF files and PNG, JPEG and TIFF pictures.</source>
-        <translation>%1 n'est pas un dessin que Tallimark peut ouvrir : il accepte les fichiers PDF et les images PNG, JPEG et TIFF.</translation>
+        <translation>%1 n&apos;est pas un dessin que Tallimark peut ouvrir : il accepte les fichiers PDF et les images PNG, JPEG et TIFF.</translation>
     </message>
     <message>
         <source>%1 is damaged: it cannot be read as a PDF or a picture.</source>
@@ -484,15 +527,15 @@ La précision de la règle est la même pour tous les réglages.</translation>
     </message>
     <message>
         <source>The password is not the one of %1.</source>
-        <translation>Ce mot de passe n'est pas celui de %1.</translation>
+        <translation>Ce mot de passe n&apos;est pas celui de %1.</translation>
     </message>
     <message>
         <source>%1 is too large a picture (%2 pixels); Tallimark opens pictures of up to %3 million pixels.</source>
-        <translation>%1 est une image trop grande (%2 pixels) ; Tallimark ouvre les images jusqu'à %3 millions de pixels.</translation>
+        <translation>%1 est une image trop grande (%2 pixels) ; Tallimark ouvre les images jusqu&apos;à %3 millions de pixels.</translation>
     </message>
     <message>
         <source>%1 does not say its resolution.</source>
-        <translation>%1 n'indique pas sa résolution.</translation>
+        <translation>%1 n&apos;indique pas sa résolution.</translation>
     </message>
     <message>
         <source>%1 gives a resolution of %2 dots per inch, which cannot be right.</source>
@@ -570,6 +613,33 @@ Voulez-vous revoir ce rappel à l&apos;avenir ?
     <message>
         <source>printer port name</source>
         <translation>nom de port d&apos;imprimante</translation>
+    </message>
+</context>
+<context>
+    <name>zepline::view::SheetView</name>
+    <message>
+        <source>Drag: hold the mouse button down and move</source>
+        <translation>Déplacer : maintenez le bouton de la souris et bougez</translation>
+    </message>
+    <message>
+        <source>Zoom in: click in the drawing</source>
+        <translation>Zoom avant : cliquez dans le dessin</translation>
+    </message>
+    <message>
+        <source>Zoom out: click in the drawing</source>
+        <translation>Zoom arrière : cliquez dans le dessin</translation>
+    </message>
+    <message>
+        <source>Restore the crosshair</source>
+        <translation>Rétablir le réticule</translation>
+    </message>
+    <message>
+        <source>Zoom to the drawing&apos;s extents</source>
+        <translation>Zoomer sur l&apos;étendue du dessin</translation>
+    </message>
+    <message>
+        <source>Zoom to the whole page</source>
+        <translation>Afficher la page entière</translation>
     </message>
 </context>
 </TS>
