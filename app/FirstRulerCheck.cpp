@@ -93,13 +93,16 @@ void ExitWhenShown(TfrmTallimarkMain *main, const QElapsedTimer &since, int time
     auto *poll = new QTimer(main);
     auto check = [main, poll, started, timeoutMs] {
         if (!poll->isActive()) return;  // already decided
+        // Taken before the look at the view: grabbing and counting its ink
+        // costs a repaint of its own, which is the check's, not the start's.
+        const auto epoch = std::chrono::system_clock::now().time_since_epoch();
+        const qint64 elapsed = started->elapsed();
         if (RulerShown(main)) {
             poll->stop();
             // The wall clock too, so that a script can time the whole
             // process start from before it spawned the program.
-            const auto epoch = std::chrono::system_clock::now().time_since_epoch();
             std::printf("Tallimark: first ruler shown %lld ms after start (at %lld ns since the epoch)\n",
-                        static_cast<long long>(started->elapsed()),
+                        static_cast<long long>(elapsed),
                         static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(epoch).count()));
             std::fflush(stdout);
             main->ShutDownEngine();
