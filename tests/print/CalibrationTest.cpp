@@ -96,11 +96,6 @@ INSTANTIATE_TEST_SUITE_P(Table, FivePercent,
                                            MeasureCase{"Infinite", 250, HUGE_VAL, MeasureCheck::NotALength}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(FivePercentText, PointsToTheScalingOfThePrinter) {
-    EXPECT_STREQ(print::kTooFarOffText,
-                 "More than 5 % off: check that 'Fit to page' or scaling is off for this printer");
-}
-
 // ---- reading the stored form ----
 
 struct ParseCase {

@@ -1,5 +1,6 @@
 // The ruler sheet's command stream, checked against the recording engine.
 #include <clocale>
+#include <cstring>
 #include <cstdlib>
 #include <regex>
 
@@ -208,22 +209,6 @@ protected:
 
 TEST_P(RulerCaption, Wording) { ExpectCaption(); }
 
-// The program shows lengths with the locale's decimal separator; the caption
-// is an engine command and keeps its point whatever that separator is.
-class RulerCaptionUnderCommaDisplay : public RulerCaption {
-protected:
-    void SetUp() override {
-        RulerCaption::SetUp();
-        units::SetDecimalSeparator(",");
-    }
-    void TearDown() override {
-        units::SetDecimalSeparator(".");
-        RulerCaption::TearDown();
-    }
-};
-
-TEST_P(RulerCaptionUnderCommaDisplay, Wording) { ExpectCaption(); }
-
 const CaptionCase kCaptions[] = {
     CaptionCase{"MetricWhole", 100, 1, 0, 1, "Scale 1=100"},
     CaptionCase{"MetricFraction", 6000, 42.5, 0, 1, "Scale 1=141.18"},
@@ -250,7 +235,23 @@ const CaptionCase kCaptions[] = {
 std::string CaptionName(const ::testing::TestParamInfo<CaptionCase> &info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Captions, RulerCaption, ::testing::ValuesIn(kCaptions), CaptionName);
-INSTANTIATE_TEST_SUITE_P(Captions, RulerCaptionUnderCommaDisplay, ::testing::ValuesIn(kCaptions), CaptionName);
+
+// The program shows lengths with the locale's decimal separator; the caption
+// is an engine command and keeps its point whatever that separator is. Only
+// the captions that hold a point can show it.
+TEST_F(RulerSheet, CaptionsKeepTheirPointUnderACommaDisplay) {
+    units::SetDecimalSeparator(",");
+    for (const CaptionCase &c : kCaptions) {
+        if (!std::strchr(c.caption, '.')) continue;
+        fakezln::Reset();
+        logStart = std::filesystem::file_size(LogPath());
+        g_config->ImperialRulerOutput = c.wording;
+        Mode(c.mode);
+        dialog->DrawRuler(c.actual, c.dimension);
+        EXPECT_EQ(Caption(), std::string("TPTCSS12;A90;`") + c.caption + "`") << c.name;
+    }
+    units::SetDecimalSeparator(".");
+}
 
 TEST_F(RulerSheet, FeetInchCaptionLeavesTheEntryUnitInMillimetres) {
     g_config->ImperialRulerOutput = 0;
@@ -258,190 +259,15 @@ TEST_F(RulerSheet, FeetInchCaptionLeavesTheEntryUnitInMillimetres) {
     EXPECT_EQ(dialog->EntryUnit.Code, static_cast<uint32_t>(kUnitMm));
 }
 
-// ---- metric and decimal-feet graduations ----
+// ---- graduations ----
 
-TEST_F(RulerSheet, Ratio250TicksEveryFifthOfAMetreAndNoneHalfWay) {
-    Draw(250, 0);
-    const auto steps = Steps();
-    ASSERT_GT(steps.size(), 10u);
-    for (int i = 1; i <= 9; ++i) EXPECT_EQ(steps[i], i % 2 == 0 ? kTick3 : kNone) << "step " << i;
-    // Every metre numbered; 0, 2, 4 ... crowded and offset.
-    EXPECT_EQ(steps[0], (std::vector<std::string>{"X8D", "X2M", "X5M", "TF`Arial`PTCSS12;A90;`0`", "X-10M", "X-5M"}));
-    EXPECT_EQ(steps[10], (std::vector<std::string>{"X8D", "X2M", "TF`Arial`PTCSS12;A90;`1`", "X-10M"}));
-}
-
-// The ruler reaches 122 m: three digits at size 8 are wider than 2 m at
-// 1:500 (4 mm), so the small numbers stand on every fifth metre.
-TEST_F(RulerSheet, Ratio500ReduceNumberSize) {
-    g_config->LargeText = false;
-    Draw(500, 0);
-    const auto numbers = Numbers();
-    ASSERT_GE(numbers.size(), 3u);
-    for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], (NumberMark{8, static_cast<long>(5 * i)}));
-    const auto steps = Steps();
-    for (int i = 1; i <= 9; ++i) EXPECT_EQ(steps[i], i == 5 ? kTick3 : kNone) << "step " << i;
-    EXPECT_FALSE(Sends("X5M"));
-}
-
-TEST_F(RulerSheet, Ratio500OffsetEverySecondNumber) {
-    g_config->LargeText = true;
-    Draw(500, 0);
-    const auto steps = Steps();
-    ASSERT_GT(steps.size(), 80u);
-    auto major = [](long n, bool number, bool offset) {
-        std::vector<std::string> out{"X8D", "X2M"};
-        if (offset) out.push_back("X5M");
-        if (number) out.push_back("TF`Arial`PTCSS12;A90;`" + std::to_string(n) + "`");
-        out.push_back("X-10M");
-        if (offset) out.push_back("X-5M");
-        return out;
-    };
-    for (long m = 0; m <= 8; ++m)
-        EXPECT_EQ(steps[static_cast<std::size_t>(m * 10)], major(m, m % 2 == 0, m % 4 == 0)) << "metre " << m;
-}
-
-TEST_F(RulerSheet, CoarseMetricNumbersEveryFiveCrowdedEveryTen) {
-    Draw(1000, 0);
-    const auto numbers = Numbers();
-    ASSERT_GE(numbers.size(), 3u);
-    EXPECT_EQ(numbers[0], (NumberMark{12, 0}));
-    EXPECT_EQ(numbers[1], (NumberMark{12, 5}));
-    EXPECT_EQ(numbers[2], (NumberMark{12, 10}));
-    const auto steps = Steps();
-    EXPECT_EQ(steps[100].size(), 6u);  // 10 m: offset
-    EXPECT_EQ(steps[50].size(), 4u);   // 5 m: plain
-    EXPECT_EQ(steps[10].size(), 3u);   // 1 m: tick only
-}
-
-TEST_F(RulerSheet, DecimalFeet120) {
+// Which ticks and numbers each kind of ruler draws is one table over the
+// sheet alone (GraduationsTest.cpp); here only that the dialog's choice of
+// decimal feet reaches the sheet.
+TEST_F(RulerSheet, DecimalFeetChoiceDrawsADecimalFeetRuler) {
     Draw(120, 2);
     EXPECT_EQ(dialog->ImperialMode, 2);
     EXPECT_EQ(ScaleCommand(), "SC1=393.700787;");
-    const auto numbers = Numbers();
-    ASSERT_GE(numbers.size(), 3u);
-    for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i].number, static_cast<long>(2 * i));
-    const auto steps = Steps();
-    EXPECT_EQ(steps[0].size(), 6u);   // 0 ft crowded, offset
-    EXPECT_EQ(steps[20].size(), 4u);  // 2 ft
-    EXPECT_EQ(steps[40].size(), 6u);  // 4 ft crowded
-    EXPECT_EQ(steps[5], kTick3);
-}
-
-// Fine rulers: numbered in millimetres (decimal feet: in inches), a tick at
-// every step or, thinned, at the half only.
-struct FineCase {
-    const char *name;
-    double ratio;
-    int mode;
-    const char *scaleCommand;
-    long second, third;                            // the numbers after 0
-    std::vector<std::string> midTick, otherTicks;  // step 5; steps 1 to 4 and 6 to 9
-};
-
-class FineRuler : public RulerSheet, public ::testing::WithParamInterface<FineCase> {};
-
-TEST_P(FineRuler, NumbersAndTicks) {
-    const FineCase &c = GetParam();
-    Draw(c.ratio, c.mode);
-    EXPECT_TRUE(dialog->FineGraduation);
-    EXPECT_EQ(ScaleCommand(), c.scaleCommand);
-    const auto numbers = Numbers();
-    ASSERT_GE(numbers.size(), 3u);
-    EXPECT_EQ(numbers[1].number, c.second);
-    EXPECT_EQ(numbers[2].number, c.third);
-    const auto steps = Steps();
-    for (int i = 1; i <= 9; ++i) EXPECT_EQ(steps[i], i == 5 ? c.midTick : c.otherTicks) << "step " << i;
-    EXPECT_FALSE(Sends("TPMLSS6;A90;`16ths`"));  // only feet-and-inches rulers get it
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Fine, FineRuler,
-    ::testing::Values(FineCase{"Ratio1NumbersMillimetres", 1, 0, "SC1=100.000000;", 10, 20, kTick5, kTick3},
-                      FineCase{"DecimalFeet1Point5InInches", 1.5, 2, "SC1=59.055118;", 1, 2, kTick5, kTick3},
-                      // 5 itself counts as fine, thinned like 1:500; four-digit millimetres
-                      // every 2 cm would overlap, so every fifth centimetre is numbered.
-                      FineCase{"Ratio5ThinnedLikeRatio500", 5, 0, "SC1=500.000000;", 50, 100, kTick3, kNone}),
-    [](const ::testing::TestParamInfo<FineCase> &info) { return std::string(info.param.name); });
-
-TEST_F(RulerSheet, FeetInchReduceNumberSize) {
-    g_config->LargeText = false;
-    Draw(72, 1);
-    const auto numbers = Numbers();
-    ASSERT_GE(numbers.size(), 3u);
-    for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], (NumberMark{8, static_cast<long>(i)}));
-    EXPECT_FALSE(Sends("X5M"));
-}
-
-// ---- feet-and-inches graduations ----
-
-TEST_F(RulerSheet, FeetInch48FirstFoot) {
-    Draw(48, 1);
-    EXPECT_EQ(ScaleCommand(), "SC1=157.480315;");
-    const auto sent = Commands();
-    ASSERT_GT(sent.size(), 12u);
-    EXPECT_EQ(sent[8], (Sent{'P', kInchMove}));
-    const auto steps = Steps();
-    const std::vector<std::vector<std::string>> inches = {kTick25, kTick35, kTick25, kTick35, kTick25, kTick5,
-                                                          kTick25, kTick35, kTick25, kTick35, kTick25};
-    for (int i = 1; i <= 11; ++i) EXPECT_EQ(steps[i], inches[i - 1]) << "inch " << i;
-    EXPECT_EQ(steps[12], (std::vector<std::string>{"X8D", "X2M", "TF`Arial`PTCSS12;A90;`1`", "X-10M"}));
-    EXPECT_FALSE(dialog->FineGraduation);
-}
-
-TEST_F(RulerSheet, FeetInch72) {
-    Draw(72, 1);
-    const auto steps = Steps();
-    for (int i = 1; i <= 11; ++i) {
-        const auto &expected = i == 6 ? kTick5 : (i % 2 == 0 ? kTick35 : kNone);
-        EXPECT_EQ(steps[i], expected) << "inch " << i;
-    }
-    EXPECT_EQ(steps[0].size(), 6u);   // 0 ft crowded
-    EXPECT_EQ(steps[12].size(), 4u);  // 1 ft numbered
-    EXPECT_EQ(steps[24].size(), 6u);  // 2 ft crowded
-}
-
-TEST_F(RulerSheet, FeetInch96) {
-    Draw(96, 1);
-    const auto steps = Steps();
-    for (int i = 1; i <= 11; ++i) EXPECT_EQ(steps[i], i == 6 ? kTick3 : kNone) << "inch " << i;
-    const auto numbers = Numbers();
-    ASSERT_GE(numbers.size(), 3u);
-    EXPECT_EQ(numbers[1].number, 2);
-    EXPECT_EQ(steps[12].size(), 3u);  // 1 ft: no number
-    EXPECT_EQ(steps[24].size(), 4u);  // 2 ft: plain
-    EXPECT_EQ(steps[48].size(), 6u);  // 4 ft: crowded
-}
-
-TEST_F(RulerSheet, FeetInch1Point5IsInSixteenths) {
-    Draw(1.5, 1);
-    EXPECT_TRUE(dialog->FineGraduation);
-    EXPECT_EQ(ScaleCommand(), "SC1=59.055118;");
-    EXPECT_TRUE(Sends("Y62.5M"));
-    EXPECT_FALSE(Sends(kInchMove));
-    const auto steps = Steps();
-    for (int i = 1; i <= 15; ++i) {
-        const auto &expected = i == 8 ? kTick5 : (i % 2 == 0 ? kTick35 : kTick25);
-        EXPECT_EQ(steps[i], expected) << "sixteenth " << i;
-    }
-    const auto numbers = Numbers();
-    ASSERT_GE(numbers.size(), 3u);
-    EXPECT_EQ(numbers[1].number, 1);
-    const auto t = Texts();
-    auto label = std::find(t.begin(), t.end(), "LC26;21;M");
-    ASSERT_NE(label, t.end());
-    EXPECT_EQ(*(label + 1), "TPMLSS6;A90;`16ths`");
-    EXPECT_EQ(*(label - 1), Caption());
-}
-
-TEST_F(RulerSheet, FeetInchFineUpTo1Point524) {
-    Draw(1.524, 1);
-    EXPECT_TRUE(dialog->FineGraduation);
-    fakezln::Reset();
-    logStart = std::filesystem::file_size(LogPath());
-    Draw(1.53, 1);
-    EXPECT_FALSE(dialog->FineGraduation);
-    EXPECT_TRUE(Sends(kInchMove));
-    EXPECT_FALSE(Sends("TPMLSS6;A90;`16ths`"));
 }
 
 // At 1:762 a foot is 0.4 mm: a tick every second foot, an 8 mm one every

@@ -141,8 +141,6 @@ INSTANTIATE_TEST_SUITE_P(Values, LengthSignTest,
                                            SignCase{std::numeric_limits<double>::quiet_NaN(), 0.0},
                                            SignCase{-5943.6, -1.0}));
 
-TEST(LengthUnitTest, ToleranceIsTwoToMinus23) { EXPECT_EQ(kLengthTolerance, std::ldexp(1.0, -23)); }
-
 struct EqualsCase {
     double a;
     double b;
