@@ -30,7 +30,7 @@ int main(int argc, char **argv) {
     options.show();  // loads the defaults: no settings object here
     TfrmManual manual;
     manual.show();
-    TAboutBox about(nullptr, "1.2.150909");
+    TAboutBox about(nullptr, TALLIMARK_VERSION);
     about.show();
     QApplication::processEvents();
 
