@@ -85,9 +85,9 @@
         <source>1. Print the test sheet on the printer to calibrate (on %1 paper, with scaling off).
 2. Measure both lines with a steel rule, end tick to end tick.
 3. Enter what you measure and press Save.</source>
-        <translation>1. Drucken Sie das Testblatt auf dem zu kalibrierenden Drucker (auf %1-Papier, ohne Skalierung).
-2. Messen Sie beide Linien mit einem Stahllineal von Endstrich zu Endstrich.
-3. Geben Sie die Messwerte ein und klicken Sie auf Speichern.</translation>
+        <translation>1. Testblatt auf dem Drucker drucken (%1-Papier, ohne Skalierung).
+2. Beide Linien mit einem Stahllineal messen, Endstrich zu Endstrich.
+3. Messwerte eingeben und Speichern drücken.</translation>
     </message>
     <message>
         <source>Print Test Sheet</source>

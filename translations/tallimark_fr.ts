@@ -85,8 +85,8 @@
         <source>1. Print the test sheet on the printer to calibrate (on %1 paper, with scaling off).
 2. Measure both lines with a steel rule, end tick to end tick.
 3. Enter what you measure and press Save.</source>
-        <translation>1. Imprimez la feuille de test sur l&apos;imprimante à étalonner (sur papier %1, sans mise à l&apos;échelle).
-2. Mesurez les deux lignes à la règle en acier, d&apos;un trait d&apos;extrémité à l&apos;autre.
+        <translation>1. Imprimez la feuille de test (papier %1, sans mise à l&apos;échelle).
+2. Mesurez les deux lignes à la règle en acier, d&apos;un trait à l&apos;autre.
 3. Saisissez vos mesures et cliquez sur Enregistrer.</translation>
     </message>
     <message>

@@ -19,6 +19,7 @@
 #include "FakeZepline.h"
 #include "app/Startup.h"
 #include "app/TallimarkMain.h"
+#include "app/Translations.h"
 #include "engine/Zln.h"
 #include "help/About.h"
 #include "help/Manual.h"
@@ -42,6 +43,10 @@ struct FormCase {
 TfrmTallimarkMain *Main() {
     static TfrmTallimarkMain *main = [] {
         testsupport::Application("app_form_fit_tests");
+        // The windows in a catalog's language, where the run names one.
+        if (const QString language = qEnvironmentVariable("TALLIMARK_TEST_LANGUAGE"); !language.isEmpty()) {
+            EXPECT_TRUE(app::InstallTranslatorsFor(*QCoreApplication::instance(), language)) << language.toStdString();
+        }
         fakezln::Reset();
         TfrmTallimarkMain *window = CreateTallimarkWindows();
         window->show();

@@ -1,7 +1,8 @@
 // The windows in German and French: the catalog chosen from the user's
 // languages, every text of the sources translated in both catalogs with its
-// placeholders and mnemonic, every text of every form shown translated, and
-// no translated text cut off by its control.
+// placeholders and mnemonic, and every text of every form shown translated.
+// That no translated text is cut off is app_form_fit_tests' part, run in
+// each language.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -25,7 +26,6 @@
 
 #include "tests/support/Application.h"
 #include "FakeZepline.h"
-#include "tests/support/TextFit.h"
 #include "app/Startup.h"
 #include "app/TallimarkMain.h"
 #include "app/Translations.h"
@@ -226,32 +226,6 @@ TEST_P(FormLanguageTest, EveryTextOfEveryFormIsTranslated) {
     }
 }
 
-TEST_P(FormLanguageTest, NoTranslatedTextIsCutOff) {
-    ASSERT_TRUE(app::InstallTranslatorsFor(*QCoreApplication::instance(), QLatin1String(GetParam())));
-    Forms forms;
-    for (QWidget *form : forms.All()) {
-        form->show();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(testsupport::ClippedTexts(form).join(QLatin1Char('\n')).toStdString(), "")
-            << form->objectName().toStdString() << " in " << GetParam();
-        form->hide();
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Translated, FormLanguageTest, ::testing::Values("de", "fr"));
-
-// The same check on the English forms: what fails there is no translation's fault.
-TEST(EnglishFormsTest, NoTextIsCutOff) {
-    platform::SetMessageHook([](const platform::MessageRequest &) { return platform::MsgResult::Ok; });
-    Forms forms;
-    for (QWidget *form : forms.All()) {
-        form->show();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(testsupport::ClippedTexts(form).join(QLatin1Char('\n')).toStdString(), "")
-            << form->objectName().toStdString();
-        form->hide();
-    }
-    platform::SetMessageHook({});
-}
 
 }  // namespace
