@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QSvgRenderer>
 #include <QWheelEvent>
 
@@ -76,12 +77,15 @@ TfrmTallimarkMain::TfrmTallimarkMain(QWidget *parent) : QMainWindow(parent), ui(
     SetUpViewTabs();
     setFont(common::FormFont(14));  // the forms' font, 14 pixels high
     platform::SetMessageFont(font());
-    // The designed client area is 834 x 535 below the menu bar.
-    resize(834, 535 + menuBar()->sizeHint().height());
+    // The designed client area is 834 x 535 below the menu bar, above the
+    // status bar that says where a printed file went.
+    statusBar()->setSizeGripEnabled(false);
+    resize(834, 535 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     move(207, 131);  // the designed place on the screen; a window manager may still choose its own
     // Never smaller than the buttons' column beside a usable view.
     ui->Panel2->setMinimumHeight(ui->Exit->geometry().bottom() + 1 + 8);
-    setMinimumSize(ui->Panel2->minimumWidth() + 240, ui->Panel2->minimumHeight() + menuBar()->sizeHint().height());
+    setMinimumSize(ui->Panel2->minimumWidth() + 240,
+                   ui->Panel2->minimumHeight() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     ui->Image1->setPixmap(RulerPicture(devicePixelRatioF()));
 
     connect(ui->NewRuler, &QPushButton::clicked, this, &TfrmTallimarkMain::NewRulerClick);
@@ -160,7 +164,10 @@ TPrinterSetupDialog &TfrmTallimarkMain::PrinterSetup() {
 
 void TfrmTallimarkMain::PrintRulerClick() {
     // The sheet on screen is the entry dialog's: its marks tell what a printer would cut.
-    print::PrintRuler(PrinterSetup(), frmScaleRuleEntry ? frmScaleRuleEntry->ShownMarks() : engine::SheetMarks{});
+    const std::string file =
+        print::PrintRuler(PrinterSetup(), frmScaleRuleEntry ? frmScaleRuleEntry->ShownMarks() : engine::SheetMarks{});
+    // A file shows nothing of itself: say where it went.
+    if (!file.empty()) statusBar()->showMessage(tr("The ruler was written to %1").arg(QString::fromStdString(file)));
 }
 
 int TfrmTallimarkMain::SetUpPrinter() { return print::SetUpPrinter(PrinterSetup()); }

@@ -1,6 +1,7 @@
 #include "print/CalibratePrinter.h"
 
 #include <QPushButton>
+#include <cmath>
 #include <exception>
 
 #include "common/FormFont.h"
@@ -21,6 +22,25 @@ double Measured(const QString &text) { return ParseTypedLength(text.toStdU16Stri
 
 QString Millimetres(double mm) { return QString::number(mm, 'f', 0) + QStringLiteral(" mm"); }
 
+// What a user might measure of a line of the test sheet, written three ways
+// a ruler's entries take: 249.4, 24.94 (cm) and 9 13/16" for A4's 250 mm.
+struct Example {
+    QString mm, cm, inches;
+};
+
+Example ExampleOf(double lineMm) {
+    const double measured = lineMm - 0.6;
+    const long sixteenths = std::lround(measured / 25.4 * 16);
+    long whole = sixteenths / 16, part = sixteenths % 16, of = 16;
+    while (part != 0 && part % 2 == 0) {
+        part /= 2;
+        of /= 2;
+    }
+    QString inches = QString::number(whole);
+    if (part != 0) inches += QStringLiteral(" %1/%2").arg(part).arg(of);
+    return {QString::number(measured, 'f', 1), QString::number(measured / 10, 'f', 2), inches + QLatin1Char('"')};
+}
+
 }  // namespace
 
 TfrmCalibratePrinter::TfrmCalibratePrinter(PrintPath path, std::string settingsFile, QWidget *parent)
@@ -34,6 +54,7 @@ TfrmCalibratePrinter::TfrmCalibratePrinter(PrintPath path, std::string settingsF
     stepsText_ = ui->Label_Steps->text();
     alongText_ = ui->Label_Along->text();
     acrossText_ = ui->Label_Across->text();
+    examplesText_ = ui->Label_Examples->text();
     SetPaper(sheet_.paper);
     connect(ui->PrintTestSheet, &QPushButton::clicked, this, &TfrmCalibratePrinter::PrintTestSheetClick);
     connect(ui->ChoosePrinter, &QPushButton::clicked, this, &TfrmCalibratePrinter::ChoosePrinterClick);
@@ -55,6 +76,9 @@ void TfrmCalibratePrinter::SetPaper(settings::PaperSize paper) {
     ui->Label_Steps->setText(stepsText_.arg(QString::fromLatin1(settings::Facts(paper).key)));
     ui->Label_Along->setText(alongText_.arg(Millimetres(sheet_.alongMm)));
     ui->Label_Across->setText(acrossText_.arg(Millimetres(sheet_.acrossMm)));
+    // The examples are of this paper's long line.
+    const Example example = ExampleOf(sheet_.alongMm);
+    ui->Label_Examples->setText(examplesText_.arg(example.mm, example.cm, example.inches));
 }
 
 void TfrmCalibratePrinter::ShowState() {
@@ -62,7 +86,8 @@ void TfrmCalibratePrinter::ShowState() {
     const bool calibrated = !queue_.empty() && print::LoadCalibration(settingsFile_, queue_, factors);
     if (queue_.empty()) {
         ui->Label_Printer->setText(tr("Printer: none chosen yet"));
-        ui->Label_Current->setText(QString());
+        // Save stays grey until it knows whose lines were measured.
+        ui->Label_Current->setText(tr("Save waits for the printer: print the test sheet on it, or choose it."));
     } else {
         ui->Label_Printer->setText(tr("Printer: %1").arg(QString::fromStdString(queue_)));
         ui->Label_Current->setText(calibrated ? QString::fromStdString(print::CorrectionLine(queue_, factors))
@@ -108,10 +133,13 @@ void TfrmCalibratePrinter::SaveClick() {
     for (int i = 0; i < 2; ++i) {
         QLineEdit *edit = i == 0 ? ui->Edit_Along : ui->Edit_Across;
         if (checks[i] == print::MeasureCheck::Ok) continue;
-        if (checks[i] == print::MeasureCheck::NotALength)
-            Tell(tr("Please enter what the line measures, for example 249.4, 24.94cm or 9 13/16\".").toStdString(),
+        if (checks[i] == print::MeasureCheck::NotALength) {
+            const Example example = ExampleOf(i == 0 ? sheet_.alongMm : sheet_.acrossMm);
+            Tell(tr("Please enter what the line measures, for example %1, %2cm or %3.")
+                     .arg(example.mm, example.cm, example.inches)
+                     .toStdString(),
                  platform::MsgIcon::Warning);
-        else
+        } else
             Tell(tr(print::kTooFarOffText).toStdString(), platform::MsgIcon::Warning);
         edit->setFocus();
         edit->selectAll();

@@ -50,5 +50,5 @@ private:
     std::string queue_;
     print::TestSheetLayout sheet_;
     // The .ui's texts with %1 for the paper and the lines' lengths.
-    QString stepsText_, alongText_, acrossText_;
+    QString stepsText_, alongText_, acrossText_, examplesText_;
 };

@@ -178,19 +178,22 @@ int ChooseAndHandOver(TPrinterSetupDialog &dialog, Calibration calibration,
 
 }  // namespace
 
-void PrintRuler(TPrinterSetupDialog &dialog, const engine::SheetMarks &shown) {
-    if (!g_config || !g_zln) return;
-    if (!ConfirmScalingReminder()) return;
+std::string PrintRuler(TPrinterSetupDialog &dialog, const engine::SheetMarks &shown) {
+    if (!g_config || !g_zln) return {};
+    if (!ConfirmScalingReminder()) return {};
 
     HandOver handed;
-    if (ChooseAndHandOver(dialog, Calibration::Apply, std::nullopt, nullptr, handed) != 0) return;
+    if (ChooseAndHandOver(dialog, Calibration::Apply, std::nullopt, nullptr, handed) != 0) return {};
     // No, or the box closed: not printed, and nothing said about it.
-    if (!PrintableOrAccepted(QueueClippingQuestion(handed, shown))) return;
+    if (!PrintableOrAccepted(QueueClippingQuestion(handed, shown))) return {};
 
-    if (g_zln->ExecImmediate(g_config->PrintCommand) == 0)
+    if (g_zln->ExecImmediate(g_config->PrintCommand) == 0) {
         ShowPrintFailed();
-    else
-        ShowNotice(handed.notice);
+        return {};
+    }
+    ShowNotice(handed.notice);
+    const QString file = dialog.Printer() ? dialog.Printer()->outputFileName() : QString();
+    return file.isEmpty() ? std::string() : QFileInfo(file).absoluteFilePath().toStdString();
 }
 
 bool PrintTestSheet(TPrinterSetupDialog &dialog, std::string &queue) {
@@ -214,7 +217,8 @@ bool PrintTestSheet(TPrinterSetupDialog &dialog, std::string &queue) {
 
 bool ChoosePrinter(TPrinterSetupDialog &dialog, std::string &queue) {
     queue.clear();
-    if (!dialog.Execute()) return false;
+    // The calibration only chooses its printer here: nothing prints.
+    if (!dialog.Execute(QCoreApplication::translate("print", "&Choose"))) return false;
     QPrinter *printer = dialog.Printer();
     if (!printer) return false;
     if (printer->outputFileName().isEmpty()) queue = QueueName(printer->printerName().toStdString());

@@ -57,8 +57,9 @@ HandOver HandFileToEngine(const std::string &path, int format);
 
 // The "Print Ruler" button: the reminder if it is on, the printer dialog,
 // and the print command for the sheet the engine shows, whose marks are
-// shown; failures are shown, nothing is returned.
-void PrintRuler(TPrinterSetupDialog &dialog, const engine::SheetMarks &shown);
+// shown; failures are shown. Returns the file the sheet was written into
+// (absolute), empty when it went to a printer or nothing was printed.
+std::string PrintRuler(TPrinterSetupDialog &dialog, const engine::SheetMarks &shown);
 
 // Runs the printer dialog and hands the chosen printer to the engine.
 // 0 when the engine has it; 1 when cancelled or refused; 2 when the print

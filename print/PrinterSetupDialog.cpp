@@ -1,6 +1,8 @@
 #include "print/PrinterSetupDialog.h"
 
+#include <QDialogButtonBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinter>
 #include <QWidget>
 
@@ -17,12 +19,16 @@ TPrinterSetupDialog::ExecuteHook &Hook() {
 // two-sided printing are hidden rather than offered and ignored.
 class SheetPrintDialog : public QPrintDialog {
 public:
-    using QPrintDialog::QPrintDialog;
+    SheetPrintDialog(QPrinter *printer, QWidget *parent, QString acceptText)
+        : QPrintDialog(printer, parent), acceptText_(std::move(acceptText)) {}
 
     void setVisible(bool visible) override {
         QPrintDialog::setVisible(visible);
         // The dialog shows its parts again as it lays itself out: hide them after.
         if (visible) HideUnused();
+        if (visible && !acceptText_.isEmpty())
+            if (auto *buttons = findChild<QDialogButtonBox *>())
+                if (QPushButton *accept = buttons->button(QDialogButtonBox::Ok)) accept->setText(acceptText_);
     }
 
 private:
@@ -32,6 +38,8 @@ private:
             if (QWidget *part = findChild<QWidget *>(QLatin1String(name))) part->hide();
         }
     }
+
+    QString acceptText_;
 };
 }  // namespace
 
@@ -44,10 +52,10 @@ void TPrinterSetupDialog::SetExecuteHook(ExecuteHook hook) { Hook() = std::move(
 
 QPrinter *TPrinterSetupDialog::Printer() { return printer_.get(); }
 
-bool TPrinterSetupDialog::Execute() {
+bool TPrinterSetupDialog::Execute(const QString &acceptText) {
     if (!printer_) return false;
     if (Hook()) return Hook()(*printer_);
-    SheetPrintDialog dialog(printer_.get(), parentWidget_);
+    SheetPrintDialog dialog(printer_.get(), parentWidget_, acceptText);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -16,8 +17,10 @@ public:
     ~TPrinterSetupDialog() override;
 
     // Shows the dialog modally; true when the user accepted a printer (or
-    // "Print to File (PDF)" with a file), false on cancel.
-    bool Execute();
+    // "Print to File (PDF)" with a file), false on cancel. acceptText, when
+    // given, replaces "Print" on the accepting button: where the dialog only
+    // chooses a printer, nothing prints yet.
+    bool Execute(const QString &acceptText = QString());
     // The printer object, standing for the printer chosen last; null only if
     // the print system could not make one.
     QPrinter *Printer();

@@ -14,6 +14,7 @@
 
 #include "common/ErrorColour.h"
 #include "common/FormFont.h"
+#include "common/RadioFocus.h"
 #include "engine/Zln.h"
 #include "platform/MessageBox.h"
 #include "settings/CaptionWording.h"
@@ -110,6 +111,7 @@ TfrmScaleRuleEntry::TfrmScaleRuleEntry(QWidget *parent)
     ui->setupUi(this);
     // The forms' 8 point face (11 pixels), or a substitute of the same width.
     setFont(common::FormFont(11));
+    common::TabToCheckedItem({ui->Radio_FtInches, ui->Radio_DecimalFt});
     EntryUnit.SetName("MM");
 
     ui->Image1->installEventFilter(this);

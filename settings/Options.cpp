@@ -2,6 +2,7 @@
 
 #include "common/FitScreen.h"
 #include "common/FormFont.h"
+#include "common/RadioFocus.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 #include "settings/Config.h"
@@ -82,7 +83,12 @@ void KeepInsideFrame(QWidget *picture, QGroupBox *group, int designedY) {
 void TRadioGroup::Attach(QGroupBox *box, const QList<QRadioButton *> &items) {
     box_ = box;
     group_ = new QButtonGroup(box);
-    for (int i = 0; i < items.size(); ++i) group_->addButton(items[i], i);
+    QList<QAbstractButton *> buttons;
+    for (int i = 0; i < items.size(); ++i) {
+        group_->addButton(items[i], i);
+        buttons.push_back(items[i]);
+    }
+    common::TabToCheckedItem(buttons);
 }
 
 int TRadioGroup::ItemIndex() const { return group_ ? group_->checkedId() : -1; }

@@ -110,8 +110,8 @@
         <translation>Querlinie (%1) misst:</translation>
     </message>
     <message>
-        <source>Any length as for a ruler: 249.4, 24.94cm, 9 13/16&quot;</source>
-        <translation>Jede Länge wie beim Lineal: 249.4, 24.94cm, 9 13/16&quot;</translation>
+        <source>Any length as for a ruler: %1, %2cm, %3</source>
+        <translation>Jede Länge wie beim Lineal: %1, %2cm, %3</translation>
     </message>
     <message>
         <source>Save</source>
@@ -142,8 +142,12 @@
         <translation>Eine PDF-Datei ist immer maßhaltig und braucht keine Kalibrierung.</translation>
     </message>
     <message>
-        <source>Please enter what the line measures, for example 249.4, 24.94cm or 9 13/16&quot;.</source>
-        <translation>Bitte geben Sie ein, was die Linie misst, zum Beispiel 249.4, 24.94cm oder 9 13/16&quot;.</translation>
+        <source>Please enter what the line measures, for example %1, %2cm or %3.</source>
+        <translation>Bitte geben Sie ein, was die Linie misst, zum Beispiel %1, %2cm oder %3.</translation>
+    </message>
+    <message>
+        <source>Save waits for the printer: print the test sheet on it, or choose it.</source>
+        <translation>Speichern wartet auf den Drucker: Drucken Sie das Testblatt darauf oder wählen Sie ihn.</translation>
     </message>
     <message>
         <source>More than 5 % off: check that &apos;Fit to page&apos; or scaling is off for this printer</source>
@@ -436,6 +440,10 @@ Die Genauigkeit des Lineals ist bei allen Einstellungen gleich.</translation>
         <source>Drawings (*.pdf *.png *.jpg *.jpeg *.tif *.tiff);;All files (*)</source>
         <translation>Zeichnungen (*.pdf *.png *.jpg *.jpeg *.tif *.tiff);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>The ruler was written to %1</source>
+        <translation>Das Lineal wurde in %1 geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>common</name>
@@ -547,6 +555,10 @@ Die Genauigkeit des Lineals ist bei allen Einstellungen gleich.</translation>
     <message>
         <source>Tallimark Print Error</source>
         <translation>Tallimark-Druckfehler</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Wählen</translation>
     </message>
     <message>
         <source>When selecting the printer ensure that the printer option

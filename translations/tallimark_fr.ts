@@ -110,8 +110,8 @@
         <translation>La ligne transversale (%1) mesure :</translation>
     </message>
     <message>
-        <source>Any length as for a ruler: 249.4, 24.94cm, 9 13/16&quot;</source>
-        <translation>Toute longueur comme pour une règle : 249.4, 24.94cm, 9 13/16&quot;</translation>
+        <source>Any length as for a ruler: %1, %2cm, %3</source>
+        <translation>Toute longueur comme pour une règle : %1, %2cm, %3</translation>
     </message>
     <message>
         <source>Save</source>
@@ -142,8 +142,12 @@
         <translation>Un fichier PDF est toujours à l&apos;échelle exacte et n&apos;a pas besoin d&apos;étalonnage.</translation>
     </message>
     <message>
-        <source>Please enter what the line measures, for example 249.4, 24.94cm or 9 13/16&quot;.</source>
-        <translation>Veuillez saisir ce que mesure la ligne, par exemple 249.4, 24.94cm ou 9 13/16&quot;.</translation>
+        <source>Please enter what the line measures, for example %1, %2cm or %3.</source>
+        <translation>Veuillez saisir ce que mesure la ligne, par exemple %1, %2cm ou %3.</translation>
+    </message>
+    <message>
+        <source>Save waits for the printer: print the test sheet on it, or choose it.</source>
+        <translation>Enregistrer attend l’imprimante : imprimez-y la feuille de test, ou choisissez-la.</translation>
     </message>
     <message>
         <source>More than 5 % off: check that &apos;Fit to page&apos; or scaling is off for this printer</source>
@@ -436,6 +440,10 @@ La précision de la règle est la même pour tous les réglages.</translation>
         <source>Drawings (*.pdf *.png *.jpg *.jpeg *.tif *.tiff);;All files (*)</source>
         <translation>Dessins (*.pdf *.png *.jpg *.jpeg *.tif *.tiff);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>The ruler was written to %1</source>
+        <translation>La règle a été écrite dans %1</translation>
+    </message>
 </context>
 <context>
     <name>common</name>
@@ -547,6 +555,10 @@ La précision de la règle est la même pour tous les réglages.</translation>
     <message>
         <source>Tallimark Print Error</source>
         <translation>Erreur d&apos;impression Tallimark</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Choisir</translation>
     </message>
     <message>
         <source>When selecting the printer ensure that the printer option

@@ -29,6 +29,7 @@
 #include "settings/Config.h"
 #include "tests/support/Application.h"
 #include "ui_CalibratePrinter.h"
+#include "units/ParseLength.h"
 
 namespace fs = std::filesystem;
 using printtest::DialogChoice;
@@ -339,6 +340,51 @@ TEST_F(TestSheetPrint, PdfFileOfARulerIsNeverCorrected) {
         EXPECT_STREQ(call.devmode.paperNote, "");
     }
     EXPECT_EQ(setPrinter, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The examples under the entries are of the chosen paper's long line, and
+// each reads, as the entries are read, within a millimetre of that line.
+struct PaperExample {
+    const char *name;
+    settings::PaperSize paper;
+    const char *shown;
+    double lineMm;
+};
+
+class CalibrateExamples : public CalibrateDialog, public ::testing::WithParamInterface<PaperExample> {};
+
+TEST_P(CalibrateExamples, AreOfTheChosenPaper) {
+    const PaperExample &c = GetParam();
+    dialog_->SetPaper(c.paper);
+    const QString text = dialog_->ui->Label_Examples->text();
+    EXPECT_EQ(text.toStdString(), std::string("Any length as for a ruler: ") + c.shown);
+    for (const QString &example : text.mid(text.indexOf(':') + 1).split(QLatin1Char(','))) {
+        const double mm = ParseTypedLength(example.trimmed().toStdU16String());
+        EXPECT_NEAR(mm, c.lineMm, 1.0) << example.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, CalibrateExamples,
+    ::testing::Values(PaperExample{"A4", settings::PaperSize::A4, "249.4, 24.94cm, 9 13/16\"", 250},
+                      PaperExample{"Letter", settings::PaperSize::Letter, "229.4, 22.94cm, 9 1/16\"", 230},
+                      PaperExample{"Legal", settings::PaperSize::Legal, "299.4, 29.94cm, 11 13/16\"", 300},
+                      PaperExample{"A3", settings::PaperSize::A3, "369.4, 36.94cm, 14 9/16\"", 370}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// With no printer yet Save is grey, and the dialog says what it waits for.
+TEST_F(CalibrateDialog, SaySaveWaitsForAPrinter) {
+    dialog_->SetQueue("");
+    Enter("249.4", "180.2");
+    EXPECT_FALSE(dialog_->ui->Save->isEnabled());
+    EXPECT_NE(dialog_->ui->Label_Current->text().indexOf("Save waits for the printer"), -1);
+    dialog_->SetQueue(kQueue);
+    EXPECT_TRUE(dialog_->ui->Save->isEnabled());
+    EXPECT_EQ(dialog_->ui->Label_Current->text().indexOf("Save waits"), -1);
 }
 
 }  // namespace

@@ -55,3 +55,34 @@ TEST(PrintDialog, OffersOnlyWhatThePrintApplies) {
 }
 
 }  // namespace
+
+namespace {
+
+// The accepting button's text as the dialog shows it, asked with acceptText.
+std::string AcceptText(const QString &acceptText) {
+    std::string text;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        poll.stop();
+        QApplication::processEvents();
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->isDefault() && button->isVisible()) text = button->text().toStdString();
+        dialog->reject();
+    });
+    poll.start(20);
+    TPrinterSetupDialog setup;
+    EXPECT_FALSE(setup.Execute(acceptText));
+    return text;
+}
+
+// Where the dialog only chooses a printer (the calibration), its button says so.
+TEST(PrintDialog, ChoosingAPrinterSaysChooseNotPrint) {
+    testsupport::Application("test_print_dialog");
+    TPrinterSetupDialog::SetExecuteHook({});
+    EXPECT_EQ(AcceptText(QStringLiteral("&Choose")), "&Choose");
+    EXPECT_NE(AcceptText(QString()), "&Choose");
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -148,9 +149,12 @@ TfrmTallimarkMain *PrintEndToEnd::window_ = nullptr;
 TEST_F(PrintEndToEnd, PrintToFileIsTrueSize) {
     const fs::path file = output_ / "ruler-1-100-file.pdf";
     fs::remove(file);
+    window_->statusBar()->clearMessage();
     PrintRuler({DialogChoice::PdfFile, file.string()});
     ASSERT_TRUE(fs::exists(file)) << "the engine reported success but wrote no file";
     ExpectTrueSize(file.string());
+    // Nothing shows of a file: the status bar says where it went.
+    EXPECT_EQ(window_->statusBar()->currentMessage().toStdString(), "The ruler was written to " + file.string());
 }
 
 fs::path NewestPdfSince(const std::string &dirs, fs::file_time_type since) {

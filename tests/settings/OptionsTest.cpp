@@ -651,3 +651,60 @@ TEST_F(OptionsTest, EveryKeyIsBoundToItsGroupWithAnItemForEachValue) {
         EXPECT_EQ(group.Count(), key.choices) << key.key;
     }
 }
+
+namespace {
+
+// Tab lands on the chosen item of each group, whichever it is, and the
+// arrow keys go on to the next item and choose it.
+struct TabCase {
+    const char *name;
+    bool printerWarning;
+    bool largeText;
+    int imperial;
+    std::vector<const char *> order;  // where Tab goes from the first choice on
+};
+
+class OptionsTab : public OptionsTest, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(OptionsTab, LandsOnTheChosenItems) {
+    const TabCase &c = GetParam();
+    SetConfig(c.printerWarning, c.largeText, c.imperial);
+    TfrmOptions dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto *first = dialog.findChild<QWidget *>(QString::fromLatin1(c.order.front()));
+    ASSERT_NE(first, nullptr);
+    first->setFocus();
+    for (std::size_t i = 1; i < c.order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.order[i]) << c.name << " step " << i;
+    }
+    // Down in the wording group chooses the next wording.
+    dialog.RgpImperialOutput.Item(c.imperial)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(dialog.RgpImperialOutput.ItemIndex(), c.imperial + 1) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OptionsTab,
+    ::testing::Values(
+        TabCase{"Seconds",
+                false,
+                false,
+                1,
+                {"RgpPrinterWarning_1", "RgpLargeText_1", "RgpImperialOutput_1", "RgpPaper_0", "btnCancel", "BtnOK"}},
+        TabCase{"Firsts",
+                true,
+                true,
+                0,
+                {"RgpPrinterWarning_0", "RgpLargeText_0", "RgpImperialOutput_0", "RgpPaper_0", "btnCancel", "BtnOK"}},
+        TabCase{"Ratio",
+                true,
+                false,
+                2,
+                {"RgpPrinterWarning_0", "RgpLargeText_1", "RgpImperialOutput_2", "RgpPaper_0", "btnCancel", "BtnOK"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+}  // namespace
