@@ -1,5 +1,6 @@
 #include "drawing/PdfObjects.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace drawing {
@@ -56,7 +57,11 @@ QPDFObjectHandle Format(const char *unit, double factor, const char *style, int 
     QPDFObjectHandle f = QPDFObjectHandle::newDictionary();
     f.replaceKey("/Type", QPDFObjectHandle::newName("/NumberFormat"));
     f.replaceKey("/U", QPDFObjectHandle::newUnicodeString(unit));
-    f.replaceKey("/C", QPDFObjectHandle::newReal(factor, 12, true));
+    // The shortest text that reads back as the same double: a scale read from
+    // the copy is the scale written.
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, factor, std::chars_format::fixed).ptr;
+    f.replaceKey("/C", QPDFObjectHandle::newReal(std::string(text, end)));
     f.replaceKey("/F", QPDFObjectHandle::newName(style));
     f.replaceKey("/D", QPDFObjectHandle::newInteger(denominator));
     return f;

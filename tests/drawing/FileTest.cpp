@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
@@ -239,6 +240,128 @@ TEST_F(DrawingFiles, AnEncryptedPdfAsksForItsPassword) {
     const OpenResult opened = OpenDrawing(locked, right);
     ASSERT_TRUE(opened.ok()) << opened.message;
     EXPECT_EQ(opened.drawing.PageCount(), 1);
+}
+
+// ---- Save Scales Into a Copy ----
+
+std::string Bytes(const std::string &path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+// Every object of a PDF on one line each, as a second PDF reader sees them.
+std::string MutoolObjects(const std::string &path) {
+    QProcess mutool;
+    mutool.start(QStringLiteral("mutool"),
+                 {QStringLiteral("show"), QString::fromStdString(path), QStringLiteral("grep")});
+    if (!mutool.waitForFinished(30000)) return {};
+    return mutool.readAllStandardOutput().toStdString();
+}
+
+CopyContents Contents() {
+    CopyContents c;
+    PageScales first;
+    first.page = DrawingScale{50, UnitKind::Metric};
+    first.areas.push_back({{100, 100, 200, 200}, {20, UnitKind::Metric}, "Detail"});
+    PageScales second;
+    second.page = DrawingScale{48, UnitKind::FeetInches};
+    c.scales = {{1, first}, {2, second}};
+    Measurement line;
+    line.points = {{20, 20}, {120, 20}};
+    line.measured = MeasurePolyline(line.points, *first.page);
+    Measurement area;
+    area.kind = MeasureKind::Area;
+    area.page = 2;
+    area.points = {{10, 10}, {110, 10}, {110, 60}, {10, 60}};
+    area.measured = MeasureArea(area.points, *second.page);
+    Measurement path;
+    path.page = 2;
+    path.points = {{10, 10}, {20, 10}, {20, 30}};
+    path.measured = MeasurePolyline(path.points, *second.page);
+    c.measurements = {line, area, path};
+    return c;
+}
+
+TEST_F(DrawingFiles, TheCopyCarriesTheScalesAndMeasurementsAndTheOriginalStays) {
+    minipdf::Page upright, turned;
+    turned.rotate = 90;
+    turned.extra = "/Annots []";
+    const std::string plan = WritePdf("plan.pdf", {upright, turned});
+    const std::string before = Bytes(plan);
+    const std::string copy = Path("plan-scaled.pdf");
+    const SaveResult saved = SaveScalesIntoCopy(plan, copy, Contents());
+    ASSERT_TRUE(saved.ok) << saved.error;
+    EXPECT_EQ(Bytes(plan), before) << "the original is never changed";
+
+    // Read back by this reader: the scales where they were set.
+    const OpenResult r = OpenDrawing(copy);
+    ASSERT_TRUE(r.ok()) << r.message;
+    const auto &first = r.drawing.Page(1)->viewports;
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_NEAR(first[0].scale.ratio, 50, 1e-9);
+    EXPECT_NEAR(first[0].rect.right, 210, 1e-3);
+    EXPECT_NEAR(first[1].scale.ratio, 20, 1e-9);
+    EXPECT_NEAR(first[1].rect.left, 100, 1e-4);
+    EXPECT_NEAR(first[1].rect.top, 200, 1e-4);
+    EXPECT_EQ(first[1].name, "Detail");
+    const auto &second = r.drawing.Page(2)->viewports;
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NEAR(second[0].scale.ratio, 48, 1e-9);
+    EXPECT_EQ(second[0].scale.kind, UnitKind::FeetInches);
+    EXPECT_NEAR(second[0].rect.right, 297, 1e-3) << "the turned page's viewport covers it as shown";
+
+    // Read back by a second PDF reader.
+    const std::string objects = MutoolObjects(copy);
+    if (objects.empty()) GTEST_SKIP() << "mutool is not installed";
+    for (const char *part : {"/Subtype/RL", "/R(1:50)", "/R(1/4\" = 1')", "/Subtype/Line", "/IT/LineDimension",
+                             "/Contents(5000 mm)", "/Subtype/Polygon", "/IT/PolygonDimension", "/Subtype/PolyLine",
+                             "/U(ft)", "/U(in)", "/U(sq ft)", "/Name(Detail)"})
+        EXPECT_NE(objects.find(part), std::string::npos) << part << "\n" << objects;
+}
+
+// Page 1's scale and its line only.
+CopyContents FirstPageOnly() {
+    CopyContents c = Contents();
+    c.scales.resize(1);
+    c.measurements.resize(1);
+    return c;
+}
+
+TEST_F(DrawingFiles, TheCopyIsNeverWrittenOverItsDrawing) {
+    const std::string plan = WritePdf("plan.pdf", {minipdf::Page{}});
+    const std::string before = Bytes(plan);
+    const std::string link = Path("link.pdf");
+    ASSERT_TRUE(QFile::link(QString::fromStdString(plan), QString::fromStdString(link)));
+    for (const std::string &target : {plan, link, Path("./plan.pdf")}) {
+        const SaveResult saved = SaveScalesIntoCopy(plan, target, FirstPageOnly());
+        EXPECT_FALSE(saved.ok) << target;
+        EXPECT_NE(saved.error.find("over the drawing itself"), std::string::npos) << saved.error;
+    }
+    EXPECT_EQ(Bytes(plan), before);
+    // A folder that cannot be written leaves nothing behind and says why.
+    // A page the drawing does not have.
+    const SaveResult beyond = SaveScalesIntoCopy(plan, Path("beyond.pdf"), Contents());
+    EXPECT_FALSE(beyond.ok);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Path("beyond.pdf"))));
+    const SaveResult nowhere = SaveScalesIntoCopy(plan, "/nonexistent/copy.pdf", FirstPageOnly());
+    EXPECT_FALSE(nowhere.ok);
+    EXPECT_EQ(nowhere.error, "cannot write \"/nonexistent/copy.pdf\": No such file or directory");
+}
+
+// A drawing that had to be repaired to be read still gives a copy readers take without repair.
+TEST_F(DrawingFiles, TheCopyOfARepairedPdfIsWhole) {
+    const std::string broken = Path("broken.pdf");
+    std::string bytes = minipdf::Pdf({minipdf::Page{}});
+    bytes.erase(bytes.find("xref"));  // no cross-reference table, no trailer
+    bytes += "trailer << /Root 1 0 R >>\n%%EOF\n";
+    minipdf::Write(broken, bytes);
+    const std::string copy = Path("copy.pdf");
+    const SaveResult saved = SaveScalesIntoCopy(broken, copy, FirstPageOnly());
+    ASSERT_TRUE(saved.ok) << saved.error;
+    const int status =
+        QProcess::execute(QStringLiteral("qpdf"), {QStringLiteral("--check"), QString::fromStdString(copy)});
+    if (status < 0) GTEST_SKIP() << "qpdf (the tool) is not installed";
+    EXPECT_EQ(status, 0) << "qpdf --check finds the copy damaged";
 }
 
 }  // namespace
