@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FakeZepline.h"
+#include "GraduationSteps.h"
 #include "RecordingSink.h"
 #include "ruler/RulerSheet.h"
 
@@ -72,24 +73,6 @@ class Graduations : public ::testing::TestWithParam<GraduationCase> {
 protected:
     void SetUp() override { fakezln::Reset(); }
 
-    // The commands of each graduation step before its scale command.
-    std::vector<Step> Steps(const std::vector<std::string> &texts) const {
-        std::vector<Step> out;
-        Step body;
-        std::size_t i = 3;  // after the page set-up, "SC1;" and the start point
-        while (i < texts.size() && texts[i] != "Y3M") {
-            if (texts[i].rfind("SC1=", 0) == 0) {
-                out.push_back(body);
-                body.clear();
-                i += 3;  // the move and "SC1;"
-                continue;
-            }
-            body.push_back(texts[i]);
-            ++i;
-        }
-        return out;
-    }
-
     fakezln::RecordingSink sink;
 };
 
@@ -105,7 +88,7 @@ TEST_P(Graduations, OfEachRuler) {
     ruler::RulerSheet sheet(sink, options);
     ASSERT_TRUE(sheet.Draw(1.0, c.ratio, c.kind, ""));
     const std::vector<std::string> texts = sink.Texts();
-    const std::vector<Step> steps = Steps(texts);
+    const std::vector<Step> steps = rulertest::GraduationSteps(texts);
 
     EXPECT_EQ(sheet.FineGraduation(), c.fine);
     if (*c.scaleCommand) {

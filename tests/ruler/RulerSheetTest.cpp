@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "FakeZepline.h"
+#include "GraduationSteps.h"
 #include "RulerTestSupport.h"
 #include "tests/support/CommaLocale.h"
 #include "units/NumberFormat.h"
@@ -72,23 +73,7 @@ protected:
     }
 
     // The commands of each graduation step before its scale command.
-    std::vector<std::vector<std::string>> Steps() const {
-        std::vector<std::vector<std::string>> out;
-        std::vector<std::string> body;
-        const std::vector<std::string> texts = Texts();
-        std::size_t i = 3;  // after the page set-up, "SC1;" and the start point
-        while (i < texts.size() && texts[i] != "Y3M") {
-            if (texts[i].rfind("SC1=", 0) == 0) {
-                out.push_back(body);
-                body.clear();
-                i += 3;  // the move and "SC1;"
-                continue;
-            }
-            body.push_back(texts[i]);
-            ++i;
-        }
-        return out;
-    }
+    std::vector<std::vector<std::string>> Steps() const { return rulertest::GraduationSteps(Texts()); }
 
     std::string ScaleCommand() const {
         for (const std::string &t : Texts())
