@@ -22,6 +22,7 @@
 
 #include <zepline/zepline.h>
 
+#include "drawing/Scale.h"
 #include "drawview/DrawingPanel.h"
 #include "engine/StartSequence.h"
 #include "engine/Zln.h"
@@ -304,6 +305,10 @@ bool TfrmTallimarkMain::OpenDrawing(const QString &path) {
             const int index = tabs_->indexOf(drawingPanel_);
             if (index >= 0) tabs_->setTabText(index, title);
         });
+        connect(drawingPanel_, &drawview::DrawingPanel::RulerRequested, this, [this](const drawing::RulerEntry &entry) {
+            RulerForDrawing(QString::fromStdU16String(entry.dimension), QString::fromStdU16String(entry.actual),
+                            QString::fromStdU16String(entry.comment), entry.imperialItem);
+        });
     }
     if (!drawingPanel_->Open(path)) return false;
     if (tabs_->indexOf(drawingPanel_) < 0) tabs_->addTab(drawingPanel_, drawingPanel_->Title());
@@ -311,6 +316,15 @@ bool TfrmTallimarkMain::OpenDrawing(const QString &path) {
     tabs_->setCurrentWidget(drawingPanel_);
     drawingPanel_->View()->setFocus();
     return true;
+}
+
+void TfrmTallimarkMain::RulerForDrawing(const QString &dimension, const QString &actual, const QString &comment,
+                                        int imperialItem) {
+    CreateRemainingWindows();
+    if (!frmScaleRuleEntry) return;
+    frmScaleRuleEntry->FillIn(dimension, actual, comment, imperialItem);
+    tabs_->setCurrentIndex(0);  // the new sheet shows where it is drawn
+    frmScaleRuleEntry->exec();
 }
 
 void TfrmTallimarkMain::OpenDrawingClick() {

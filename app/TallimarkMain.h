@@ -46,6 +46,8 @@ public:
     // the file cannot be opened, the tab shown before staying.
     bool OpenDrawing(const QString &path);
     QTabWidget *ViewTabs() const { return tabs_; }
+    // The entry dialog filled in with a drawing's ruler, shown over the ruler's tab.
+    void RulerForDrawing(const QString &dimension, const QString &actual, const QString &comment, int imperialItem);
     drawview::DrawingPanel *DrawingTab() const { return drawingPanel_; }
 
     Ui::TfrmTallimarkMain *ui;

@@ -1,5 +1,7 @@
 #include "drawview/DrawingDocument.h"
 
+#include "drawing/Drawing.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -13,47 +15,11 @@ namespace drawview {
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
-
 bool LooksLikePdf(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     // A PDF header may follow some bytes of junk; readers look in the first kilobyte.
     return file.read(1024).contains("%PDF-");
-}
-
-// Whether a PNG file carries its resolution (a pHYs chunk before the image data).
-bool PngStatesResolution(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray head = file.read(8);
-    if (head != QByteArray("\x89PNG\r\n\x1a\n", 8)) return false;
-    for (int chunks = 0; chunks < 1000; ++chunks) {
-        const QByteArray header = file.read(8);
-        if (header.size() != 8) return false;
-        const quint32 length = (quint32(uchar(header[0])) << 24) | (quint32(uchar(header[1])) << 16) |
-                               (quint32(uchar(header[2])) << 8) | quint32(uchar(header[3]));
-        const QByteArray type = header.mid(4, 4);
-        if (type == "pHYs") {
-            const QByteArray body = file.read(9);
-            return body.size() == 9 && body[8] == 1;  // unit 1: metre; 0 gives only the aspect
-        }
-        if (type == "IDAT" || type == "IEND") return false;
-        if (!file.seek(file.pos() + qint64(length) + 4)) return false;
-    }
-    return false;
-}
-
-// The resolution a picture states, or 0 when it states none. Qt gives every
-// picture without one the same default (72 dpi), so that value is checked
-// against the file itself where the format allows.
-double StatedDpi(const QString &path, const QByteArray &format, const QImage &image) {
-    const int dpm = image.dotsPerMeterX();
-    if (dpm <= 0) return 0;
-    const double dpi = dpm * kMmPerInch / 1000.0;
-    if (format == "png") return PngStatesResolution(path) ? dpi : 0;
-    if (std::abs(dpm - 2835) <= 1) return 0;  // Qt's default: the file said nothing
-    return dpi;
 }
 
 }  // namespace
@@ -110,14 +76,10 @@ std::unique_ptr<DrawingDocument> DrawingDocument::Open(const OpenRequest &reques
         if (detail) *detail = QStringLiteral("%1 x %2").arg(image.width()).arg(image.height());
         return nullptr;
     }
-    // A resolution given wins over the file's (the user's answer, or the one
-    // the drawing's reading found).
-    double dpi = request.pictureDpi > 0 ? request.pictureDpi : StatedDpi(request.path, format, image);
-    if (dpi <= 0) {
-        status = OpenStatus::NoResolution;
-        return nullptr;
-    }
-    if (!(dpi >= kMinDpi && dpi <= kMaxDpi)) {
+    // The resolution is the drawing's reading of the file (drawing::OpenDrawing),
+    // or the user's answer where the file says none.
+    const double dpi = request.pictureDpi;
+    if (!(dpi >= drawing::kMinDpi && dpi <= drawing::kMaxDpi)) {
         status = OpenStatus::BadResolution;
         if (detail) *detail = QString::number(dpi, 'g', 6);
         return nullptr;
@@ -186,7 +148,6 @@ QString OpenStatusText(OpenStatus status, const QString &fileName, const QString
                    "%1 is too large a picture (%2 pixels); Tallimark opens pictures of up to %3 million pixels.")
             .arg(fileName, detail)
             .arg(kMaxPicturePixels / (1024 * 1024));
-    case OpenStatus::NoResolution:
         return QCoreApplication::translate("drawview::Open", "%1 does not say its resolution.").arg(fileName);
     case OpenStatus::BadResolution:
         return QCoreApplication::translate("drawview::Open",

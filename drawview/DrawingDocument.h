@@ -21,8 +21,7 @@ enum class OpenStatus {
     NeedsPassword,  // an encrypted PDF and no password given
     WrongPassword,  // an encrypted PDF and the password given is not its own
     TooLarge,       // a picture beyond the memory limit
-    NoResolution,   // a picture that does not say its resolution (give one)
-    BadResolution,  // a resolution of zero or beyond reason
+    BadResolution,  // a picture given no resolution, or one beyond reason
 };
 
 struct OpenRequest {
@@ -34,9 +33,6 @@ struct OpenRequest {
 // The largest picture decoded whole for the screen: 4 bytes a pixel, 256 MB,
 // so that the view stays within its memory bound whatever the file.
 inline constexpr qint64 kMaxPicturePixels = 64LL * 1024 * 1024;
-// Resolutions a picture may carry or be given (dots per inch).
-inline constexpr double kMinDpi = 1.0;
-inline constexpr double kMaxDpi = 100000.0;
 
 class DrawingDocument {
 public:

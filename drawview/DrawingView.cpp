@@ -1,6 +1,7 @@
 #include "drawview/DrawingView.h"
 
 #include <QKeyEvent>
+#include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -471,8 +472,13 @@ void DrawingView::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void DrawingView::mouseDoubleClickEvent(QMouseEvent *event) {
-    // The press before has placed the point; the double click ends.
-    if (event->button() == Qt::LeftButton && tool_ != Tool::Pan) Finish();
+    // The press before has placed the point (where the system sends one);
+    // the double click ends.
+    if (event->button() != Qt::LeftButton || tool_ == Tool::Pan) return;
+    const QPointF here = ViewToPage(event->position());
+    if (pending_.empty() || QLineF(PageToView(pending_.back()), event->position()).length() > 0.5)
+        AddPoint(here, event->modifiers());
+    Finish();
 }
 
 void DrawingView::leaveEvent(QEvent *event) {

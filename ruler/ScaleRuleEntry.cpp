@@ -233,6 +233,14 @@ void TfrmScaleRuleEntry::SetImperialItemIndex(int index) {
     (index == 1 ? ui->Radio_DecimalFt : ui->Radio_FtInches)->setChecked(true);
 }
 
+void TfrmScaleRuleEntry::FillIn(const QString &dimension, const QString &actual, const QString &comment,
+                                int imperialItem) {
+    SetImperialItemIndex(imperialItem);
+    ui->Edit_Dimension->setText(dimension);
+    ui->Edit_Actual->setText(actual);
+    ui->Edit_Comment->setText(comment);
+}
+
 void TfrmScaleRuleEntry::OkClick(QObject *) {
     const std::u16string dimensionText = ui->Edit_Dimension->text().toStdU16String();
     const std::u16string actualText = ui->Edit_Actual->text().toStdU16String();

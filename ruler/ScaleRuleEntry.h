@@ -50,6 +50,9 @@ public:
     // The imperial choice: 0 = "ft & inches", 1 = "decimal ft".
     int ImperialItemIndex() const;
     void SetImperialItemIndex(int index);
+    // The three entries and the imperial choice filled in, as a user would
+    // type them (a drawing's scale hands its ruler over this way).
+    void FillIn(const QString &dimension, const QString &actual, const QString &comment, int imperialItem);
 
     // The comment as the engine gets it (see ruler::RulerSheet::CommentForEngine).
     static std::string CommentForEngine(const QString &comment);

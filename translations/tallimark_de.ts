@@ -514,6 +514,134 @@ Die Genauigkeit des Lineals ist bei allen Einstellungen gleich.</translation>
         <source>%1 was removed or renamed while open. What is shown stays until another drawing is opened.</source>
         <translation>%1 wurde gelöscht oder umbenannt, während die Datei offen war. Was angezeigt wird, bleibt, bis eine andere Zeichnung geöffnet wird.</translation>
     </message>
+    <message>
+        <source>Pan</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Set Scale</source>
+        <translation>Maßstab setzen</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Messen</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Scale Area</source>
+        <translation>Maßstabsbereich</translation>
+    </message>
+    <message>
+        <source>Ruler for this drawing</source>
+        <translation>Lineal für diese Zeichnung</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>No scale: Set Scale (S) and click the two ends of a dimension</source>
+        <translation>Kein Maßstab: Maßstab setzen (S) und die beiden Enden eines Maßes anklicken</translation>
+    </message>
+    <message>
+        <source>This page carries its scale: %1</source>
+        <translation>Diese Seite trägt ihren Maßstab: %1</translation>
+    </message>
+    <message>
+        <source>The scale is set but could not be kept for the next time: %1</source>
+        <translation>Der Maßstab ist gesetzt, konnte aber nicht für das nächste Mal gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The dimension between the two points, as written on the drawing (6000, 6m, 19&apos; 6&quot;),
+or the scale itself (1:100, 1/4&quot;=1&apos;):</source>
+        <translation>Das Maß zwischen den beiden Punkten, wie es auf der Zeichnung steht (6000, 6m, 19&apos; 6&quot;),
+oder der Maßstab selbst (1:100, 1/4&quot;=1&apos;):</translation>
+    </message>
+    <message>
+        <source>The scale of this part of the page (1:20, 1&quot;=10&apos;):</source>
+        <translation>Der Maßstab dieses Teils der Seite (1:20, 1&quot;=10&apos;):</translation>
+    </message>
+    <message>
+        <source>%1 mm on the paper</source>
+        <translation>%1 mm auf dem Papier</translation>
+    </message>
+    <message>
+        <source>No scale here</source>
+        <translation>Hier kein Maßstab</translation>
+    </message>
+    <message>
+        <source>%1
+total %2</source>
+        <translation>%1
+gesamt %2</translation>
+    </message>
+    <message>
+        <source>This page has no scale where the measurement starts: set one first (Set Scale, S).</source>
+        <translation>Diese Seite hat dort, wo die Messung beginnt, keinen Maßstab: Setzen Sie zuerst einen (Maßstab setzen, S).</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Export Measurements</source>
+        <translation>Messungen exportieren</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Measurements written to %1</source>
+        <translation>Messungen in %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>Set the page&apos;s scale first (Set Scale, S).</source>
+        <translation>Setzen Sie zuerst den Maßstab der Seite (Maßstab setzen, S).</translation>
+    </message>
+    <message>
+        <source>Printed at 100 %</source>
+        <translation>Gedruckt mit 100 %</translation>
+    </message>
+    <message>
+        <source>Printed fit to %1</source>
+        <translation>Gedruckt, an %1 angepasst</translation>
+    </message>
+    <message>
+        <source> (scale areas: %1)</source>
+        <translation> (Maßstabsbereiche: %1)</translation>
+    </message>
+    <message>
+        <source>Scale areas on this page: %1</source>
+        <translation>Maßstabsbereiche auf dieser Seite: %1</translation>
+    </message>
+    <message>
+        <source>Measurements copied: %1</source>
+        <translation>Messungen kopiert: %1</translation>
+    </message>
 </context>
 <context>
     <name>drawview::Open</name>

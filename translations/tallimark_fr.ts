@@ -514,6 +514,134 @@ La précision de la règle est la même pour tous les réglages.</translation>
         <source>%1 was removed or renamed while open. What is shown stays until another drawing is opened.</source>
         <translation>%1 a été supprimé ou renommé pendant qu&apos;il était ouvert. Ce qui est affiché reste jusqu&apos;à l&apos;ouverture d&apos;un autre dessin.</translation>
     </message>
+    <message>
+        <source>Pan</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Set Scale</source>
+        <translation>Définir l'échelle</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Mesurer</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Scale Area</source>
+        <translation>Zone d'échelle</translation>
+    </message>
+    <message>
+        <source>Ruler for this drawing</source>
+        <translation>Règle pour ce dessin</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <source> (scale areas: %1)</source>
+        <translation> (zones d'échelle : %1)</translation>
+    </message>
+    <message>
+        <source>Scale areas on this page: %1</source>
+        <translation>Zones d'échelle sur cette page : %1</translation>
+    </message>
+    <message>
+        <source>No scale: Set Scale (S) and click the two ends of a dimension</source>
+        <translation>Pas d'échelle : Définir l'échelle (S) puis cliquer les deux extrémités d'une cote</translation>
+    </message>
+    <message>
+        <source>This page carries its scale: %1</source>
+        <translation>Cette page porte son échelle : %1</translation>
+    </message>
+    <message>
+        <source>The scale is set but could not be kept for the next time: %1</source>
+        <translation>L'échelle est définie mais n'a pas pu être gardée pour la prochaine fois : %1</translation>
+    </message>
+    <message>
+        <source>The dimension between the two points, as written on the drawing (6000, 6m, 19&apos; 6&quot;),
+or the scale itself (1:100, 1/4&quot;=1&apos;):</source>
+        <translation>La cote entre les deux points, telle qu'écrite sur le dessin (6000, 6m, 19' 6"),
+ou l'échelle elle-même (1:100, 1/4"=1') :</translation>
+    </message>
+    <message>
+        <source>The scale of this part of the page (1:20, 1&quot;=10&apos;):</source>
+        <translation>L'échelle de cette partie de la page (1:20, 1"=10') :</translation>
+    </message>
+    <message>
+        <source>%1 mm on the paper</source>
+        <translation>%1 mm sur le papier</translation>
+    </message>
+    <message>
+        <source>No scale here</source>
+        <translation>Pas d'échelle ici</translation>
+    </message>
+    <message>
+        <source>%1
+total %2</source>
+        <translation>%1
+total %2</translation>
+    </message>
+    <message>
+        <source>This page has no scale where the measurement starts: set one first (Set Scale, S).</source>
+        <translation>Cette page n'a pas d'échelle là où la mesure commence : définissez-en une d'abord (Définir l'échelle, S).</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Measurements copied: %1</source>
+        <translation>Mesures copiées : %1</translation>
+    </message>
+    <message>
+        <source>Export Measurements</source>
+        <translation>Exporter les mesures</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossible d'écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Measurements written to %1</source>
+        <translation>Mesures écrites dans %1</translation>
+    </message>
+    <message>
+        <source>Set the page&apos;s scale first (Set Scale, S).</source>
+        <translation>Définissez d'abord l'échelle de la page (Définir l'échelle, S).</translation>
+    </message>
+    <message>
+        <source>Printed at 100 %</source>
+        <translation>Imprimé à 100 %</translation>
+    </message>
+    <message>
+        <source>Printed fit to %1</source>
+        <translation>Imprimé ajusté au %1</translation>
+    </message>
 </context>
 <context>
     <name>drawview::Open</name>

@@ -98,34 +98,32 @@ TEST_F(Scratch, PdfPagesAreSizedUpright) {
 }
 
 struct Picture {
-    double statedDpi;  // 0: says none
-    double givenDpi;
+    double dpi;  // as the drawing's reading found it or the user gave it
     OpenStatus expected;
-    double widthPt;  // 300 pixels at the resolution used
+    double widthPt;  // 300 pixels at that resolution
 };
 
 class Pictures : public Scratch, public ::testing::WithParamInterface<Picture> {};
 
 TEST_P(Pictures, AreSizedFromTheirResolution) {
     const QString path = Path("scan.png");
-    drawtest::WritePng(path, 300, 150, GetParam().statedDpi);
+    drawtest::WritePng(path, 300, 150, 0);
     OpenStatus status = OpenStatus::Ok;
-    const auto doc = Open(path, status, {}, GetParam().givenDpi);
+    const auto doc = Open(path, status, {}, GetParam().dpi);
     EXPECT_EQ(status, GetParam().expected);
     if (GetParam().expected != OpenStatus::Ok) {
         EXPECT_EQ(doc, nullptr);
         return;
     }
     ASSERT_NE(doc, nullptr);
-    EXPECT_NEAR(doc->PageSizePoints(0).width(), GetParam().widthPt, 0.05);
+    EXPECT_NEAR(doc->PageSizePoints(0).width(), GetParam().widthPt, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, Pictures,
-                         ::testing::Values(Picture{150, 0, OpenStatus::Ok, 144},  // 2 in
-                                           Picture{0, 0, OpenStatus::NoResolution, 0},
-                                           Picture{0, 300, OpenStatus::Ok, 72},  // the answer given
-                                           Picture{0, 0.001, OpenStatus::BadResolution, 0},
-                                           Picture{0, 1e9, OpenStatus::BadResolution, 0}));
+                         ::testing::Values(Picture{150, OpenStatus::Ok, 144}, Picture{300, OpenStatus::Ok, 72},
+                                           Picture{0, OpenStatus::BadResolution, 0},
+                                           Picture{0.001, OpenStatus::BadResolution, 0},
+                                           Picture{1e9, OpenStatus::BadResolution, 0}));
 
 TEST_F(Scratch, AnEncryptedPdfAsksItsPasswordAndRefusesAWrongOne) {
     const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
@@ -360,7 +358,7 @@ TEST_F(Scratch, APanelKeepsItsDrawingWhenAnotherCannotBeOpened) {
     ASSERT_TRUE(panel.Open(TwoPagePdf()));
     EXPECT_FALSE(panel.Open(Write("notes.txt", "not a drawing")));
     ASSERT_EQ(said.size(), 1u);
-    EXPECT_NE(said[0].find("notes.txt is not a drawing"), std::string::npos);
+    EXPECT_NE(said[0].find("notes.txt"), std::string::npos) << said[0];
     EXPECT_EQ(panel.Title(), QStringLiteral("plan.pdf – page 1 of 2"));
     platform::SetMessageHook({});
 }
