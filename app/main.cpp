@@ -35,7 +35,8 @@ public:
         } catch (const std::exception &e) {
             platform::ShowStandardError(e);
         } catch (...) {
-            platform::ShowStandardError(std::runtime_error("Unknown error"));
+            platform::ShowStandardError(
+                std::runtime_error(QCoreApplication::translate("main", "Unknown error").toStdString()));
         }
         return false;
     }
@@ -137,7 +138,8 @@ int main(int argc, char **argv) {
     } catch (const std::exception &e) {
         platform::ShowStandardError(e);
     } catch (...) {
-        platform::ShowStandardError(std::runtime_error("Unknown error"));
+        platform::ShowStandardError(
+            std::runtime_error(QCoreApplication::translate("main", "Unknown error").toStdString()));
     }
     // Only a start-up that failed gets here: the caller must be able to tell.
     return 1;

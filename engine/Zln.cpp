@@ -1,5 +1,8 @@
 #include "engine/Zln.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <cstring>
 #include <ctime>
 #include <exception>
@@ -49,9 +52,15 @@ const char *Text(const char *command) { return command ? command : ""; }
 // The engine error box: the command, what the engine said, and the way to
 // silence further boxes.
 platform::MsgResult ShowRefusal(const engine::RefusedCommand &refused) {
-    const std::string text = "System Error - " + refused.ShownCommand() + "\n" + refused.EngineText() +
-                             "\n\nIgnore - to ignore further error messages";
-    return platform::ShowMessage({"Error", text, platform::MsgIcon::Error, platform::MsgButtons::OkIgnore});
+    // One pass over both parts, so a command holding "%2" stays as it is.
+    const std::string text =
+        QCoreApplication::translate("engine",
+                                    "System Error - %1\n%2\n\nIgnore - to ignore further error "
+                                    "messages")
+            .arg(QString::fromStdString(refused.ShownCommand()), QString::fromStdString(refused.EngineText()))
+            .toStdString();
+    return platform::ShowMessage({QCoreApplication::translate("engine", "Error").toStdString(), text,
+                                  platform::MsgIcon::Error, platform::MsgButtons::OkIgnore});
 }
 
 }  // namespace
@@ -74,8 +83,12 @@ ZLN::ZLN(ZLNHWND parent, int option, const char *logFileName) {
         if (LogFile) {
             Banner(LogFile, "\n!!! %*.*s: Log Opened !!!\n");
         } else {
-            platform::ShowMessage({"Tallimark", "System Error - Unable to append to log file `" + LogFileName + "`",
-                                   platform::MsgIcon::None, platform::MsgButtons::Ok});
+            platform::ShowMessage(
+                {"Tallimark",
+                 QCoreApplication::translate("engine", "System Error - Unable to append to log file `%1`")
+                     .arg(QString::fromStdString(LogFileName))
+                     .toStdString(),
+                 platform::MsgIcon::None, platform::MsgButtons::Ok});
         }
     }
     Banner(LogFile, "\n!!! %*.*s: Initializing ZLN !!!\n");

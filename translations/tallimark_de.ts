@@ -679,6 +679,34 @@ gesamt %2</translation>
     </message>
 </context>
 <context>
+    <name>engine</name>
+    <message>
+        <source>System Error - %1
+%2
+
+Ignore - to ignore further error messages</source>
+        <translation>Systemfehler - %1
+%2
+
+Ignorieren - weitere Fehlermeldungen nicht mehr zeigen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>System Error - Unable to append to log file `%1`</source>
+        <translation>Systemfehler - Die Protokolldatei `%1` kann nicht fortgeschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
     <name>print</name>
     <message>
         <source>Tallimark Print Error</source>

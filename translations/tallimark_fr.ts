@@ -679,6 +679,34 @@ total %2</translation>
     </message>
 </context>
 <context>
+    <name>engine</name>
+    <message>
+        <source>System Error - %1
+%2
+
+Ignore - to ignore further error messages</source>
+        <translation>Erreur système - %1
+%2
+
+Ignorer - pour ne plus afficher les messages d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>System Error - Unable to append to log file `%1`</source>
+        <translation>Erreur système - Impossible d&apos;écrire à la fin du journal `%1`</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
     <name>print</name>
     <message>
         <source>Tallimark Print Error</source>
