@@ -3,7 +3,8 @@
 // dialog that asked for it (and once more with a length it cannot read), the
 // printed sheet as a PDF, and the printer
 // calibration's dialog and test sheet (the PDFs turned into pictures by
-// scripts/screenshots.sh, which runs this offscreen):
+// scripts/screenshots.sh, which runs this offscreen), Options and the Manual.
+// The windows speak the locale's language, as the program's do:
 //
 //   QT_QPA_PLATFORM=offscreen tm_screenshots <folder>
 #include <zepline/zepline.h>
@@ -20,9 +21,13 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/Startup.h"
 #include "app/TallimarkMain.h"
+#include "app/Translations.h"
+#include "help/Manual.h"
+#include "settings/Options.h"
 #include "common/tools/ToolOutputFolder.h"
 #include "engine/Zln.h"
 #include "print/CalibratePrinter.h"
@@ -65,6 +70,7 @@ int main(int argc, char **argv) {
     if (!given) return 2;
     const QString folder = *given;
     QApplication::setApplicationName(QStringLiteral("Tallimark"));
+    app::InstallTranslators(app);
     InitTallimarkResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/tallimark.svg")));
 
@@ -106,6 +112,16 @@ int main(int argc, char **argv) {
     ok = Save(main->grab(), folder + QStringLiteral("/main-window.png")) && ok;
 
     ok = PrintToPdf(folder + QStringLiteral("/printed-sheet.pdf")) && ok;
+
+    // Tools > Options and Help > Manual as they open over the main window.
+    for (const auto &[window, name] :
+         {std::pair<QWidget *, const char *>{frmOptions, "options"}, {frmManual, "manual"}}) {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window)) return 1;
+        QApplication::processEvents();
+        ok = Save(window->grab(), folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")) && ok;
+        window->hide();
+    }
 
     // Tools > Calibrate Printer..., its test sheet printed on an office
     // printer and both lines measured; nothing is stored.
