@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/StartSequence.h"
 #include "zepline/core/Engine.h"
 
 namespace {
@@ -414,29 +415,13 @@ TEST(Pages, KeptDrawingComesBackWhole) {
 
 TEST(Settings, EveryStartAndResetCommandIsAcceptedAndKept) {
     Engine e;
-    const char *texts[] = {"%SIEON",
-                           "%RT",
-                           "%RS+",
-                           "%APS0;0;640;480;",
-                           "%PS1",
-                           "%ORP",
-                           "sc1=100;",
-                           "%DSCLCL",
-                           "%GROF",
-                           "%SIGON%SICON",
-                           "%TH1%LC1%TE1",
-                           "%TM1;",
-                           "%LAR",
-                           "%LAE0;",
-                           "AR",
-                           "%UMM",
-                           "%CHP",
-                           "WF",
-                           "%ECOF",
-                           "%CMS",
-                           "%PS4%ORP",
-                           "%SD",
-                           "WE"};
+    // The program's start (engine/StartSequence.h), with a page area, then
+    // the view's own commands.
+    std::vector<const char *> texts = {engine::kStartCommand, engine::kClearVariables, engine::kResetState,
+                                       "%APS0;0;640;480;"};
+    texts.insert(texts.end(), engine::kResetSequence.begin(), engine::kResetSequence.end());
+    texts.insert(texts.end(), engine::kResetRun.begin(), engine::kResetRun.end());
+    texts.insert(texts.end(), {engine::kStartPage, "%SD", "WE"});
     for (const char *t : texts) EXPECT_TRUE(e.Execute(t)) << t << ": " << e.ErrorMessage();
     const zepline::ViewOptions &o = e.Options();
     EXPECT_TRUE(o.showEntities);
