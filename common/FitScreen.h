@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -50,7 +51,10 @@ inline QScrollArea *ScrollWhenTooLarge(QWidget *form, QSize designed, QWidget *c
         layout->addWidget(bar);
     }
     form->setMinimumSize(std::min(designed.width(), 320), std::min(designed.height(), 240));
-    form->setMaximumSize(designed);
+    // Room for a scroll bar beside the page, so that a window cut only in
+    // height does not scroll sideways too.
+    const int extent = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+    form->setMaximumSize(designed + QSize(extent, extent));
     form->resize(designed);
     return area;
 }
@@ -61,7 +65,15 @@ inline QScrollArea *ScrollWhenTooLarge(QWidget *form, QSize designed, QWidget *c
 inline void PlaceOnScreen(QWidget *window, QSize wanted) {
     const QRect free = AvailableArea(window);
     const QSize extra = FrameExtra(window);
-    QSize size = wanted.boundedTo(free.size() - extra).expandedTo(window->minimumSize());
+    QSize size = wanted.boundedTo(free.size() - extra);
+    // A page that scrolls one way takes a scroll bar's room the other way.
+    if (const auto *area = window->findChild<QScrollArea *>(QStringLiteral("FitScroll"))) {
+        const int extent = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+        if (size.height() < wanted.height()) size.rwidth() += extent;
+        if (size.width() < wanted.width()) size.rheight() += extent;
+        size = size.boundedTo(free.size() - extra);
+    }
+    size = size.expandedTo(window->minimumSize());
     size = size.boundedTo(window->maximumSize());
     window->resize(size);
     QRect frame(window->pos(), size + extra);

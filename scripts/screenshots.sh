@@ -7,8 +7,9 @@
 # the pictures, commit them.
 #   screenshots.sh          in English, into docs/screenshots
 #   screenshots.sh de|fr    in German or French, into docs/screenshots/<language>,
-#                           the main window, Options and the Manual also at
-#                           scale 2 (<name>@2x.png), each on an 800 x 600 screen
+#                           each on an 800 x 600 screen
+# In every language the main window, Options and the Manual also at scale 2
+# (<name>@2x.png) on a 1600 x 1200 screen: 800 x 600 to lay out in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 language=${1:-}
@@ -36,8 +37,6 @@ for sheet in printed-sheet calibration-test-sheet; do
   pdftoppm -png -r 60 -singlefile "$out/$sheet.pdf" "$out/$sheet"
   rm "$out/$sheet.pdf"
 done
-if [ -n "$language" ]; then
-  shoot "$runtime/2x" 1600x1200 2
-  for name in main-window options manual; do cp "$runtime/2x/$name.png" "$out/$name@2x.png"; done
-fi
+shoot "$runtime/2x" 1600x1200 2
+for name in main-window options manual; do cp "$runtime/2x/$name.png" "$out/$name@2x.png"; done
 ls -l "$out"
