@@ -7,7 +7,9 @@
 
 #include "app/TallimarkMain.h"
 
+#include "engine/Zln.h"
 #include "ruler/ScaleRuleEntry.h"
+#include "settings/Config.h"
 #include "settings/Options.h"
 #include "help/About.h"
 #include "help/Manual.h"
@@ -48,27 +50,52 @@ private:
 void CreateWindowsAfterMain(TfrmTallimarkMain *main) {
     AboutBox = new TAboutBox(main, main->VersionText);
     frmManual = new TfrmManual(main);
-    frmOptions = new TfrmOptions(main);
+    frmOptions = new TfrmOptions(g_config, main);
 }
 
-// The entry dialog, whose Help button asks the main window for the Manual.
-void CreateEntryDialog(TfrmTallimarkMain *main) {
-    frmScaleRuleEntry = new TfrmScaleRuleEntry(main);
+// The program's one settings object, read from its file. A start after an
+// earlier one in the same process (tests) reads the file afresh and replaces
+// the earlier object, whose windows are gone.
+TConfig &NewSettings() {
+    TConfig *earlier = g_config;
+    g_config = new TConfig;
+    delete earlier;
+    return *g_config;
+}
+
+// The program's one engine connection, its window a child of the main
+// window's drawing panel; it lives until the process ends.
+HOLV::ZLN &ConnectEngine(ZLNHWND panel) {
+    g_zln = new HOLV::ZLN(panel, 0, "");
+    return *g_zln;
+}
+
+// The windows the first frame needs: the main window (after the settings, and
+// with the engine connection) and the entry dialog, which draws the first
+// ruler and whose Help button asks the main window for the Manual.
+TfrmTallimarkMain *CreateFirstWindows() {
+    TfrmTallimarkMain *main = CreateMainWindow();
+    frmScaleRuleEntry = new TfrmScaleRuleEntry(g_zln, g_config, main);
     QObject::connect(frmScaleRuleEntry, &TfrmScaleRuleEntry::HelpRequested, main, &TfrmTallimarkMain::ManualClick);
+    return main;
 }
 
 }  // namespace
 
+TfrmTallimarkMain *CreateMainWindow() {
+    TConfig &settings = NewSettings();
+    frmTallimarkMain = new TfrmTallimarkMain(settings, ConnectEngine);
+    return frmTallimarkMain;
+}
+
 TfrmTallimarkMain *CreateTallimarkWindows() {
-    auto *main = new TfrmTallimarkMain;
-    CreateEntryDialog(main);
+    TfrmTallimarkMain *main = CreateFirstWindows();
     CreateWindowsAfterMain(main);
     return main;
 }
 
 TfrmTallimarkMain *StartTallimarkWindows(std::function<void()> afterFirstFrame) {
-    auto *main = new TfrmTallimarkMain;
-    CreateEntryDialog(main);
+    TfrmTallimarkMain *main = CreateFirstWindows();
     g_waiting = main;
     (void)main->winId();  // the native window exists now, so its first expose can be watched
     main->windowHandle()->installEventFilter(new AfterFirstFrame(main, std::move(afterFirstFrame)));

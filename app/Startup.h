@@ -5,6 +5,15 @@
 
 class TfrmTallimarkMain;
 
+// The program's composition: the settings object (g_config) first, then the
+// main window, which connects the engine (g_zln) on its drawing panel and
+// starts it, then the forms, each handed what it uses. The form globals
+// (frmScaleRuleEntry, AboutBox, frmManual, frmOptions) point at what is made.
+
+// The settings and the main window with its engine connection, no other
+// window (tests of the main window alone).
+TfrmTallimarkMain *CreateMainWindow();
+
 // Creates every window once, the main window first, then the ruler entry
 // dialog, the About box, the Manual and the Options dialog; returns the main
 // window (not yet shown).

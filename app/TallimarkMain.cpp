@@ -44,7 +44,7 @@
 #include "help/About.h"
 #include "help/Manual.h"
 
-TfrmTallimarkMain *frmTallimarkMain = nullptr;
+TfrmTallimarkMain *frmTallimarkMain = nullptr;  // set by the start, as the other forms' are
 
 // The pictures live in this static library: register them before first use.
 void InitTallimarkResources() {
@@ -71,10 +71,10 @@ QPixmap RulerPicture(qreal pixelRatio) {
 
 }  // namespace
 
-TfrmTallimarkMain::TfrmTallimarkMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::TfrmTallimarkMain) {
+TfrmTallimarkMain::TfrmTallimarkMain(TConfig &settings, const EngineConnector &connectEngine, QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::TfrmTallimarkMain), settings_(settings) {
     InitTallimarkResources();
     ui->setupUi(this);
-    frmTallimarkMain = this;
     SetUpViewTabs();
     setFont(common::FormFont(14));  // the forms' font, 14 pixels high
     platform::SetMessageFont(font());
@@ -109,18 +109,14 @@ TfrmTallimarkMain::TfrmTallimarkMain(QWidget *parent) : QMainWindow(parent), ui(
     ui->ZLNPanel->installEventFilter(this);
     WatchWheels(this);
 
-    // 1. The project's version, given once in the build.
+    // The project's version, given once in the build.
     VersionText = TALLIMARK_VERSION;
-    // 2.
-    g_config = new TConfig;
-    // 3. The panel gets its native window here: the engine's window is its child.
-    const ZLNHWND panel = static_cast<ZLNHWND>(ui->ZLNPanel->winId());
-    g_zln = new HOLV::ZLN(panel, 0, "");
-    // 4.
-    engine::StartEngine(*g_zln);
-    // 7. Mouse buttons do nothing of their own in the view.
+    // The panel gets its native window here: the engine's window is its child.
+    zln_ = &connectEngine(static_cast<ZLNHWND>(ui->ZLNPanel->winId()));
+    engine::StartEngine(*zln_);
+    // Mouse buttons do nothing of their own in the view.
     for (const char *macro : engine::kSilencedButtons) ZLNSETMACRODEF(macro, engine::kSilentMacro);
-    // 8.
+    // The engine's background work whenever the event queue runs empty.
     platform::SetIdleHook([this] {
         bool done = true;
         ZLNIdleHandler(done);
@@ -187,7 +183,7 @@ void TfrmTallimarkMain::CalibratePrinterClick() {
         calibrate_ = new TfrmCalibratePrinter(std::move(path), platform::SettingsFilePath(), this);
     }
     // The test sheet goes out on the paper rulers do, which Options may have changed.
-    calibrate_->SetPaper(g_config ? g_config->Paper : settings::PaperSize::A4);
+    calibrate_->SetPaper(settings_.Paper);
     calibrate_->exec();
 }
 
@@ -206,11 +202,11 @@ void TfrmTallimarkMain::ShutDownEngine() {
 void TfrmTallimarkMain::Options1Click() {
     CreateRemainingWindows();
     if (!frmOptions) return;
-    const settings::PaperSize paper = g_config ? g_config->Paper : settings::PaperSize::A4;
+    const settings::PaperSize paper = settings_.Paper;
     frmOptions->exec();
     // The ruler on screen is laid on the paper it was drawn for; a new paper
     // would leave it wrong until the next ruler, so it is drawn again now.
-    if (g_config && g_config->Paper != paper && frmScaleRuleEntry) frmScaleRuleEntry->RedrawLastRuler();
+    if (settings_.Paper != paper && frmScaleRuleEntry) frmScaleRuleEntry->RedrawLastRuler();
 }
 
 void TfrmTallimarkMain::ManualClick() {
@@ -224,8 +220,8 @@ void TfrmTallimarkMain::AboutClick() {
 }
 
 void TfrmTallimarkMain::ZLNPanelResize() {
-    if (!g_zln || g_zln->ChildWindow == 0 || engineDown_) return;
-    QWidget *child = QWidget::find(static_cast<WId>(g_zln->ChildWindow));
+    if (!zln_ || zln_->ChildWindow == 0 || engineDown_) return;  // no engine window yet, or no more
+    QWidget *child = QWidget::find(static_cast<WId>(zln_->ChildWindow));
     if (!child) return;
     QWidget *panel = ui->ZLNPanel;
     QPoint origin(0, 0);
@@ -236,9 +232,9 @@ void TfrmTallimarkMain::ZLNPanelResize() {
 
 void TfrmTallimarkMain::FormMouseWheel(Qt::KeyboardModifiers, int WheelDelta, QPoint MousePos, bool &Handled) {
     // The engine's window may hand an unwanted turn back to us: never loop.
-    if (!forwarding_ && g_zln && g_zln->ChildWindow != 0 && !engineDown_) {
+    if (!forwarding_ && zln_ && zln_->ChildWindow != 0 && !engineDown_) {
         forwarding_ = true;
-        platform::SendWheelMessage(static_cast<WId>(g_zln->ChildWindow), WheelDelta, MousePos);
+        platform::SendWheelMessage(static_cast<WId>(zln_->ChildWindow), WheelDelta, MousePos);
         forwarding_ = false;
     }
     Handled = true;

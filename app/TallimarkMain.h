@@ -3,7 +3,10 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <functional>
 #include <string>
+
+#include <zepline/zepline.h>
 
 namespace Ui {
 class TfrmTallimarkMain;
@@ -13,11 +16,22 @@ class QTabWidget;
 namespace drawview {
 class DrawingPanel;
 }
+class TConfig;
+namespace HOLV {
+class ZLN;
+}
 
 class TfrmTallimarkMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TfrmTallimarkMain(QWidget *parent = nullptr);
+    // Makes the engine connection whose window is a child of the drawing
+    // panel (given the panel's native window); its owner keeps it.
+    using EngineConnector = std::function<HOLV::ZLN &(ZLNHWND panel)>;
+
+    // The settings (the paper the calibration and Options work on) and the
+    // way to the engine: the window connects it as soon as its drawing panel
+    // exists, then sends the engine's start.
+    TfrmTallimarkMain(TConfig &settings, const EngineConnector &connectEngine, QWidget *parent = nullptr);
     ~TfrmTallimarkMain() override;
 
     std::string VersionText;
@@ -80,6 +94,8 @@ private:
     void SetUpViewTabs();
     QTabWidget *tabs_ = nullptr;
     drawview::DrawingPanel *drawingPanel_ = nullptr;
+    TConfig &settings_;
+    HOLV::ZLN *zln_ = nullptr;  // connected by the constructor once the drawing panel exists
 
     bool shown_ = false;
     bool engineDown_ = false;

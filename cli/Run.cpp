@@ -281,7 +281,9 @@ public:
     Session(const RulerChoices &choices, bool force, bool quiet, bool calibration, std::ostream &err)
         : choices_(choices), force_(force), quiet_(quiet), calibration_(calibration), err_(err) {
         if (!g_config) {
+            // Run alone: the settings are this run's, as a start's are the program's.
             ownConfig_ = std::make_unique<TConfig>();
+            g_config = ownConfig_.get();
             WarnOfUnreadableSettings();
         }
         options_.largeText = choices_.largeText.value_or(g_config->LargeText);

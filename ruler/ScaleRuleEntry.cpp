@@ -15,7 +15,6 @@
 #include "common/ErrorColour.h"
 #include "common/FormFont.h"
 #include "common/RadioFocus.h"
-#include "engine/Zln.h"
 #include "platform/MessageBox.h"
 #include "settings/CaptionWording.h"
 #include "settings/Config.h"
@@ -27,20 +26,6 @@
 TfrmScaleRuleEntry *frmScaleRuleEntry = nullptr;
 
 namespace {
-
-// With no engine connection nothing is sent and nothing is read.
-class NoEngine final : public engine::CommandSink {
-public:
-    int Run(const char *) override { return 0; }
-    int Probe(const char *) override { return 0; }
-    bool ReadNumber(const char *, double &) override { return false; }
-};
-
-engine::CommandSink &Engine() {
-    static NoEngine none;
-    if (g_zln) return *g_zln;
-    return none;
-}
 
 // Lengths below this are refused by Ok, silently.
 constexpr double kShortestMm = 0.001;
@@ -94,18 +79,24 @@ QString ScaleWords(const ruler::RulerScale &scale, ruler::RulerKind kind, settin
 
 }  // namespace
 
-ruler::RulerSheet TfrmScaleRuleEntry::Sheet() {
+ruler::RulerSheet TfrmScaleRuleEntry::Sheet() const {
     ruler::SheetOptions options;
-    if (g_config) {
-        options.largeText = g_config->LargeText;
-        options.wording = settings::CaptionWordingFrom(g_config->ImperialRulerOutput);
+    if (settings_) {
+        options.largeText = settings_->LargeText;
+        options.wording = settings::CaptionWordingFrom(settings_->ImperialRulerOutput);
     }
-    const settings::PaperSize paper = g_config ? g_config->Paper : settings::PaperSize::A4;
-    return ruler::RulerSheet(Engine(), options, ruler::LayoutForPaper(paper));
+    const settings::PaperSize paper = settings_ ? settings_->Paper : settings::PaperSize::A4;
+    return ruler::RulerSheet(*engine_, options, ruler::LayoutForPaper(paper));
 }
 
-TfrmScaleRuleEntry::TfrmScaleRuleEntry(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ui(new Ui::TfrmScaleRuleEntry) {
+TfrmScaleRuleEntry::TfrmScaleRuleEntry(engine::CommandSink *engine, const TConfig *settings, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ui(new Ui::TfrmScaleRuleEntry),
+      engine_(engine),
+      settings_(settings) {
+    Q_ASSERT_X(engine, "TfrmScaleRuleEntry", "made without the engine connection: it could draw no ruler");
+    Q_ASSERT_X(settings, "TfrmScaleRuleEntry", "made without the settings");
+    if (!engine_) qCritical("The ruler entry dialog has no engine connection: no ruler will be drawn");
     // The picture lives in this static library; pull its resources in.
     Q_INIT_RESOURCE(ruler);
     ui->setupUi(this);
@@ -210,7 +201,7 @@ void TfrmScaleRuleEntry::ShowReadings() {
                                                                                             : ImperialItemIndex() + 1);
         const ruler::RulerScale computed = ruler::ComputeRulerScale(*actual, *dimension, kind);
         const settings::CaptionWording wording = settings::CaptionWordingFrom(
-            g_config ? g_config->ImperialRulerOutput : static_cast<int32_t>(settings::kDefaultCaptionWording));
+            settings_ ? settings_->ImperialRulerOutput : static_cast<int32_t>(settings::kDefaultCaptionWording));
         if (!ruler::ScaleWithinLimit(computed.engineScale))
             scale = kind == ruler::kMetricRuler ? tr("Beyond 1:2500: will be refused")
                                                 : tr("Beyond 1:762: will be refused");
@@ -260,6 +251,7 @@ std::string TfrmScaleRuleEntry::CommentForEngine(const QString &comment) {
 }
 
 void TfrmScaleRuleEntry::DrawRuler(double actual, double dimension) {
+    if (!engine_) return;
     ImperialMode = ui->Radio_ImperialScale->isHidden() ? ruler::kMetricRuler : ImperialItemIndex() + 1;
     const Entries entries{actual, dimension, ImperialMode, ui->Edit_Comment->text().toUtf8().toStdString()};
     if (!DrawSheet(entries)) {
@@ -280,19 +272,24 @@ bool TfrmScaleRuleEntry::DrawSheet(const Entries &entries) {
 }
 
 void TfrmScaleRuleEntry::RedrawLastRuler() {
+    if (!engine_) return;
     ImperialMode = last_.kind;
     if (DrawSheet(last_)) DrawFooter();
 }
 
-void TfrmScaleRuleEntry::DrawFooter() { Sheet().DrawFooter(); }
+void TfrmScaleRuleEntry::DrawFooter() {
+    if (engine_) Sheet().DrawFooter();
+}
 
 void TfrmScaleRuleEntry::DrawDecimalGraduations(double engineScale) {
+    if (!engine_) return;
     ruler::RulerSheet sheet = Sheet();
     sheet.DrawDecimalGraduations(engineScale, static_cast<ruler::RulerKind>(ImperialMode));
     FineGraduation = sheet.FineGraduation();
 }
 
 void TfrmScaleRuleEntry::DrawFeetInchGraduations(double engineScale) {
+    if (!engine_) return;
     ruler::RulerSheet sheet = Sheet();
     sheet.DrawFeetInchGraduations(engineScale);
     FineGraduation = sheet.FineGraduation();

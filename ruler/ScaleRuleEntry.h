@@ -1,8 +1,9 @@
 // The ruler entry dialog: two typed lengths in, a whole ruler sheet out.
 //
 // The dialog reads and checks the entries; the sheet itself is drawn by
-// ruler::RulerSheet over g_zln. The drawing members stay here as forwarders
-// and run the same with the dialog hidden (start-up, tests).
+// ruler::RulerSheet over the engine connection it is given. The drawing
+// members stay here as forwarders and run the same with the dialog hidden
+// (start-up, tests).
 #pragma once
 
 #include <QDialog>
@@ -15,12 +16,17 @@
 namespace Ui {
 class TfrmScaleRuleEntry;
 }
+class TConfig;
 
 class TfrmScaleRuleEntry : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TfrmScaleRuleEntry(QWidget *parent = nullptr);
+    // Draws through engine and reads the ruler options from settings as they
+    // are when a ruler is drawn. Both are needed: one missing is a
+    // programming error (an assertion in a debug build; otherwise nothing is
+    // drawn, or the defaults are used).
+    TfrmScaleRuleEntry(engine::CommandSink *engine, const TConfig *settings, QWidget *parent = nullptr);
     ~TfrmScaleRuleEntry() override;
 
     void FormCreate(QObject *Sender);
@@ -88,10 +94,13 @@ private:
         std::string comment;  // UTF-8, as typed
     };
 
-    // A sheet over g_zln with the options as they are set now.
-    static ruler::RulerSheet Sheet();
+    // A sheet over the engine with the options as they are set now; only
+    // with an engine.
+    ruler::RulerSheet Sheet() const;
     bool DrawSheet(const Entries &entries);
 
+    engine::CommandSink *engine_;
+    const TConfig *settings_;
     Entries last_;
     engine::SheetMarks marks_;
 };

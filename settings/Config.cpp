@@ -81,10 +81,6 @@ std::optional<int32_t> ValueOfItem(const OptionKey &key, int item) {
 }  // namespace settings
 
 TConfig::TConfig() {
-    // There is one settings object: a new one replaces the current one.
-    if (g_config && g_config != this) delete g_config;
-    g_config = this;
-
     const platform::IniFile ini = platform::SettingsFile();
     if (IniFileName.empty()) IniFileName = ini.FileName();
     Load(ini);

@@ -80,6 +80,8 @@ using KeyWriter = std::function<void(platform::IniFile &file, const std::string 
 
 }  // namespace settings
 
+// Reads the options once when made. The program's start makes the one
+// settings object and points g_config at it; making one points nothing at it.
 class TConfig {
 public:
     TConfig();

@@ -112,7 +112,9 @@ QRadioButton *TRadioGroup::Item(int index) const {
     return group_ ? qobject_cast<QRadioButton *>(group_->button(index)) : nullptr;
 }
 
-TfrmOptions::TfrmOptions(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmOptions) {
+TfrmOptions::TfrmOptions(TConfig *settings, QWidget *parent)
+    : QDialog(parent), ui(new Ui::TfrmOptions), settings_(settings) {
+    Q_ASSERT_X(settings, "TfrmOptions", "made without the settings it shows and saves");
     ui->setupUi(this);
     // Designer fonts are in points; the form's font is given in pixels. Where
     // "MS Sans Serif" is missing, a font of the same metrics narrowed to its
@@ -163,7 +165,7 @@ void TfrmOptions::showEvent(QShowEvent *event) {
 void TfrmOptions::FormShow() {
     for (const settings::OptionKey &key : settings::kOptionKeys) {
         // Without a settings object the defaults of the settings file apply.
-        const int32_t value = g_config ? g_config->Value(key.option) : settings::ReadOption(key, key.defaultText);
+        const int32_t value = settings_ ? settings_->Value(key.option) : settings::ReadOption(key, key.defaultText);
         TRadioGroup &group = Group(key.option);
         group.SetItemIndex(settings::ItemOf(key, value));
         shown_[static_cast<std::size_t>(key.option)] = group.ItemIndex();
@@ -175,7 +177,7 @@ void TfrmOptions::WriteOption(platform::IniFile &ini, const std::string &key, co
 }
 
 void TfrmOptions::BtnOKClick() {
-    if (!g_config) return;  // the main window makes it before any dialog can open
+    if (!settings_) return;
     const settings::KeyWriter write = [this](platform::IniFile &ini, const std::string &key, const std::string &value) {
         WriteOption(ini, key, value);
     };
@@ -186,7 +188,7 @@ void TfrmOptions::BtnOKClick() {
             const int item = Group(key.option).ItemIndex();
             if (item == shown_[static_cast<std::size_t>(key.option)]) continue;
             if (const std::optional<int32_t> value = settings::ValueOfItem(key, item))
-                g_config->Save(key.option, *value, write);
+                settings_->Save(key.option, *value, write);
         }
     } catch (const std::exception &error) {
         // A refused write ends the handler at that step; the dialog still

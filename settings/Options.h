@@ -13,6 +13,7 @@
 class QButtonGroup;
 class QGroupBox;
 class QRadioButton;
+class TConfig;
 
 namespace Ui {
 class TfrmOptions;
@@ -41,7 +42,10 @@ private:
 class TfrmOptions : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmOptions(QWidget *parent = nullptr);
+    // Shows and saves the options of settings, which it needs: made without
+    // them is a programming error (an assertion in a debug build; otherwise
+    // the dialog shows the defaults and saves nothing).
+    explicit TfrmOptions(TConfig *settings, QWidget *parent = nullptr);
     ~TfrmOptions() override;
 
 private:
@@ -67,6 +71,7 @@ protected:
 
 private:
     Ui::TfrmOptions *ui;
+    TConfig *settings_;
     // The item each group showed when the dialog opened, in settings::Option
     // order; -2 before it ever showed (every option then counts as changed).
     std::array<int, settings::kOptionCount> shown_ = [] {

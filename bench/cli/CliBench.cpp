@@ -57,6 +57,7 @@ void BM_EnginePdf_StandardRulers(benchmark::State &state) {
     QTemporaryDir dir;
     const std::vector<cli::BatchLine> rulers = StandardRulers();
     TConfig config;
+    g_config = &config;
     g_zln = new HOLV::ZLN(0, 0, "");
     engine::StartEngine(*g_zln);
     ZLNDEVMODE devmode{};

@@ -97,7 +97,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     g_config = new TConfig();
     g_zln = new HOLV::ZLN(0, 0, "");
-    g_dialog = new TfrmScaleRuleEntry();
+    g_dialog = new TfrmScaleRuleEntry(g_zln, g_config);
     platform::SetMessageHook([](const platform::MessageRequest &) { return platform::MsgResult::Ok; });
     for (const RulerCase &c : kCases) {
         benchmark::RegisterBenchmark((std::string("DrawRuler/") + c.name).c_str(), BM_DrawRuler, c)

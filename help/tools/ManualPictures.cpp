@@ -1,6 +1,8 @@
 #include "help/tools/ManualPictures.h"
 
+#include "engine/CommandSink.h"
 #include "ruler/ScaleRuleEntry.h"
+#include "settings/Config.h"
 
 #include <zepline/zepline.h>
 
@@ -60,10 +62,20 @@ QRectF Note(QPainter &p, const QRectF &box, const QString &text, int pixelSize =
     return used;
 }
 
+// The picture shows the dialog filled in; nothing is drawn from it.
+class NothingDrawn final : public engine::CommandSink {
+public:
+    int Run(const char *) override { return 0; }
+    int Probe(const char *) override { return 0; }
+    bool ReadNumber(const char *, double &) override { return false; }
+};
+
 }  // namespace
 
 QImage EntryPicture(EntryPictureParts *parts) {
-    TfrmScaleRuleEntry dialog;
+    NothingDrawn engine;
+    const TConfig settings;
+    TfrmScaleRuleEntry dialog(&engine, &settings);
     dialog.show();
     auto child = [&dialog](const char *name) {
         QWidget *w = dialog.findChild<QWidget *>(QString::fromLatin1(name));

@@ -14,6 +14,7 @@
 
 #include "FakeZepline.h"
 #include "app/TallimarkMain.h"
+#include "app/Startup.h"
 #include "engine/Zln.h"
 #include "platform/MessageBox.h"
 #include "tests/support/Application.h"
@@ -27,7 +28,7 @@ protected:
         testsupport::Application("app_keyboard_tests");
         fakezln::Reset();
         platform::SetMessageHook([](const platform::MessageRequest &) { return platform::MsgResult::Ok; });
-        main.reset(new TfrmTallimarkMain);
+        main.reset(CreateMainWindow());
         // What the keys reach is counted, not done: Exit would end the test,
         // the others open modal dialogs.
         for (QAction *action : main->findChildren<QAction *>())

@@ -71,7 +71,7 @@ protected:
     void SetUp() override {
         fakezln::Reset();
         platform::SetMessageHook([](const platform::MessageRequest &) { return platform::MsgResult::Ok; });
-        main.reset(new TfrmTallimarkMain);
+        main.reset(CreateMainWindow());
     }
     void TearDown() override {
         main.reset();

@@ -26,7 +26,8 @@ int main(int argc, char **argv) {
     // The program's icon, as the program sets it, when its file is named.
     if (argc > 2) QApplication::setWindowIcon(QIcon(QString::fromLocal8Bit(argv[2])));
 
-    TfrmOptions options;
+    TConfig settings;
+    TfrmOptions options(&settings);
     options.show();  // loads the defaults: no settings object here
     TfrmManual manual;
     manual.show();

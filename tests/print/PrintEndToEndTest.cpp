@@ -32,6 +32,7 @@
 #include "PrintTestSupport.h"
 #include "PrintedPage.h"
 #include "app/TallimarkMain.h"
+#include "app/Startup.h"
 #include "engine/Zln.h"
 #include "platform/AppPath.h"
 #include "print/Calibration.h"
@@ -64,8 +65,8 @@ protected:
         // sequence), the ruler entry dialog, then the first showing, which
         // draws the 1:100 metric ruler. Like the program's, they live until
         // the process ends.
-        window_ = new TfrmTallimarkMain;
-        frmScaleRuleEntry = new TfrmScaleRuleEntry(window_);
+        window_ = CreateMainWindow();
+        frmScaleRuleEntry = new TfrmScaleRuleEntry(g_zln, g_config, window_);
         window_->show();
         QApplication::processEvents();
     }

@@ -100,7 +100,8 @@ TEST_P(ReminderFlows, AnswerDecidesLaterReminders) {
     if (!c.warningAtStart) {
         // Turned off earlier (by a No, or the Options dialog), read at start-up.
         platform::IniFile(ini_.string()).WriteString("Options", "PrinterWarning", "0");
-        new TConfig();
+        delete g_config;
+        g_config = new TConfig();
         ASSERT_FALSE(g_config->PrinterWarning);
     }
     for (MsgResult answer : c.answers) boxes_.reminderAnswers.push_back(answer);

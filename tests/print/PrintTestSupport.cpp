@@ -87,7 +87,7 @@ void UninstallHooks() {
 }
 
 FlowObjects::FlowObjects(const std::string &logPath) : PrinterSetupDialog1(std::make_unique<TPrinterSetupDialog>()) {
-    new TConfig();  // becomes g_config
+    g_config = new TConfig();
     g_zln = new HOLV::ZLN(0, 0, logPath.c_str());
 }
 

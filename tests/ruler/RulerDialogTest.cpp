@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         fakezln::Reset();
         platform::SetMessageHook([](const platform::MessageRequest &) { return platform::MsgResult::Ok; });
-        dialog = std::make_unique<TfrmScaleRuleEntry>();
+        dialog = std::make_unique<TfrmScaleRuleEntry>(g_zln, g_config);
     }
     void TearDown() override {
         dialog.reset();
@@ -348,5 +348,22 @@ TEST_F(RulerDialog, HelpAsksTheOwner) {
     EXPECT_EQ(fakezln::Count("IMMEDIATE"), 0);
     dialog->hide();
 }
+
+// A dialog made without the engine connection is a programming error: a
+// debug build stops at once; a release build draws nothing and goes on.
+#if !defined(QT_NO_DEBUG)
+TEST_F(RulerDialog, WithoutAnEngineStopsADebugBuild) {
+    EXPECT_DEATH(TfrmScaleRuleEntry(nullptr, g_config), "without the engine connection");
+}
+#else
+TEST_F(RulerDialog, WithoutAnEngineAReleaseBuildDrawsNothing) {
+    TfrmScaleRuleEntry orphan(nullptr, g_config);
+    orphan.DrawRuler(1.0, 100.0);
+    orphan.DrawFooter();
+    orphan.RedrawLastRuler();
+    EXPECT_EQ(fakezln::Count("IMMEDIATE"), 0);
+    EXPECT_FALSE(orphan.ShownMarks().drawn);
+}
+#endif
 
 }  // namespace

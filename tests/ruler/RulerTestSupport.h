@@ -88,7 +88,7 @@ protected:
             g_zln = new HOLV::ZLN(0, 0, logPath.c_str());
             std::atexit([] { std::filesystem::remove(logPath); });
         }
-        if (!dialog) dialog = new TfrmScaleRuleEntry();
+        if (!dialog) dialog = new TfrmScaleRuleEntry(g_zln, g_config);
     }
 
     static const std::filesystem::path &LogPath() { return logPath; }

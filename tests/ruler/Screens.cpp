@@ -6,7 +6,9 @@
 #include <QPixmap>
 #include <cstdio>
 
+#include "RecordingSink.h"
 #include "ruler/ScaleRuleEntry.h"
+#include "settings/Config.h"
 #include "ui_ScaleRuleEntry.h"
 
 int main(int argc, char **argv) {
@@ -14,7 +16,10 @@ int main(int argc, char **argv) {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(folder);
 
-    TfrmScaleRuleEntry dialog;
+    // The dialog only filled in: nothing is drawn.
+    fakezln::RecordingSink engine;
+    TConfig settings;
+    TfrmScaleRuleEntry dialog(&engine, &settings);
     dialog.ui->Edit_Dimension->setText(QStringLiteral("6000"));
     dialog.ui->Edit_Actual->setText(QStringLiteral("42.5"));
     dialog.ui->Edit_Comment->setText(QStringLiteral("Ground floor plan"));

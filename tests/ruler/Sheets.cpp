@@ -21,7 +21,7 @@ int main(int argc, char **argv) {
     g_config = new TConfig();
     g_zln = new HOLV::ZLN(0, 0, "");
     platform::SetMessageHook([](const platform::MessageRequest &) { return platform::MsgResult::Ok; });
-    TfrmScaleRuleEntry dialog;
+    TfrmScaleRuleEntry dialog(g_zln, g_config);
 
     struct Sheet {
         const char *file, *dimension, *actual, *comment;

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(ConfigTest, NoFileGivesDefaults) {
-    new TConfig;
+    g_config = new TConfig;
     ASSERT_NE(g_config, nullptr);
     EXPECT_TRUE(g_config->PrinterWarning);
     EXPECT_TRUE(g_config->LargeText);
@@ -53,7 +53,7 @@ TEST_P(ReadsBool, PrinterWarningAndLargeText) {
     const BoolCase &c = GetParam();
     std::string value = c.line;
     WriteIni(value == "<none>" ? "[Options]\n" : "[Options]\nPrinterWarning=" + value + "\nLargeText=" + value + "\n");
-    new TConfig;
+    g_config = new TConfig;
     EXPECT_EQ(g_config->PrinterWarning, c.expected) << c.line;
     EXPECT_EQ(g_config->LargeText, c.expected) << c.line;
 }
@@ -74,7 +74,7 @@ TEST_P(ReadsImperial, ImperialRulerOutput) {
     const IntCase &c = GetParam();
     std::string value = c.value;
     WriteIni(value == "<none>" ? "[options]\n" : "[options]\nimperialruleroutput=" + value + "\n");
-    new TConfig;
+    g_config = new TConfig;
     EXPECT_EQ(g_config->ImperialRulerOutput, c.expected) << c.value;
 }
 
@@ -85,28 +85,33 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadsImperial,
 
 TEST_F(ConfigTest, DeclinedReminderReadsOffNextStart) {
     WriteIni("[Options]\nPrinterWarning=0\n");
-    new TConfig;
+    g_config = new TConfig;
     EXPECT_FALSE(g_config->PrinterWarning);
     EXPECT_TRUE(g_config->LargeText);
 }
 
-TEST_F(ConfigTest, SecondConstructionReplacesTheFirst) {
-    TConfig *first = new TConfig;
-    EXPECT_EQ(g_config, first);
+// Whoever starts the program points g_config at its settings: another
+// object, read later, neither replaces them nor clears the pointer.
+TEST_F(ConfigTest, AnotherObjectLeavesTheProgramsSettings) {
+    TConfig *program = g_config = new TConfig;
     WriteIni("[Options]\nLargeText=0\n");
-    TConfig *second = new TConfig;  // destroys the first
-    EXPECT_EQ(g_config, second);
-    EXPECT_FALSE(second->LargeText);
+    {
+        TConfig other;
+        EXPECT_FALSE(other.LargeText);
+        EXPECT_EQ(g_config, program);
+    }
+    EXPECT_EQ(g_config, program);
+    EXPECT_TRUE(program->LargeText);
 }
 
 TEST_F(ConfigTest, DestructorClearsTheGlobal) {
-    new TConfig;
+    g_config = new TConfig;
     delete g_config;
     EXPECT_EQ(g_config, nullptr);
 }
 
 TEST_F(ConfigTest, PrintCommandFitsItsField) {
-    new TConfig;
+    g_config = new TConfig;
     EXPECT_LT(std::strlen(g_config->PrintCommand), sizeof(g_config->PrintCommand));
 }
 
@@ -123,10 +128,10 @@ class SavesOption : public ConfigTest, public ::testing::WithParamInterface<Save
 
 TEST_P(SavesOption, ForTheNextStart) {
     const SaveCase &c = GetParam();
-    new TConfig;
+    g_config = new TConfig;
     g_config->Save(c.option, c.value);
     EXPECT_EQ(platform::IniFile(path).ReadString("Options", c.key, "<missing>"), c.text);
-    new TConfig;
+    g_config = new TConfig;
     const int32_t read[] = {g_config->PrinterWarning, g_config->LargeText, g_config->ImperialRulerOutput,
                             static_cast<int32_t>(g_config->Paper)};
     EXPECT_EQ(read[static_cast<int>(c.option)], c.value);
@@ -161,7 +166,7 @@ class AfterSave : public ConfigTest, public ::testing::WithParamInterface<AfterS
 TEST_P(AfterSave, ObjectHoldsWhatTheFileHolds) {
     const AfterSaveCase &c = GetParam();
     WriteIni("[Options]\nPrinterWarning=1\nLargeText=1\nImperialRulerOutput=1\nPaper=A4\n");
-    new TConfig;
+    g_config = new TConfig;
     platform::IniFile(path).WriteString("Options", c.otherKey, c.otherValue);
     if (c.readOnly) {
         ASSERT_EQ(::chmod(path.c_str(), 0444), 0);

@@ -66,7 +66,7 @@ TEST_P(CrowdedStrip, PictureFollowsTheRulersOwnGraduationsAt1To500) {
     const bool largeText = GetParam();
     g_config->LargeText = largeText;
     fakezln::Reset();
-    TfrmScaleRuleEntry dialog;
+    TfrmScaleRuleEntry dialog(g_zln, g_config);
     dialog.DrawDecimalGraduations(500.0);
 
     const settings::crowded::Strip ruler = StripFromCommands(fakezln::Immediate(), 12000);

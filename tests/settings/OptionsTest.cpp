@@ -42,7 +42,7 @@ protected:
         path_ = platform::SettingsFilePath();
         ::chmod(path_.c_str(), 0644);
         std::remove(path_.c_str());
-        config_ = new TConfig;  // no file: every option at its default
+        config_ = g_config = new TConfig;  // no file: every option at its default
         platform::SetMessageHook([this](const platform::MessageRequest &r) {
             messages_.push_back(r);
             return platform::MsgResult::Ok;
@@ -89,7 +89,7 @@ TEST_F(OptionsTest, ConfirmingUnchangedWritesNothing) {
         if (fileExists) WriteFile(path_, "");
         SetConfig(false, true, 2);
         g_config->Paper = settings::PaperSize::Legal;
-        TfrmOptions dialog;
+        TfrmOptions dialog(g_config);
         // The modal way the main window opens it.
         QTimer::singleShot(0, &dialog, [&] { Click(dialog, "BtnOK"); });
         EXPECT_EQ(dialog.exec(), QDialog::Accepted);
@@ -118,8 +118,8 @@ TEST_F(OptionsTest, OkKeepsWhatAnotherInstanceSavedMeanwhile) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         WriteFile(path_, "[Options]\nPrinterWarning=1\nLargeText=1\nImperialRulerOutput=1\nPaper=A4\n");
-        config_ = new TConfig;
-        TfrmOptions dialog;
+        config_ = g_config = new TConfig;
+        TfrmOptions dialog(g_config);
         dialog.show();
         platform::IniFile(path_).WriteString("Options", c.otherKey, c.otherValue);
         c.change(dialog);
@@ -134,8 +134,8 @@ TEST_F(OptionsTest, OkKeepsWhatAnotherInstanceSavedMeanwhile) {
 
 TEST_F(OptionsTest, OtherKeysAndSectionsOfTheFileSurvive) {
     WriteFile(path_, "[Window]\nLeft=10\n[Options]\nLargeText=0\nExtra=x\n");
-    config_ = new TConfig;
-    TfrmOptions dialog;
+    config_ = g_config = new TConfig;
+    TfrmOptions dialog(g_config);
     dialog.show();
     dialog.RgpLargeText.SetItemIndex(0);
     Click(dialog, "BtnOK");
@@ -159,7 +159,7 @@ TEST_F(OptionsTest, ShowingSelectsTheItemsOfTheSettings) {
         {false, true, 3, 1, 0, 3},         {true, true, 4, 0, 0, 0},   {true, true, -1, 0, 0, 0},
         {true, true, 2147483647, 0, 0, 0},
     };
-    TfrmOptions dialog;
+    TfrmOptions dialog(g_config);
     for (const ShowCase &c : cases) {
         SCOPED_TRACE(::testing::Message() << c.printerWarning << c.largeText << " " << c.imperial);
         SetConfig(c.printerWarning, c.largeText, c.imperial);
@@ -202,7 +202,7 @@ TEST_F(OptionsTest, OkStoresTheSelectionInFileAndSettings) {
     for (const OkCase &c : cases) {
         SCOPED_TRACE(::testing::Message() << c.printerIndex << c.largeIndex << c.imperialIndex);
         SetConfig(!c.printerWarning, !c.largeText, c.imperial == 0 ? 3 : 0);
-        TfrmOptions dialog;
+        TfrmOptions dialog(g_config);
         dialog.show();
         dialog.RgpPrinterWarning.SetItemIndex(c.printerIndex);
         dialog.RgpLargeText.SetItemIndex(c.largeIndex);
@@ -226,7 +226,7 @@ TEST_F(OptionsTest, CancelOrCloseChangesNothingAndReopeningShowsTheOldChoices) {
         SCOPED_TRACE(byCloseBox ? "close box" : "Cancel");
         WriteFile(path_, before);
         SetConfig(true, true, 1);
-        TfrmOptions dialog;
+        TfrmOptions dialog(g_config);
         dialog.show();
         dialog.RgpPrinterWarning.SetItemIndex(1);
         dialog.RgpLargeText.SetItemIndex(1);
@@ -254,7 +254,7 @@ TEST_F(OptionsTest, ReadOnlySettingsFileIsReportedByNameAndTheDialogStillCloses)
     WriteFile(path_, before);
     ASSERT_EQ(::chmod(path_.c_str(), 0444), 0);
     SetConfig(true, true, 1);
-    TfrmOptions dialog;
+    TfrmOptions dialog(g_config);
     dialog.show();
     dialog.RgpPrinterWarning.SetItemIndex(1);
     dialog.RgpLargeText.SetItemIndex(1);
@@ -278,7 +278,7 @@ TEST_F(OptionsTest, ReadOnlySettingsFileIsReportedByNameAndTheDialogStillCloses)
 // between two writes would.
 class FailingOptions : public TfrmOptions {
 public:
-    explicit FailingOptions(std::string failKey) : failKey_(std::move(failKey)) {}
+    explicit FailingOptions(std::string failKey) : TfrmOptions(g_config), failKey_(std::move(failKey)) {}
 
 protected:
     void WriteOption(platform::IniFile &ini, const std::string &key, const std::string &value) override {
@@ -350,7 +350,7 @@ TEST_F(OptionsTest, PaperIsShownAndStoredByOk) {
         SCOPED_TRACE(c.key);
         std::remove(path_.c_str());
         g_config->Paper = c.before;
-        TfrmOptions dialog;
+        TfrmOptions dialog(g_config);
         dialog.show();
         EXPECT_EQ(dialog.RgpPaper.ItemIndex(), static_cast<int>(c.before));
         dialog.RgpPaper.SetItemIndex(c.chosen);
@@ -359,7 +359,7 @@ TEST_F(OptionsTest, PaperIsShownAndStoredByOk) {
         EXPECT_EQ(g_config->Paper, c.after);
         // The next start reads what was written (the new object replaces the old).
         if (c.chosen < 0) continue;
-        config_ = new TConfig;
+        config_ = g_config = new TConfig;
         EXPECT_EQ(g_config->Paper, c.after);
     }
 }
@@ -368,7 +368,7 @@ TEST_F(OptionsTest, CancelKeepsThePaper) {
     const std::string before = "[Options]\nPaper=A4\n";
     WriteFile(path_, before);
     g_config->Paper = settings::PaperSize::A4;
-    TfrmOptions dialog;
+    TfrmOptions dialog(g_config);
     dialog.show();
     dialog.RgpPaper.SetItemIndex(3);
     Click(dialog, "btnCancel");
@@ -428,7 +428,7 @@ TEST_F(OptionsTest, CaptionsAndTextsAreExact) {
         {"btnCancel", "Cancel"},
         {"BtnOK", "OK"},
     };
-    TfrmOptions dialog;
+    TfrmOptions dialog(g_config);
     EXPECT_EQ(dialog.objectName(), QStringLiteral("frmOptions"));
     for (const TextCase &c : cases) {
         const QObject *o = dialog.findChild<QObject *>(QString::fromLatin1(c.object));
@@ -462,7 +462,7 @@ TEST_F(OptionsTest, ControlsStandWhereTheFormPutsThem) {
         {"Panel_BotRight", 472, 1, 155, 43},
         {"BtnOK", 37, 6, 92, 31},
     };
-    TfrmOptions dialog;
+    TfrmOptions dialog(g_config);
     dialog.show();
     EXPECT_EQ(dialog.size(), QSize(628, 630));
     for (const PlaceCase &c : cases) {
@@ -539,8 +539,8 @@ TEST_P(OptionsKeys, ConfirmOrCancelFromTheKeyboard) {
     for (const char *focus : {"RgpPrinterWarning_1", "RgpImperialOutput_3", "RgpLargeText_0"}) {
         SCOPED_TRACE(focus);
         std::remove(path_.c_str());
-        config_ = new TConfig;  // the settings of no file, as a start without one
-        TfrmOptions dialog;
+        config_ = g_config = new TConfig;  // the settings of no file, as a start without one
+        TfrmOptions dialog(g_config);
         QTimer::singleShot(0, &dialog, [&] {
             dialog.RgpPrinterWarning.SetItemIndex(1);
             auto *w = dialog.findChild<QWidget *>(QString::fromLatin1(focus));
@@ -561,7 +561,7 @@ INSTANTIATE_TEST_SUITE_P(Table, OptionsKeys,
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(OptionsTest, OkIsTheDefaultButton) {
-    TfrmOptions dialog;
+    TfrmOptions dialog(g_config);
     dialog.show();
     EXPECT_TRUE(dialog.findChild<QPushButton *>(QStringLiteral("BtnOK"))->isDefault());
     EXPECT_FALSE(dialog.findChild<QPushButton *>(QStringLiteral("btnCancel"))->isDefault());
@@ -582,7 +582,7 @@ int FrameLineY(const QImage &dialog, const QRect &group, int right) {
 }
 
 TEST_F(OptionsTest, PicturesLieInsideTheirGroupsFrame) {
-    TfrmOptions dialog;
+    TfrmOptions dialog(g_config);
     dialog.show();
     QCoreApplication::processEvents();
     const QImage shot = dialog.grab().toImage();
@@ -626,7 +626,7 @@ int ExampleStart(QRadioButton *item) {
 }
 
 TEST_F(OptionsTest, ImperialExamplesStartInOneColumn) {
-    TfrmOptions dialog;
+    TfrmOptions dialog(g_config);
     dialog.show();
     QCoreApplication::processEvents();
     std::vector<int> starts;

@@ -54,14 +54,14 @@ protected:
 TEST_F(LocalePaper, UnitedStatesLocaleGivesLetter) {
     UseLocale("en_US.UTF-8");
     EXPECT_EQ(settings::LocaleDefault(), PaperSize::Letter);
-    new TConfig;  // no settings file
+    g_config = new TConfig;  // no settings file
     EXPECT_EQ(g_config->Paper, PaperSize::Letter);
 }
 
 TEST_F(LocalePaper, GermanLocaleGivesA4) {
     UseLocale("de_DE.UTF-8");
     EXPECT_EQ(settings::LocaleDefault(), PaperSize::A4);
-    new TConfig;
+    g_config = new TConfig;
     EXPECT_EQ(g_config->Paper, PaperSize::A4);
 }
 
@@ -73,7 +73,7 @@ TEST_F(LocalePaper, LocaleThatIsNotInstalledGivesA4) {
 TEST_F(LocalePaper, StoredPaperWinsOverTheLocale) {
     UseLocale("en_US.UTF-8");
     testsupport::WriteFile(path_, "[Options]\nPaper=A3\n");
-    new TConfig;
+    g_config = new TConfig;
     EXPECT_EQ(g_config->Paper, PaperSize::A3);
 }
 
@@ -89,7 +89,7 @@ class StoredPaper : public LocalePaper, public ::testing::WithParamInterface<Sto
 TEST_P(StoredPaper, ReadsExactValuesAndUnknownAsA4) {
     UseLocale("en_US.UTF-8");
     testsupport::WriteFile(path_, GetParam().file);
-    new TConfig;
+    g_config = new TConfig;
     EXPECT_EQ(g_config->Paper, GetParam().expected) << GetParam().file;
 }
 
