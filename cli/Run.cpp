@@ -248,11 +248,13 @@ int MeasureOnDrawing(const Request &r, std::ostream &out, std::string &error) {
             return kFailed;
         }
     }
+    // The wording asked for, else the settings' (the program's, or this run's own).
     std::unique_ptr<TConfig> config;
     if (!g_config && !r.choices.wording) config = std::make_unique<TConfig>();
+    const TConfig *options = config ? config.get() : g_config;
     const settings::CaptionWording wording = r.choices.wording
                                                  ? settings::CaptionWordingFrom(*r.choices.wording)
-                                                 : settings::CaptionWordingFrom(g_config->ImperialRulerOutput);
+                                                 : settings::CaptionWordingFrom(options->ImperialRulerOutput);
     const drawing::Measured m = drawing::MeasurePolyline(on.points, *scale);
     out << Printable(drawing::FormatMeasured(m, drawing::MeasureKind::Length, wording)) << '\n';
     return kDone;

@@ -643,7 +643,7 @@ TEST_F(OptionsTest, ImperialExamplesStartInOneColumn) {
 // item for each value: a control renamed or an item added on one side only
 // shows here.
 TEST_F(OptionsTest, EveryKeyIsBoundToItsGroupWithAnItemForEachValue) {
-    TfrmOptions dialog;
+    TfrmOptions dialog(g_config);
     for (const settings::OptionKey &key : settings::kOptionKeys) {
         TRadioGroup &group = dialog.Group(key.option);
         ASSERT_NE(group.Box(), nullptr) << key.key;
