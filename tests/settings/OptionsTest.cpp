@@ -669,7 +669,7 @@ class OptionsTab : public OptionsTest, public ::testing::WithParamInterface<TabC
 TEST_P(OptionsTab, LandsOnTheChosenItems) {
     const TabCase &c = GetParam();
     SetConfig(c.printerWarning, c.largeText, c.imperial);
-    TfrmOptions dialog;
+    TfrmOptions dialog(g_config);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
