@@ -20,29 +20,12 @@
 #include "print/PrinterRecord.h"
 #include "print/PrinterSetupDialog.h"
 #include "print/TestSheet.h"
+#include "print/Translate.h"
 #include "settings/Config.h"
 
 namespace {
 
-// The text in the user's language, %1, %2 ... filled in one pass (a name that
-// holds "%2" stays as it is). lupdate finds the texts by QT_TRANSLATE_NOOP.
-std::string Tr(const char *text, std::initializer_list<std::string> args = {}) {
-    const QString format = QCoreApplication::translate("print", text);
-    const std::vector<std::string> values(args);
-    QString out;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        if (format[i] == QLatin1Char('%') && i + 1 < format.size() && format[i + 1].isDigit()) {
-            const int n = format[i + 1].digitValue();
-            if (n >= 1 && n <= static_cast<int>(values.size())) {
-                out += QString::fromStdString(values[n - 1]);
-                ++i;
-                continue;
-            }
-        }
-        out += format[i];
-    }
-    return out.toStdString();
-}
+using print::Tr;
 
 const char *const kErrorTitle = QT_TRANSLATE_NOOP("print", "Tallimark Print Error");
 
@@ -309,9 +292,9 @@ HandOver HandQueueToEngine(const std::string &queue, Calibration calibration, in
     }
     ZLNSETPRINTER(driver, device, port, &devmode);
     if (defaults.stopped)
-        handed.notice = name +
-                        " is stopped: " + (defaults.stateMessage.empty() ? "no reason given" : defaults.stateMessage) +
-                        "; the job waits in its queue";
+        handed.notice = Tr(QT_TRANSLATE_NOOP("print", "%1 is stopped: %2; the job waits in its queue"),
+                           {name, defaults.stateMessage.empty() ? Tr(QT_TRANSLATE_NOOP("print", "no reason given"))
+                                                                : defaults.stateMessage});
     // The engine prints on that paper, or on the sheet's when the queue names none.
     handed.queuePaper = devmode.paperWidthMm > 0 && devmode.paperHeightMm > 0
                             ? PaperOnPrinter{devmode.paperName, devmode.paperWidthMm, devmode.paperHeightMm, margins}

@@ -782,6 +782,102 @@ Möchten Sie diesen Hinweis auch künftig sehen?
         <source>printer port name</source>
         <translation>Druckeranschlussname</translation>
     </message>
+    <message>
+        <source>%1 is stopped: %2; the job waits in its queue</source>
+        <translation>%1 ist angehalten: %2; der Auftrag wartet in der Warteschlange</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>ohne Angabe eines Grundes</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>the ruler&apos;s first graduation</source>
+        <translation>der erste Teilstrich des Lineals</translation>
+    </message>
+    <message>
+        <source>the ruler&apos;s last graduation</source>
+        <translation>der letzte Teilstrich des Lineals</translation>
+    </message>
+    <message>
+        <source>the ruler&apos;s first %1 graduations</source>
+        <translation>die ersten %1 Teilstriche des Lineals</translation>
+    </message>
+    <message>
+        <source>the ruler&apos;s last %1 graduations</source>
+        <translation>die letzten %1 Teilstriche des Lineals</translation>
+    </message>
+    <message>
+        <source>the top %1 mm</source>
+        <translation>die oberen %1 mm</translation>
+    </message>
+    <message>
+        <source>the bottom %1 mm</source>
+        <translation>die unteren %1 mm</translation>
+    </message>
+    <message>
+        <source>the left %1 mm</source>
+        <translation>die linken %1 mm</translation>
+    </message>
+    <message>
+        <source>the right %1 mm</source>
+        <translation>die rechten %1 mm</translation>
+    </message>
+    <message>
+        <source>the ruler</source>
+        <translation>das Lineal</translation>
+    </message>
+    <message>
+        <source>the lower fold mark</source>
+        <translation>die untere Faltmarke</translation>
+    </message>
+    <message>
+        <source>the upper fold mark</source>
+        <translation>die obere Faltmarke</translation>
+    </message>
+    <message>
+        <source>part of the sheet&apos;s edge</source>
+        <translation>ein Teil des Blattrands</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>%1-Seite</translation>
+    </message>
+    <message>
+        <source>The printer cannot print %1 of the %2</source>
+        <translation>Der Drucker kann %1 der %2 nicht drucken</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>zu klein</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>zu kurz</translation>
+    </message>
+    <message>
+        <source>too narrow</source>
+        <translation>zu schmal</translation>
+    </message>
+    <message>
+        <source>The %1 is %2 for the sheet</source>
+        <translation>Die %1 ist %2 für das Blatt</translation>
+    </message>
+    <message>
+        <source>, and the page is %1 for the sheet</source>
+        <translation>, und die Seite ist %1 für das Blatt</translation>
+    </message>
+    <message>
+        <source>%1: %2 will be missing. Print anyway?</source>
+        <translation>%1. Nicht auf dem Blatt: %2. Trotzdem drucken?</translation>
+    </message>
 </context>
 <context>
     <name>zepline::view::SheetView</name>

@@ -520,7 +520,7 @@ La précision de la règle est la même pour tous les réglages.</translation>
     </message>
     <message>
         <source>Set Scale</source>
-        <translation>Définir l'échelle</translation>
+        <translation>Définir l&apos;échelle</translation>
     </message>
     <message>
         <source>Measure</source>
@@ -532,7 +532,7 @@ La précision de la règle est la même pour tous les réglages.</translation>
     </message>
     <message>
         <source>Scale Area</source>
-        <translation>Zone d'échelle</translation>
+        <translation>Zone d&apos;échelle</translation>
     </message>
     <message>
         <source>Ruler for this drawing</source>
@@ -564,15 +564,15 @@ La précision de la règle est la même pour tous les réglages.</translation>
     </message>
     <message>
         <source> (scale areas: %1)</source>
-        <translation> (zones d'échelle : %1)</translation>
+        <translation> (zones d&apos;échelle : %1)</translation>
     </message>
     <message>
         <source>Scale areas on this page: %1</source>
-        <translation>Zones d'échelle sur cette page : %1</translation>
+        <translation>Zones d&apos;échelle sur cette page : %1</translation>
     </message>
     <message>
         <source>No scale: Set Scale (S) and click the two ends of a dimension</source>
-        <translation>Pas d'échelle : Définir l'échelle (S) puis cliquer les deux extrémités d'une cote</translation>
+        <translation>Pas d&apos;échelle : Définir l&apos;échelle (S) puis cliquer les deux extrémités d&apos;une cote</translation>
     </message>
     <message>
         <source>This page carries its scale: %1</source>
@@ -580,17 +580,17 @@ La précision de la règle est la même pour tous les réglages.</translation>
     </message>
     <message>
         <source>The scale is set but could not be kept for the next time: %1</source>
-        <translation>L'échelle est définie mais n'a pas pu être gardée pour la prochaine fois : %1</translation>
+        <translation>L&apos;échelle est définie mais n&apos;a pas pu être gardée pour la prochaine fois : %1</translation>
     </message>
     <message>
         <source>The dimension between the two points, as written on the drawing (6000, 6m, 19&apos; 6&quot;),
 or the scale itself (1:100, 1/4&quot;=1&apos;):</source>
-        <translation>La cote entre les deux points, telle qu'écrite sur le dessin (6000, 6m, 19' 6"),
-ou l'échelle elle-même (1:100, 1/4"=1') :</translation>
+        <translation>La cote entre les deux points, telle qu&apos;écrite sur le dessin (6000, 6m, 19&apos; 6&quot;),
+ou l&apos;échelle elle-même (1:100, 1/4&quot;=1&apos;) :</translation>
     </message>
     <message>
         <source>The scale of this part of the page (1:20, 1&quot;=10&apos;):</source>
-        <translation>L'échelle de cette partie de la page (1:20, 1"=10') :</translation>
+        <translation>L&apos;échelle de cette partie de la page (1:20, 1&quot;=10&apos;) :</translation>
     </message>
     <message>
         <source>%1 mm on the paper</source>
@@ -598,7 +598,7 @@ ou l'échelle elle-même (1:100, 1/4"=1') :</translation>
     </message>
     <message>
         <source>No scale here</source>
-        <translation>Pas d'échelle ici</translation>
+        <translation>Pas d&apos;échelle ici</translation>
     </message>
     <message>
         <source>%1
@@ -608,7 +608,7 @@ total %2</translation>
     </message>
     <message>
         <source>This page has no scale where the measurement starts: set one first (Set Scale, S).</source>
-        <translation>Cette page n'a pas d'échelle là où la mesure commence : définissez-en une d'abord (Définir l'échelle, S).</translation>
+        <translation>Cette page n&apos;a pas d&apos;échelle là où la mesure commence : définissez-en une d&apos;abord (Définir l&apos;échelle, S).</translation>
     </message>
     <message>
         <source>Length</source>
@@ -624,7 +624,7 @@ total %2</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>Measurements written to %1</source>
@@ -632,7 +632,7 @@ total %2</translation>
     </message>
     <message>
         <source>Set the page&apos;s scale first (Set Scale, S).</source>
-        <translation>Définissez d'abord l'échelle de la page (Définir l'échelle, S).</translation>
+        <translation>Définissez d&apos;abord l&apos;échelle de la page (Définir l&apos;échelle, S).</translation>
     </message>
     <message>
         <source>Printed at 100 %</source>
@@ -781,6 +781,102 @@ Voulez-vous revoir ce rappel à l&apos;avenir ?
     <message>
         <source>printer port name</source>
         <translation>nom de port d&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>%1 is stopped: %2; the job waits in its queue</source>
+        <translation>%1 est arrêtée : %2 ; la tâche attend dans sa file</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>aucune raison donnée</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>the ruler&apos;s first graduation</source>
+        <translation>la première graduation de la règle</translation>
+    </message>
+    <message>
+        <source>the ruler&apos;s last graduation</source>
+        <translation>la dernière graduation de la règle</translation>
+    </message>
+    <message>
+        <source>the ruler&apos;s first %1 graduations</source>
+        <translation>les %1 premières graduations de la règle</translation>
+    </message>
+    <message>
+        <source>the ruler&apos;s last %1 graduations</source>
+        <translation>les %1 dernières graduations de la règle</translation>
+    </message>
+    <message>
+        <source>the top %1 mm</source>
+        <translation>les %1 mm du haut</translation>
+    </message>
+    <message>
+        <source>the bottom %1 mm</source>
+        <translation>les %1 mm du bas</translation>
+    </message>
+    <message>
+        <source>the left %1 mm</source>
+        <translation>les %1 mm de gauche</translation>
+    </message>
+    <message>
+        <source>the right %1 mm</source>
+        <translation>les %1 mm de droite</translation>
+    </message>
+    <message>
+        <source>the ruler</source>
+        <translation>la règle</translation>
+    </message>
+    <message>
+        <source>the lower fold mark</source>
+        <translation>le repère de pliage inférieur</translation>
+    </message>
+    <message>
+        <source>the upper fold mark</source>
+        <translation>le repère de pliage supérieur</translation>
+    </message>
+    <message>
+        <source>part of the sheet&apos;s edge</source>
+        <translation>une partie du bord de la feuille</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>page</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>page %1</translation>
+    </message>
+    <message>
+        <source>The printer cannot print %1 of the %2</source>
+        <translation>L&apos;imprimante ne peut pas imprimer %1 de la %2</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>trop petite</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>trop courte</translation>
+    </message>
+    <message>
+        <source>too narrow</source>
+        <translation>trop étroite</translation>
+    </message>
+    <message>
+        <source>The %1 is %2 for the sheet</source>
+        <translation>La %1 est %2 pour la feuille</translation>
+    </message>
+    <message>
+        <source>, and the page is %1 for the sheet</source>
+        <translation>, et la page est %1 pour la feuille</translation>
+    </message>
+    <message>
+        <source>%1: %2 will be missing. Print anyway?</source>
+        <translation>%1 : il manquera %2. Imprimer quand même ?</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,7 @@
 #include "help/Manual.h"
 #include "platform/MessageBox.h"
 #include "print/CalibratePrinter.h"
+#include "print/PrintableArea.h"
 #include "ruler/ScaleRuleEntry.h"
 #include "settings/Options.h"
 
@@ -227,5 +228,50 @@ TEST_P(FormLanguageTest, EveryTextOfEveryFormIsTranslated) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Translated, FormLanguageTest, ::testing::Values("de", "fr"));
+
+// The question before a clipped print is put together from whole phrases;
+// each language gets a sentence of its own, the command line (no catalog)
+// the English one.
+struct QuestionCase {
+    const char *language;
+    const char *question;
+};
+
+class ClippingQuestionTest : public ::testing::TestWithParam<QuestionCase> {
+protected:
+    void TearDown() override { DropTranslators(); }
+};
+
+TEST_P(ClippingQuestionTest, ReadsAsASentenceOfTheLanguage) {
+    if (*GetParam().language) {
+        ASSERT_TRUE(app::InstallTranslatorsFor(*QCoreApplication::instance(), QLatin1String(GetParam().language)));
+    }
+    // Graduations from 5 to 275 mm on Letter paper with half an inch lost at the top and bottom.
+    engine::SheetMarks sheet;
+    sheet.drawn = true;
+    sheet.rulerX = 20;
+    for (int y = 5; y <= 275; ++y) sheet.graduations.push_back(y);
+    sheet.minX = 17.5, sheet.maxX = 162, sheet.minY = 5, sheet.maxY = 275;
+    platform::PaperMargins margins;
+    margins.known = true;
+    margins.top = margins.bottom = 12.7;
+    EXPECT_EQ(print::ClippingQuestion(sheet, {"Letter", 215.9, 279.4, margins}), GetParam().question);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ClippingQuestionTest,
+    ::testing::Values(
+        QuestionCase{"",
+                     "The printer cannot print the top 12.7 mm and the bottom 12.7 mm of the Letter page: the "
+                     "ruler's first 8 graduations and the ruler's last 9 graduations will be missing. Print "
+                     "anyway?"},
+        QuestionCase{"de",
+                     "Der Drucker kann die oberen 12.7 mm und die unteren 12.7 mm der Letter-Seite nicht drucken. "
+                     "Nicht auf dem Blatt: die ersten 8 Teilstriche des Lineals und die letzten 9 Teilstriche "
+                     "des Lineals. Trotzdem drucken?"},
+        QuestionCase{"fr",
+                     "L'imprimante ne peut pas imprimer les 12.7 mm du haut et les 12.7 mm du bas de la page "
+                     "Letter : il manquera les 8 premières graduations de la règle et les 9 dernières "
+                     "graduations de la règle. Imprimer quand même ?"}));
 
 }  // namespace
