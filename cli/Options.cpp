@@ -297,12 +297,6 @@ bool Check(Request &r, const std::set<std::string_view> &given, std::string &err
             error = "--scale is for --measure; a ruler's scale comes from --between and --dimension";
             return false;
         }
-        if (r.output == Output::None) {
-            error = "missing an output: --pdf FILE, --svg FILE or --print QUEUE";
-            return false;
-        }
-        r.action = Action::Draw;
-        return true;
     }
     if (has("batch")) {
         // Each line brings its own lengths, comment and output file.
@@ -319,7 +313,7 @@ bool Check(Request &r, const std::set<std::string_view> &given, std::string &err
         error = "missing --dimension (the dimension written on the drawing)";
         return false;
     }
-    if (!r.actual) {
+    if (!r.actual && !r.drawing) {
         error = "missing --actual (the length it measures on the paper)";
         return false;
     }

@@ -187,20 +187,29 @@ Measured MeasureArea(const std::vector<PointMm> &points, const DrawingScale &sca
     return {scale, PolygonAreaMm2(points) * r2, PathLengthMm(closed) * paperMmPerClick * r2};
 }
 
-std::optional<Measured> MeasurePolylineOn(const PageScales &scales, const std::vector<PointMm> &points,
-                                          double paperMmPerClick) {
+namespace {
+
+// A measurement with the scale where its first point lies.
+std::optional<Measured> MeasureWhereItStarts(const PageScales &scales, const std::vector<PointMm> &points,
+                                             double paperMmPerClick,
+                                             Measured (*measure)(const std::vector<PointMm> &, const DrawingScale &,
+                                                                 double)) {
     if (points.empty()) return std::nullopt;
     const auto scale = ScaleAt(scales, points.front());
     if (!scale) return std::nullopt;
-    return MeasurePolyline(points, *scale, paperMmPerClick);
+    return measure(points, *scale, paperMmPerClick);
+}
+
+}  // namespace
+
+std::optional<Measured> MeasurePolylineOn(const PageScales &scales, const std::vector<PointMm> &points,
+                                          double paperMmPerClick) {
+    return MeasureWhereItStarts(scales, points, paperMmPerClick, MeasurePolyline);
 }
 
 std::optional<Measured> MeasureAreaOn(const PageScales &scales, const std::vector<PointMm> &points,
                                       double paperMmPerClick) {
-    if (points.empty()) return std::nullopt;
-    const auto scale = ScaleAt(scales, points.front());
-    if (!scale) return std::nullopt;
-    return MeasureArea(points, *scale, paperMmPerClick);
+    return MeasureWhereItStarts(scales, points, paperMmPerClick, MeasureArea);
 }
 
 std::string FormatDrawingLength(double mm, UnitKind kind, double uncertaintyMm, settings::CaptionWording wording) {

@@ -49,6 +49,16 @@ struct Entries {
     const char *paper = nullptr;  // given on the command line, and the window's paper setting; nullptr: neither
 };
 
+// The windows, the engine connection and the settings gone again, as at the program's end.
+void CloseWindows(TfrmTallimarkMain *main) {
+    main->ShutDownEngine();
+    delete main;
+    delete g_zln;
+    g_zln = nullptr;
+    delete g_config;
+    g_config = nullptr;
+}
+
 class SameStream : public ::testing::TestWithParam<Entries> {
 protected:
     void SetUp() override {
@@ -79,12 +89,7 @@ TEST_P(SameStream, AsTheWindow) {
     fakezln::Reset();
     dialog.OkClick(dialog.ui->Ok);
     const Commands window = fakezln::Immediate();
-    main->ShutDownEngine();
-    delete main;
-    delete g_zln;
-    g_zln = nullptr;
-    delete g_config;
-    g_config = nullptr;
+    CloseWindows(main);
 
     // The command line, in the same process, with no window at all.
     fakezln::Reset();
@@ -178,12 +183,7 @@ Commands WindowSheet(const char *dimension, const char *actual, const char *comm
     fakezln::Reset();
     dialog.OkClick(dialog.ui->Ok);
     const Commands window = fakezln::Immediate();
-    main->ShutDownEngine();
-    delete main;
-    delete g_zln;
-    g_zln = nullptr;
-    delete g_config;
-    g_config = nullptr;
+    CloseWindows(main);
     return window;
 }
 
