@@ -29,12 +29,18 @@ TfrmManual::TfrmManual(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmManual
     for (QLabel *text : {ui->Label11, ui->Label8}) common::FitHeight(text);
     // The pictures show the windows in the language of the catalog, which
     // names it (its folder under :/help); the English ones are the form's.
+    // Screens at more than the designed scale get the pictures drawn at twice
+    // their size (name@2x.png), not the small ones enlarged.
     const QString language = tr("en", "two-letter code of this catalog's language");
-    if (language != QLatin1String("en")) {
-        for (const auto &[label, file] :
-             {std::pair{ui->Image1, "ManualEntry.png"}, {ui->Image2, "ManualToolbar.png"}}) {
-            const QPixmap picture(QStringLiteral(":/help/%1/%2").arg(language, QLatin1String(file)));
-            if (!picture.isNull()) label->setPixmap(picture);
+    const QString folder = language != QLatin1String("en") ? language + QLatin1Char('/') : QString();
+    const bool sharp = devicePixelRatioF() > 1;
+    for (const auto &[label, name] : {std::pair{ui->Image1, "ManualEntry"}, {ui->Image2, "ManualToolbar"}}) {
+        for (const char *size : {sharp ? "@2x" : "", ""}) {
+            QPixmap picture(QStringLiteral(":/help/%1%2%3.png").arg(folder, QLatin1String(name), QLatin1String(size)));
+            if (picture.isNull()) continue;
+            picture.setDevicePixelRatio(*size ? 2 : 1);
+            label->setPixmap(picture);
+            break;
         }
     }
     // The four sections scroll when the screen is too small; Ok stays in view.

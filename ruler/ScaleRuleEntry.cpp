@@ -121,8 +121,10 @@ TfrmScaleRuleEntry::~TfrmScaleRuleEntry() { delete ui; }
 void TfrmScaleRuleEntry::FormCreate(QObject *) {}
 
 void TfrmScaleRuleEntry::DrawPicture() {
-    // From its vector form at the control's size.
-    QPixmap picture(ui->Image1->size());
+    // From its vector form at the control's size, in the screen's pixels.
+    const qreal ratio = ui->Image1->devicePixelRatioF();
+    QPixmap picture(ui->Image1->size() * ratio);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::white);
     {
         QPainter painter(&picture);

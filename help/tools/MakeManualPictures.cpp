@@ -30,14 +30,19 @@ int main(int argc, char **argv) {
         }
         QCoreApplication::installTranslator(&catalog);
     }
-    const QImage entry = EntryPicture();
-    const QImage toolbar = ToolbarPicture();
-    if (entry.isNull() || toolbar.isNull()) {
-        std::fprintf(stderr, "could not grab the entry dialog or the engine's toolbar\n");
-        return 1;
+    // Each at its own size and, from the same drawing, at twice it for
+    // screens at twice the scale (name@2x.png).
+    bool ok = true;
+    for (const auto &[ratio, suffix] : {std::pair{1.0, ""}, std::pair{2.0, "@2x"}}) {
+        const QImage entry = EntryPicture(nullptr, ratio);
+        const QImage toolbar = ToolbarPicture(ratio);
+        if (entry.isNull() || toolbar.isNull()) {
+            std::fprintf(stderr, "could not grab the entry dialog or the engine's toolbar\n");
+            return 1;
+        }
+        ok = entry.save(folder + QStringLiteral("/ManualEntry%1.png").arg(QLatin1String(suffix))) &&
+             toolbar.save(folder + QStringLiteral("/ManualToolbar%1.png").arg(QLatin1String(suffix))) && ok;
     }
-    const bool ok = entry.save(folder + QStringLiteral("/ManualEntry.png")) &&
-                    toolbar.save(folder + QStringLiteral("/ManualToolbar.png"));
     std::printf("%s\n", ok ? "written" : "could not write the pictures");
     return ok ? 0 : 1;
 }

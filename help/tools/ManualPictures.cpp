@@ -72,7 +72,7 @@ public:
 
 }  // namespace
 
-QImage EntryPicture(EntryPictureParts *parts) {
+QImage EntryPicture(EntryPictureParts *parts, qreal ratio) {
     NothingDrawn engine;
     const TConfig settings;
     TfrmScaleRuleEntry dialog(&engine, &settings);
@@ -96,19 +96,23 @@ QImage EntryPicture(EntryPictureParts *parts) {
     commentEdit->setFocus();
     commentEdit->setCursorPosition(0);
     QApplication::processEvents();
-    const QPixmap whole = dialog.grab();
+    // Drawn at the picture's own pixels, not enlarged from the screen's.
+    QPixmap whole(dialog.size() * ratio);
+    whole.setDevicePixelRatio(ratio);
+    dialog.render(&whole);
 
     // The whole dialog, buttons included, narrowed to the Manual's picture.
-    const double k = 642.0 / whole.width();
-    const QSize size(642, static_cast<int>(std::ceil(whole.height() * k)));
+    const double k = 642.0 / dialog.width();
+    const QSize size(642, static_cast<int>(std::ceil(dialog.height() * k)));
     auto at = [k](QPointF p) { return p * k; };
     auto box = [k](const QRect &r) { return QRectF(QPointF(r.topLeft()) * k, QSizeF(r.size()) * k); };
-    QImage out(size, QImage::Format_RGB32);
+    QImage out(size * ratio, QImage::Format_RGB32);
+    out.setDevicePixelRatio(ratio);
     out.fill(Qt::white);
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF shown(0, 0, whole.width() * k, whole.height() * k);
+    const QRectF shown(0, 0, dialog.width() * k, dialog.height() * k);
     p.drawPixmap(shown, whole, QRectF(whole.rect()));
     p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
     p.drawRect(shown.adjusted(0.5, 0.5, -0.5, -0.5));
@@ -153,7 +157,7 @@ QImage EntryPicture(EntryPictureParts *parts) {
     return out;
 }
 
-QImage ToolbarPicture() {
+QImage ToolbarPicture(qreal ratio) {
     QWidget host;
     host.resize(330, 90);
     host.show();
@@ -164,16 +168,23 @@ QImage ToolbarPicture() {
     QApplication::processEvents();
     auto *toolbar = host.findChild<QToolBar *>(QStringLiteral("zeplineToolBar"));
     if (!toolbar) return {};
-    const QPixmap window = host.grab(QRect(0, 0, host.width(), toolbar->height() + 26));
+    // The view takes the focus; the picture shows it at rest, without its frame.
+    if (QWidget *focused = QApplication::focusWidget()) focused->clearFocus();
+    QApplication::processEvents();
+    const QRect grabbed(0, 0, host.width(), toolbar->height() + 26);
+    QPixmap window(grabbed.size() * ratio);
+    window.setDevicePixelRatio(ratio);
+    host.render(&window, QPoint(), QRegion(grabbed));
 
-    QImage out(440, 200, QImage::Format_RGB32);
+    QImage out(QSize(440, 200) * ratio, QImage::Format_RGB32);
+    out.setDevicePixelRatio(ratio);
     out.fill(Qt::white);
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPoint at((out.width() - window.width()) / 2, 84);
+    const QPoint at((440 - grabbed.width()) / 2, 84);
     p.drawPixmap(at, window);
     p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
-    p.drawRect(QRectF(at, QSizeF(window.size())).adjusted(-0.5, -0.5, 0.5, 0.5));
+    p.drawRect(QRectF(at, QSizeF(grabbed.size())).adjusted(-0.5, -0.5, 0.5, 0.5));
 
     auto button = [&](const char *name) {
         QAction *action = toolbar->findChild<QAction *>(QString::fromLatin1(name));

@@ -17,5 +17,7 @@ struct EntryPictureParts {
     double scale = 1;           // picture pixels per dialog pixel
 };
 
-QImage EntryPicture(EntryPictureParts *parts = nullptr);
-QImage ToolbarPicture();
+// ratio: picture pixels per logical pixel (2 for screens at twice the scale);
+// the parts are in logical pixels whatever it is.
+QImage EntryPicture(EntryPictureParts *parts = nullptr, qreal ratio = 1);
+QImage ToolbarPicture(qreal ratio = 1);

@@ -2,7 +2,8 @@
 // window inside the screen's free area, each visible control inside its
 // parent (a scroll area's page may be larger than its view: that is what
 // scrolls), its text inside the control, and no two visible siblings over
-// each other unless the form lays them so. Each problem is one line naming
+// each other unless the form lays them so, and every picture drawn for the
+// screen's pixels. Each problem is one line naming
 // the controls, for a test to print.
 #pragma once
 
@@ -118,6 +119,13 @@ inline void CheckChildren(const QWidget *parent, const Overlaps &allowed, std::v
             problems.push_back(Name(w) + " " + Rect(w->geometry()) + " leaves " + Name(parent) + " " +
                                Rect(parent->rect()));
         if (const std::string text = TextClipped(w); !text.empty()) problems.push_back(Name(w) + ": " + text);
+        // A picture made for fewer pixels than the screen shows is enlarged,
+        // blurred. Qt's own (a message box's icon, from the style) is left out.
+        if (const auto *label = qobject_cast<const QLabel *>(w);
+            label && !label->objectName().startsWith(QStringLiteral("qt_")) && !label->pixmap().isNull() &&
+            label->pixmap().devicePixelRatio() + 0.01 < label->devicePixelRatioF())
+            problems.push_back(Name(w) + ": picture drawn at " + std::to_string(label->pixmap().devicePixelRatio()) +
+                               "x on a " + std::to_string(label->devicePixelRatioF()) + "x screen");
         if (!qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QScrollArea *>(w))
             CheckChildren(w, allowed, problems);
     }
