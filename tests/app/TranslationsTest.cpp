@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
@@ -228,6 +229,16 @@ TEST_P(FormLanguageTest, EveryTextOfEveryFormIsTranslated) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Translated, FormLanguageTest, ::testing::Values("de", "fr"));
+
+// Qt's own buttons in the same language, where the system has Qt's catalogs.
+TEST(QtCatalog, StandardButtonsSpeakTheLanguage) {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
+        GTEST_SKIP() << "Qt's catalogs (qt6-translations-l10n) are not installed";
+    ASSERT_TRUE(app::InstallTranslatorsFor(*QCoreApplication::instance(), QStringLiteral("de")));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(), "&Ja");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Abbrechen");
+    DropTranslators();
+}
 
 // The question before a clipped print is put together from whole phrases;
 // each language gets a sentence of its own, the command line (no catalog)
