@@ -98,6 +98,7 @@ DrawingPanel::DrawingPanel(QWidget *parent) : QWidget(parent) {
     panAction->setChecked(true);
     bar->addSeparator();
     rulerAction = bar->addAction(tr("Ruler for this drawing"));
+    saveCopyAction = bar->addAction(tr("Save Scales Into a Copy..."));
 
     auto *split = new QSplitter(this);
     layout->addWidget(split, 1);
@@ -110,6 +111,7 @@ DrawingPanel::DrawingPanel(QWidget *parent) : QWidget(parent) {
     list_->setRootIsDecorated(false);
     list_->setHeaderLabels({tr("Kind"), tr("Value"), tr("Page")});
     list_->setAccessibleName(tr("Measurements"));
+    list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     sideLayout->addWidget(list_, 1);
     auto *buttons = new QHBoxLayout;
     sideLayout->addLayout(buttons);
@@ -129,6 +131,7 @@ DrawingPanel::DrawingPanel(QWidget *parent) : QWidget(parent) {
     split->addWidget(side);
     split->setStretchFactor(0, 4);
     split->setStretchFactor(1, 1);
+    side->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QStringLiteral("Length  19' 11 31/32\"  99")));
 
     scaleLabel_ = new QLabel(this);
     scaleLabel_->setAccessibleName(tr("Scale"));
@@ -151,6 +154,7 @@ DrawingPanel::DrawingPanel(QWidget *parent) : QWidget(parent) {
     connect(copyAction, &QAction::triggered, this, &DrawingPanel::CopyList);
     connect(exportAction, &QAction::triggered, this, &DrawingPanel::ExportList);
     connect(rulerAction, &QAction::triggered, this, &DrawingPanel::AskRuler);
+    connect(saveCopyAction, &QAction::triggered, this, &DrawingPanel::SaveScalesIntoCopy);
     connect(list_, &QTreeWidget::itemSelectionChanged, this, &DrawingPanel::RefreshMarks);
     view_->SetLabeller([this](Tool t, const std::vector<QPointF> &points) { return RunningLabel(t, points); });
 
@@ -500,6 +504,38 @@ void DrawingPanel::ExportList() {
         return;
     }
     emit StatusMessage(tr("Measurements written to %1").arg(target));
+}
+
+void DrawingPanel::SaveScalesIntoCopy() {
+    if (!document_) return;
+    if (!document_->IsPdf()) {
+        Tell(tr("Scales can be saved into a copy of a PDF only."), platform::MsgIcon::Information);
+        return;
+    }
+    const QFileInfo info(document_->Path());
+    const QString target =
+        askSaveName(tr("Save Scales Into a Copy"),
+                    info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-scaled.pdf"));
+    if (target.isEmpty()) return;
+    drawing::CopyContents contents;
+    // Every page's scales: the one shown as it is, the others as kept.
+    for (int page = 1; page <= document_->PageCount(); ++page) {
+        if (page == view_->Page() + 1) {
+            contents.scales.push_back({page, scales_});
+        } else if (std::optional<drawing::PageScales> kept =
+                       drawing::LoadPageScales(settingsFile, document_->Path().toStdString(), page)) {
+            contents.scales.push_back({page, *kept});
+        }
+    }
+    contents.measurements = measurements_;
+    contents.wording = Wording();
+    const drawing::SaveResult saved = drawing::SaveScalesIntoCopy(document_->Path().toStdString(), target.toStdString(),
+                                                                  contents, password_.toStdString());
+    if (!saved.ok) {
+        Tell(Say(saved.error));
+        return;
+    }
+    emit StatusMessage(tr("Scales saved into %1").arg(target));
 }
 
 std::optional<drawing::RulerEntry> DrawingPanel::RulerEntryForPrint(const QString &printedAs) const {

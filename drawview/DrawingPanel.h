@@ -66,6 +66,7 @@ public:
     QAction *scaleAreaAction = nullptr;
     QAction *panAction = nullptr;
     QAction *rulerAction = nullptr;
+    QAction *saveCopyAction = nullptr;
     QAction *exportAction = nullptr;
     QAction *copyAction = nullptr;
     QAction *deleteAction = nullptr;
@@ -74,6 +75,8 @@ public:
     void DeleteSelected();
     void CopyList();
     void ExportList();
+    // The page's scales and the measurements into a copy of the PDF.
+    void SaveScalesIntoCopy();
     // The ruler entry for the drawing printed at 100 %, or fit to a paper.
     std::optional<drawing::RulerEntry> RulerEntryForPrint(const QString &printedAs) const;
 

@@ -246,7 +246,7 @@ void DrawingView::paintEvent(QPaintEvent *event) {
     PaintTiles(painter, QRectF(event->rect()), true);
     painter.setRenderHint(QPainter::Antialiasing);
     PaintMarks(painter);
-    PaintPending(painter);
+    PaintPending(painter, true);
     if (tool_ != Tool::Pan && pointerInside_) PaintLoupe(painter);
 }
 
@@ -318,7 +318,7 @@ int DrawingView::PointsNeeded() const {
     return 0;
 }
 
-void DrawingView::PaintPending(QPainter &painter) {
+void DrawingView::PaintPending(QPainter &painter, bool labelled) {
     if (tool_ == Tool::Pan || pending_.empty()) return;
     std::vector<QPointF> points = pending_;
     const bool open = PointsNeeded() == 0 || int(points.size()) < PointsNeeded();
@@ -339,7 +339,7 @@ void DrawingView::PaintPending(QPainter &painter) {
         painter.drawPolyline(shape);
     }
     for (const QPointF &p : shape) painter.drawEllipse(p, 2.5, 2.5);
-    if (labeller_) DrawLabel(painter, shape.back(), labeller_(tool_, points), kPendingColour);
+    if (labelled && labeller_) DrawLabel(painter, shape.back(), labeller_(tool_, points), kPendingColour);
 }
 
 void DrawingView::PaintLoupe(QPainter &painter) {
@@ -361,6 +361,7 @@ void DrawingView::PaintLoupe(QPainter &painter) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     PaintTiles(painter, area, false);
     PaintMarks(painter);
+    PaintPending(painter, false);
     painter.restore();
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);

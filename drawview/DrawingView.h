@@ -101,7 +101,7 @@ private:
     // given; asks for the missing ones when request is set.
     void PaintTiles(QPainter &painter, const QRectF &area, bool request);
     void PaintMarks(QPainter &painter);
-    void PaintPending(QPainter &painter);
+    void PaintPending(QPainter &painter, bool labelled);
     void PaintLoupe(QPainter &painter);
     void AddPoint(QPointF page, Qt::KeyboardModifiers modifiers);
     void Finish();

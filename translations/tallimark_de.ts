@@ -642,6 +642,22 @@ gesamt %2</translation>
         <source>Measurements copied: %1</source>
         <translation>Messungen kopiert: %1</translation>
     </message>
+    <message>
+        <source>Save Scales Into a Copy...</source>
+        <translation>Maßstäbe in eine Kopie speichern...</translation>
+    </message>
+    <message>
+        <source>Scales can be saved into a copy of a PDF only.</source>
+        <translation>Maßstäbe lassen sich nur in die Kopie einer PDF-Datei speichern.</translation>
+    </message>
+    <message>
+        <source>Save Scales Into a Copy</source>
+        <translation>Maßstäbe in eine Kopie speichern</translation>
+    </message>
+    <message>
+        <source>Scales saved into %1</source>
+        <translation>Maßstäbe in %1 gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>drawview::Open</name>

@@ -642,6 +642,22 @@ total %2</translation>
         <source>Printed fit to %1</source>
         <translation>Imprimé ajusté au %1</translation>
     </message>
+    <message>
+        <source>Save Scales Into a Copy...</source>
+        <translation>Enregistrer les échelles dans une copie...</translation>
+    </message>
+    <message>
+        <source>Scales can be saved into a copy of a PDF only.</source>
+        <translation>Les échelles ne peuvent être enregistrées que dans la copie d'un PDF.</translation>
+    </message>
+    <message>
+        <source>Save Scales Into a Copy</source>
+        <translation>Enregistrer les échelles dans une copie</translation>
+    </message>
+    <message>
+        <source>Scales saved into %1</source>
+        <translation>Échelles enregistrées dans %1</translation>
+    </message>
 </context>
 <context>
     <name>drawview::Open</name>

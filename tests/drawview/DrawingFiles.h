@@ -1,5 +1,6 @@
 // Small drawings made by the tests: PDFs written object by object (so that a
-// page can carry /Rotate) and PNG files with or without their resolution.
+// page can carry /Rotate; /F1 is Helvetica for texts) and PNG files with or
+// without their resolution.
 #pragma once
 
 #include <QByteArray>
@@ -27,7 +28,9 @@ inline std::string MinimalPdf(const std::vector<PdfPage> &pages) {
         const std::size_t pageObject = objects.size() + 1;
         kids += std::to_string(pageObject) + " 0 R ";
         objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(page.width) + " " +
-                          std::to_string(page.height) + "] /Rotate " + std::to_string(page.rotate) + " /Contents " +
+                          std::to_string(page.height) + "] /Rotate " + std::to_string(page.rotate) +
+                          " /Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >>"
+                          " /Contents " +
                           std::to_string(pageObject + 1) + " 0 R >>");
         objects.push_back("<< /Length " + std::to_string(page.content.size()) + " >>\nstream\n" + page.content +
                           "\nendstream");

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -210,6 +212,31 @@ TEST_F(PanelTest, TheRulerEntryIsTheDimensionAndThePaperDistance) {
     ASSERT_TRUE(fitted.has_value());
     EXPECT_GT(fitted->actualMm, at100->actualMm);  // a small page printed fit to A3 grows
     EXPECT_NE(QString::fromStdU16String(fitted->comment).indexOf(QStringLiteral("A3")), -1);
+}
+
+// The copy carries the scale and the measurement as PDF objects another
+// reader finds; the original stays byte for byte.
+TEST_F(PanelTest, ScalesAndMeasurementsGoIntoACopy) {
+    const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
+    if (qpdf.isEmpty()) GTEST_SKIP() << "qpdf is not installed";
+    const std::string original = testsupport::ReadFile(path.toStdString());
+    SetScaleBetween({36, 72}, {108, 72}, QStringLiteral("1:100"));
+    panel->measureAction->trigger();
+    Click({72, 36});
+    Click({144, 36});
+    QTest::keyClick(&View(), Qt::Key_Return);
+    const QString copy = dir.filePath(QStringLiteral("plan-scaled.pdf"));
+    panel->askSaveName = [&](const QString &, const QString &) { return copy; };
+    panel->SaveScalesIntoCopy();
+    ASSERT_TRUE(said.empty()) << said.front();
+    QProcess show;
+    show.start(qpdf, {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), copy, QStringLiteral("-")});
+    ASSERT_TRUE(show.waitForFinished(10000));
+    const QByteArray objects = show.readAllStandardOutput();
+    EXPECT_TRUE(objects.contains("/Measure")) << objects.left(2000).toStdString();
+    EXPECT_TRUE(objects.contains("/VP"));
+    EXPECT_TRUE(objects.contains("/Line"));
+    EXPECT_EQ(testsupport::ReadFile(path.toStdString()), original);
 }
 
 const auto *const kApplication =
