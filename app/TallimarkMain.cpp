@@ -286,6 +286,9 @@ void TfrmTallimarkMain::SetUpViewTabs() {
     tabs_->setObjectName(QStringLiteral("ViewTabs"));
     tabs_->setDocumentMode(true);
     tabs_->setTabBarAutoHide(true);
+    // Tab goes on to the view itself (and to the tab bar while it shows),
+    // never stops at the tabs' hidden bar.
+    tabs_->setFocusPolicy(Qt::NoFocus);
     tabs_->setSizePolicy(ui->ZLNPanel->sizePolicy());
     ui->centralLayout->removeWidget(ui->ZLNPanel);
     tabs_->addTab(ui->ZLNPanel, tr("Ruler"));

@@ -171,3 +171,57 @@ TEST(MainWindowMinimum, KeepsItsButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tab goes through each window in the order its controls stand on the
+// screen, and back to the first.
+struct TabCase {
+    const char *name;
+    std::function<QWidget *()> window;
+    std::vector<const char *> chain;
+};
+
+class TabOrder : public ::testing::TestWithParam<TabCase> {};
+
+TEST_P(TabOrder, FollowsTheScreen) {
+    const TabCase &c = GetParam();
+    Main();
+    QWidget *window = c.window();
+    ASSERT_NE(window, nullptr);
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto *first = window->findChild<QWidget *>(QString::fromLatin1(c.chain.front()));
+    ASSERT_NE(first, nullptr);
+    first->setFocus(Qt::TabFocusReason);
+    std::vector<std::string> seen{c.chain.front()};
+    for (std::size_t i = 0; i < c.chain.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen.push_back(QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+    }
+    std::vector<std::string> expected(c.chain.begin(), c.chain.end());
+    expected.push_back(c.chain.front());
+    EXPECT_EQ(seen, expected);
+    if (window != Main()) window->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, TabOrder,
+    ::testing::Values(
+        TabCase{"MainWindow", [] { return static_cast<QWidget *>(Main()); }, {"NewRuler", "PrintRuler", "Exit"}},
+        TabCase{"EntryDialog",
+                [] { return static_cast<QWidget *>(frmScaleRuleEntry); },
+                {"Edit_Dimension", "Edit_Actual", "Edit_Comment", "Ok", "Cancel", "Help"}},
+        TabCase{"Options",
+                [] { return static_cast<QWidget *>(frmOptions); },
+                {"RgpPrinterWarning_0", "RgpLargeText_0", "RgpImperialOutput_1", "RgpPaper_0", "btnCancel", "BtnOK"}},
+        TabCase{"CalibratePrinter",
+                [] { return static_cast<QWidget *>(Main()->CalibrateDialog()); },
+                {"PrintTestSheet", "ChoosePrinter", "Edit_Along", "Edit_Across", "Close"}},
+        TabCase{"About",
+                [] { return static_cast<QWidget *>(AboutBox); },
+                {"OKButton", "EMail", "WebSite", "WebSiteTallimark", "WebSiteTegulor"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+}  // namespace

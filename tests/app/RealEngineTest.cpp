@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/Startup.h"
 #include "app/TallimarkMain.h"
@@ -44,6 +46,18 @@ TEST(RealEngine, WindowInThePanelAndVersionRead) {
         EXPECT_EQ(QRect(engine->mapTo(main->ui->ZLNPanel, QPoint(0, 0)), engine->size()),
                   QRect(QPoint(0, 0), main->ui->ZLNPanel->size()));
     }
+    // By keyboard alone: Tab goes from the buttons on into the view, whose
+    // keys zoom, and on round to the first button.
+    main->resize(1000, 800);
+    QApplication::setActiveWindow(main.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    main->ui->NewRuler->setFocus(Qt::TabFocusReason);
+    std::vector<std::string> seen;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen.push_back(QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"PrintRuler", "Exit", "zeplineCanvas", "NewRuler"}));
     main->ShutDownEngine();
     platform::SetMessageHook({});
 }
