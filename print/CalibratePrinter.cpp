@@ -90,7 +90,7 @@ void TfrmCalibratePrinter::ShowState() {
         ui->Label_Current->setText(tr("Save waits for the printer: print the test sheet on it, or choose it."));
     } else {
         ui->Label_Printer->setText(tr("Printer: %1").arg(QString::fromStdString(queue_)));
-        ui->Label_Current->setText(calibrated ? QString::fromStdString(print::CorrectionLine(queue_, factors))
+        ui->Label_Current->setText(calibrated ? QString::fromStdString(print::CorrectionLine(queue_, factors, true))
                                               : tr("This printer has no calibration."));
     }
     ui->Save->setEnabled(!queue_.empty());

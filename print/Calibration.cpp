@@ -6,6 +6,7 @@
 
 #include "engine/CommandTextSafe.h"
 #include "platform/IniFile.h"
+#include "print/Translate.h"
 #include "units/NumberFormat.h"
 
 namespace print {
@@ -120,9 +121,11 @@ void RemoveCalibration(const std::string &iniPath, std::string_view queue) {
     platform::IniFile(iniPath).DeleteKey(kCalibrationSection, key);
 }
 
-std::string CorrectionLine(std::string_view queue, const CalibrationFactors &factors) {
-    return "Corrected for printer " + std::string(queue) + ": " + Percent(factors.along) + " % along, " +
-           Percent(factors.across) + " % across";
+std::string CorrectionLine(std::string_view queue, const CalibrationFactors &factors, bool forWindow) {
+    static const char *const kLine = QT_TRANSLATE_NOOP("print", "Corrected for printer %1: %2 % along, %3 % across");
+    const std::initializer_list<std::string> parts = {std::string(queue), Percent(factors.along),
+                                                      Percent(factors.across)};
+    return forWindow ? Tr(kLine, parts) : Fill(QString::fromLatin1(kLine), parts);
 }
 
 std::string CorrectionNoteCommand(std::string_view queue, const CalibrationFactors &factors,

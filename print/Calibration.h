@@ -64,8 +64,9 @@ void RemoveCalibration(const std::string &iniPath, std::string_view queue);
 // The line a corrected sheet carries under its footer:
 // "Corrected for printer office-laser: +0.24 % along, -0.10 % across".
 // Percentages are (factor - 1) x 100 with two decimals and the display's
-// decimal separator.
-std::string CorrectionLine(std::string_view queue, const CalibrationFactors &factors);
+// decimal separator. The sheet prints it as written; forWindow: in the
+// user's language, for the calibration dialog.
+std::string CorrectionLine(std::string_view queue, const CalibrationFactors &factors, bool forWindow = false);
 
 // The command text that writes the correction line on paper, under the
 // footer of a ruler sheet laid on paper (the footer's place moves with the

@@ -11,10 +11,9 @@
 
 namespace print {
 
-// The text translated, %1, %2 ... filled in one pass (a name that holds "%2"
-// stays as it is). lupdate finds the texts by their QT_TRANSLATE_NOOP.
-inline std::string Tr(const char *text, std::initializer_list<std::string> args = {}) {
-    const QString format = QCoreApplication::translate("print", text);
+// format with %1, %2 ... filled in one pass (a name that holds "%2" stays
+// as it is); a % not before a number stays too.
+inline std::string Fill(const QString &format, std::initializer_list<std::string> args) {
     const std::vector<std::string> values(args);
     QString out;
     for (qsizetype i = 0; i < format.size(); ++i) {
@@ -29,6 +28,12 @@ inline std::string Tr(const char *text, std::initializer_list<std::string> args 
         out += format[i];
     }
     return out.toStdString();
+}
+
+// The text translated and filled. lupdate finds the texts by their
+// QT_TRANSLATE_NOOP.
+inline std::string Tr(const char *text, std::initializer_list<std::string> args = {}) {
+    return Fill(QCoreApplication::translate("print", text), args);
 }
 
 }  // namespace print

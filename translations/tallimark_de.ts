@@ -894,6 +894,10 @@ Möchten Sie diesen Hinweis auch künftig sehen?
         <source>%1: %2 will be missing. Print anyway?</source>
         <translation>%1. Nicht auf dem Blatt: %2. Trotzdem drucken?</translation>
     </message>
+    <message>
+        <source>Corrected for printer %1: %2 % along, %3 % across</source>
+        <translation>Korrigiert für Drucker %1: %2 % längs, %3 % quer</translation>
+    </message>
 </context>
 <context>
     <name>zepline::view::SheetView</name>

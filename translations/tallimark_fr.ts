@@ -894,6 +894,10 @@ Voulez-vous revoir ce rappel à l&apos;avenir ?
         <source>%1: %2 will be missing. Print anyway?</source>
         <translation>%1 : il manquera %2. Imprimer quand même ?</translation>
     </message>
+    <message>
+        <source>Corrected for printer %1: %2 % along, %3 % across</source>
+        <translation>Corrigé pour l&apos;imprimante %1 : %2 % en long, %3 % en travers</translation>
+    </message>
 </context>
 <context>
     <name>zepline::view::SheetView</name>

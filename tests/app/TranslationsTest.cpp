@@ -35,6 +35,7 @@
 #include "help/Manual.h"
 #include "platform/MessageBox.h"
 #include "print/CalibratePrinter.h"
+#include "print/Calibration.h"
 #include "print/PrintableArea.h"
 #include "ruler/ScaleRuleEntry.h"
 #include "settings/Options.h"
@@ -237,6 +238,19 @@ TEST(QtCatalog, StandardButtonsSpeakTheLanguage) {
     ASSERT_TRUE(app::InstallTranslatorsFor(*QCoreApplication::instance(), QStringLiteral("de")));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(), "&Ja");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Abbrechen");
+    DropTranslators();
+}
+
+// A calibrated printer's correction: the dialog says it in the user's
+// language, the sheet prints it as written.
+TEST(CorrectionLine, WindowTranslatedSheetAsWritten) {
+    ASSERT_TRUE(app::InstallTranslatorsFor(*QCoreApplication::instance(), QStringLiteral("de")));
+    const print::CalibrationFactors factors{1.0024, 0.999};
+    EXPECT_EQ(print::CorrectionLine("office-laser", factors, true),
+              "Korrigiert für Drucker office-laser: +0.24 % längs, -0.10 % quer");
+    EXPECT_NE(print::CorrectionNoteCommand("office-laser", factors, settings::PaperSize::A4)
+                  .find("Corrected for printer office-laser: +0.24 % along, -0.10 % across"),
+              std::string::npos);
     DropTranslators();
 }
 
