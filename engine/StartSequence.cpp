@@ -6,7 +6,7 @@ namespace engine {
 
 void StartEngine(HOLV::ZLN &zln) {
     zln.ExecImmediate(kStartCommand);
-    zln.Reset(0, 0, 0, 0, true);
+    zln.Reset();
     zln.ExecImmediate(kStartPage);
 }
 

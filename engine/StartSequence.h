@@ -14,9 +14,9 @@ namespace engine {
 // The first command: the view shows the drawn entities.
 inline constexpr const char *kStartCommand = "%SIEON";
 
-// The reset sequence, queued (buffered) in this order: the variables cleared
-// (when asked), the drawing state reset, then an optional "%APS" page area,
-// then kResetSequence; kResetRun follow at once and run the queue.
+// The reset sequence, queued (buffered) in this order: the variables cleared,
+// the drawing state reset, then kResetSequence; kResetRun follow at once and
+// run the queue.
 inline constexpr const char *kClearVariables = "%RT";
 inline constexpr const char *kResetState = "%RS+";
 inline constexpr std::array<const char *, 13> kResetSequence = {

@@ -105,23 +105,12 @@ ZLN::~ZLN() {
     ZLNTERMINATE();
 }
 
-int ZLN::Reset(int32_t a, int32_t b, int32_t c, int32_t d, bool flag) {
+void ZLN::Reset() {
     Banner(LogFile, "\n!!!%*.*s: Reset ZLN!!!\n");
-    try {
-        if (flag) ExecBuffered(engine::kClearVariables);
-        ExecBuffered(engine::kResetState);
-        if (c != 0 && d != 0) {
-            char aps[96];
-            std::snprintf(aps, sizeof aps, "%%APS%ld;%ld;%ld;%ld;", static_cast<long>(a), static_cast<long>(b),
-                          static_cast<long>(c), static_cast<long>(d));
-            ExecBuffered(aps);
-        }
-        for (const char *command : engine::kResetSequence) ExecBuffered(command);
-        for (const char *command : engine::kResetRun) ExecImmediate(command);
-    } catch (const Error &) {
-        return 0;
-    }
-    return 1;
+    ExecBuffered(engine::kClearVariables);
+    ExecBuffered(engine::kResetState);
+    for (const char *command : engine::kResetSequence) ExecBuffered(command);
+    for (const char *command : engine::kResetRun) ExecImmediate(command);
 }
 
 bool ZLN::ReadNumber(const char *variable, double &value) { return ZLNGETMACROFLOAT(variable, &value) != 0; }

@@ -16,7 +16,7 @@ namespace HOLV {
 
 class ZLN : public engine::CommandSink {
 public:
-    // Raised by nobody in this program; Reset stops when one reaches it.
+    // The connection's own exception type; no routine raises one.
     class Error : public std::runtime_error {
     public:
         using std::runtime_error::runtime_error;
@@ -27,7 +27,9 @@ public:
     ZLN(const ZLN &) = delete;
     ZLN &operator=(const ZLN &) = delete;
 
-    int Reset(int32_t a, int32_t b, int32_t c, int32_t d, bool flag);
+    // The reset sequence: the variables and the drawing state cleared, the
+    // settings of a fresh sheet queued, then run.
+    void Reset();
     // Reporting execution: a refused command is shown in the engine error dialog.
     int ExecImmediate(const char *command);
     // Probing execution: the engine's result, nothing shown.

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 // The engine library's file name in the executable's folder.
 inline constexpr const char *kZeplineLibraryName = "libzepline.so";
@@ -16,15 +15,13 @@ public:
     ZLNGenFileInfo(const ZLNGenFileInfo &) = delete;
     ZLNGenFileInfo &operator=(const ZLNGenFileInfo &) = delete;
 
-    std::vector<char> VersionData;      // the whole version record; owned, freed with the report
-    const char *FileVersion = nullptr;  // into VersionData; null when absent
-    const char *ProductName = nullptr;
-    const char *ProductVersion = nullptr;
+    // The four parts of the library's binary file version, 0 when unreadable:
+    // all the connection keeps (the record's texts are read by nobody).
     uint32_t MajorVersion = 0;
     uint32_t MinorVersion = 0;
     uint32_t BuildNumber = 0;
     uint32_t RevisionNumber = 0;
 
 private:
-    void Read(const std::string &libraryPath);
+    bool Read(const std::string &libraryPath);  // false: no record there
 };

@@ -72,7 +72,6 @@ bool ParseRecord(std::string_view data, FileVersionInfo &info) {
             }
         }
     }
-    info.record.assign(data.data(), pos);
     return true;
 }
 

@@ -9,7 +9,6 @@
 namespace platform {
 
 struct FileVersionInfo {
-    std::string record;  // the whole record as found, NUL-separated fields
     std::string fileVersion;
     std::string productName;
     std::string productVersion;

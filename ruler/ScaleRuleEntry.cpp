@@ -113,12 +113,9 @@ TfrmScaleRuleEntry::TfrmScaleRuleEntry(engine::CommandSink *engine, const TConfi
     connect(ui->Ok, &QPushButton::clicked, this, [this] { OkClick(ui->Ok); });
     connect(ui->Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->Help, &QPushButton::clicked, this, [this] { HelpClick(ui->Help); });
-    FormCreate(this);
 }
 
 TfrmScaleRuleEntry::~TfrmScaleRuleEntry() { delete ui; }
-
-void TfrmScaleRuleEntry::FormCreate(QObject *) {}
 
 void TfrmScaleRuleEntry::DrawPicture() {
     // From its vector form at the control's size, in the screen's pixels.
@@ -153,14 +150,14 @@ void TfrmScaleRuleEntry::showEvent(QShowEvent *event) {
 }
 
 void TfrmScaleRuleEntry::FormShow(QObject *Sender) {
-    EntryUnit.SetName("MM");
-    ImperialMode = EntryUnit.IsImperial() ? 1 : 0;
+    // Lengths are typed in millimetres; only marks in the entries make a ruler imperial.
+    ImperialMode = ruler::kMetricRuler;
     Edit_DimensionChange(Sender);
     ui->Edit_Dimension->setFocus();
 }
 
 void TfrmScaleRuleEntry::Edit_DimensionChange(QObject *) {
-    ui->Radio_ImperialScale->setVisible(EntryUnit.IsImperial() || EntriesLookImperial());
+    ui->Radio_ImperialScale->setVisible(EntriesLookImperial());
     ShowReadings();
 }
 
@@ -215,9 +212,7 @@ void TfrmScaleRuleEntry::ShowReadings() {
 }
 
 bool TfrmScaleRuleEntry::EntriesLookImperial() const {
-    if (MarksFeetOrInches(ui->Edit_Dimension->text())) return true;
-    if (MarksFeetOrInches(ui->Edit_Actual->text())) return true;
-    return EntryUnit.IsImperial();
+    return MarksFeetOrInches(ui->Edit_Dimension->text()) || MarksFeetOrInches(ui->Edit_Actual->text());
 }
 
 int TfrmScaleRuleEntry::ImperialItemIndex() const { return ui->Radio_DecimalFt->isChecked() ? 1 : 0; }
@@ -247,10 +242,6 @@ void TfrmScaleRuleEntry::OkClick(QObject *) {
 }
 
 void TfrmScaleRuleEntry::HelpClick(QObject *) { emit HelpRequested(); }
-
-std::string TfrmScaleRuleEntry::CommentForEngine(const QString &comment) {
-    return ruler::RulerSheet::CommentForEngine(comment.toUtf8().toStdString());
-}
 
 void TfrmScaleRuleEntry::DrawRuler(double actual, double dimension) {
     if (!engine_) return;

@@ -29,7 +29,6 @@ public:
     TfrmScaleRuleEntry(engine::CommandSink *engine, const TConfig *settings, QWidget *parent = nullptr);
     ~TfrmScaleRuleEntry() override;
 
-    void FormCreate(QObject *Sender);
     void FormShow(QObject *Sender);
     void Edit_DimensionChange(QObject *Sender);
     bool EntriesLookImperial() const;
@@ -60,16 +59,12 @@ public:
     // type them (a drawing's scale hands its ruler over this way).
     void FillIn(const QString &dimension, const QString &actual, const QString &comment, int imperialItem);
 
-    // The comment as the engine gets it (see ruler::RulerSheet::CommentForEngine).
-    static std::string CommentForEngine(const QString &comment);
-    static constexpr std::size_t kMaxCommentBytes = ruler::RulerSheet::kMaxCommentBytes;
-    static constexpr int kMaxGraduationSteps = ruler::RulerSheet::kMaxGraduationSteps;
-
     // 0 = metric, 1 = feet and inches, 2 = decimal feet (of the last ruler).
     int32_t ImperialMode = 0;
     // Set by the graduation routines for engine scales of 5 or less.
     bool FineGraduation = false;
-    // The unit typed lengths are read in: millimetres.
+    // The unit typed lengths are read in: millimetres, always (set once, when
+    // the dialog is made; the caption is written without it).
     LengthUnit EntryUnit{};
 
     Ui::TfrmScaleRuleEntry *ui;

@@ -60,47 +60,21 @@ TEST_F(ZlnTest, DestructionTerminatesTheEngine) {
     EXPECT_EQ(fakezln::Count("TERMINATE"), 1);
 }
 
-struct ResetCase {
-    const char *name;
-    int32_t a, b, c, d;
-    bool flag;
-    std::vector<std::string> buffered;
-};
-
-class ResetOrder : public ZlnTest, public ::testing::WithParamInterface<ResetCase> {};
-
-TEST_P(ResetOrder, SendsTheSequence) {
-    const ResetCase &c = GetParam();
+// The reset queues its sequence after clearing the variables and the
+// drawing, then runs it with the immediate commands last.
+TEST_F(ZlnTest, ResetSendsTheSequence) {
     HOLV::ZLN zln(0, 0, "");
     fakezln::Reset();
-    EXPECT_EQ(zln.Reset(c.a, c.b, c.c, c.d, c.flag), 1);
-    EXPECT_EQ(fakezln::Buffered(), c.buffered);
+    zln.Reset();
+    std::vector<std::string> buffered = kResetBuffered;
+    buffered.insert(buffered.begin(), "%RT");
+    EXPECT_EQ(fakezln::Buffered(), buffered);
     EXPECT_EQ(fakezln::Immediate(), (std::vector<std::string>{"WF", "%ECOF", "%CMS"}));
     // Every buffered command comes before the immediate ones.
     const auto &calls = fakezln::Calls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().a, "%CMS");
 }
-
-std::vector<std::string> With(std::vector<std::string> front) {
-    std::vector<std::string> all = kResetBuffered;
-    all.insert(all.begin() + 1, front.begin(), front.end());
-    return all;
-}
-std::vector<std::string> WithRt(std::vector<std::string> after) {
-    std::vector<std::string> all = With(after);
-    all.insert(all.begin(), "%RT");
-    return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, ResetOrder,
-                         ::testing::Values(ResetCase{"start_up", 0, 0, 0, 0, true, WithRt({})},
-                                           ResetCase{"no_flag", 0, 0, 0, 0, false, With({})},
-                                           ResetCase{"c_zero", 1, 2, 0, 4, true, WithRt({})},
-                                           ResetCase{"d_zero", 1, 2, 3, 0, true, WithRt({})},
-                                           ResetCase{"aps", -1, 2, 300, 2147483647, true,
-                                                     WithRt({"%APS-1;2;300;2147483647;"})}),
-                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ZlnTest, ProbeAndBufferedShowNothing) {
     HOLV::ZLN zln(0, 0, "");
@@ -238,7 +212,7 @@ TEST_F(ZlnTest, LogLines) {
         EXPECT_EQ(zln->LogFileName, path);
         fakezln::FailWhen([](const std::string &c, int) { return c == "QQ"; });
         fakezln::SetErrorMessage("Unknown command \"QQ\" at column 1");
-        zln->Reset(0, 0, 0, 0, true);
+        zln->Reset();
         zln->ExecProbe("$py");
         zln->ExecImmediate("QQ");
         zln->ExecBuffered("X1D");
@@ -315,7 +289,6 @@ TEST_F(ZlnTest, NoLibraryGivesZeroVersion) {
     EXPECT_EQ(info.MinorVersion, 0u);
     EXPECT_EQ(info.BuildNumber, 0u);
     EXPECT_EQ(info.RevisionNumber, 0u);
-    EXPECT_EQ(info.FileVersion, nullptr);
 }
 
 TEST_F(ZlnTest, VersionReportFromAFile) {
@@ -332,10 +305,6 @@ TEST_F(ZlnTest, VersionReportFromAFile) {
     EXPECT_EQ(info.MinorVersion, 5u);
     EXPECT_EQ(info.BuildNumber, 1u);
     EXPECT_EQ(info.RevisionNumber, 9u);
-    ASSERT_NE(info.FileVersion, nullptr);
-    EXPECT_STREQ(info.FileVersion, "2.5.0.9");
-    EXPECT_STREQ(info.ProductName, "Zepline");
-    EXPECT_STREQ(info.ProductVersion, "2.5");
 }
 
 }  // namespace

@@ -338,7 +338,7 @@ TEST_F(RulerSheet, PenThatNeverMovesStopsAtTheStepGuard) {
         fakezln::OverridePenY([] { return 20.0; });
         logStart = std::filesystem::file_size(LogPath());
         Draw(100, mode);
-        EXPECT_EQ(Steps().size(), static_cast<std::size_t>(TfrmScaleRuleEntry::kMaxGraduationSteps)) << mode;
+        EXPECT_EQ(Steps().size(), static_cast<std::size_t>(ruler::RulerSheet::kMaxGraduationSteps)) << mode;
         EXPECT_TRUE(Sends("%SD"));
     }
 }
@@ -389,7 +389,7 @@ struct CommentCase {
 class RulerComment : public ::testing::TestWithParam<CommentCase> {};
 
 TEST_P(RulerComment, ForEngine) {
-    EXPECT_EQ(TfrmScaleRuleEntry::CommentForEngine(GetParam().comment), GetParam().engine);
+    EXPECT_EQ(ruler::RulerSheet::CommentForEngine(GetParam().comment.toUtf8().toStdString()), GetParam().engine);
 }
 
 INSTANTIATE_TEST_SUITE_P(

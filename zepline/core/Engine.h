@@ -26,25 +26,6 @@ struct PrinterSetup {
     ZLNDEVMODE devmode{};  // strings inside are always NUL-terminated
 };
 
-// View and drawing options set by the start and reset sequences; the view
-// may honour them, nothing else depends on them.
-struct ViewOptions {
-    bool showEntities = true;           // %SIEON
-    bool grid = false;                  // %GROF / %GRON
-    bool gridSnap = false;              // %SIGON/%SIGOF
-    bool crosshair = true;              // %SICON/%SICOF
-    bool echo = false;                  // %ECOF / %ECON
-    bool relativeMoves = true;          // AR (absolute moves only through LC)
-    bool unitsMm = true;                // %UMM
-    bool colourByPen = true;            // %CHP
-    int textMode = 1;                   // %TM<n>;
-    char layerMode = 'R';               // %LAR
-    int activeLayer = 0;                // %LAE<n>;
-    double aperture[4] = {0, 0, 0, 0};  // %APS<a>;<b>;<c>;<d>;
-    bool drawScaleCurrentLayer = true;  // %DSCLCL
-    bool cursorMoveSnap = true;         // %CMS
-};
-
 struct Pen {
     double x = 0, y = 0;  // sheet mm
 };
@@ -108,7 +89,6 @@ public:
     const PrinterSetup &Printer() const { return printer_; }
 
     const DisplayList &Display() const { return display_; }
-    const ViewOptions &Options() const { return options_; }
     const Pen &PenPosition() const { return drawing_.pen; }
     // Drawing units per sheet millimetre (1 = sheet mm).
     double Scale() const { return drawing_.scale; }
@@ -132,7 +112,6 @@ private:
 
     EngineHost *host_ = nullptr;
     DisplayList display_;
-    ViewOptions options_;
     DrawingState drawing_;
     std::map<std::string, double, std::less<>> variables_;
     std::map<std::string, std::string, std::less<>> macros_;

@@ -86,46 +86,28 @@ struct PercentCommand {
         Aperture,
         TextMode,
         LayerEdit,
-        Flag
+        Setting
     } kind;
-    bool ViewOptions::*flag = nullptr;
-    bool value = false;
 };
 
 // No name here is the start of another, so the first match is the only one.
 const PercentCommand kPercentCommands[] = {
-    {"PRINT", PercentCommand::Print},
-    {"PS", PercentCommand::PageSize},
-    {"ORP", PercentCommand::Portrait},
-    {"ORL", PercentCommand::Landscape},
-    {"NWP", PercentCommand::NewPage},
-    {"SD", PercentCommand::ShowDrawing},
-    {"TITLE", PercentCommand::Title},
-    {"RT", PercentCommand::ResetAll},
-    {"RS+", PercentCommand::ResetDrawing},
-    {"PUSHD", PercentCommand::KeepDrawing},
-    {"POPD", PercentCommand::BringBackDrawing},
-    {"TH", PercentCommand::Thickness},
-    {"TE", PercentCommand::LineTypeCmd},
-    {"LC", PercentCommand::ColourCmd},
-    {"APS", PercentCommand::Aperture},
-    {"TM", PercentCommand::TextMode},
-    {"LAE", PercentCommand::LayerEdit},
-    {"SIEON", PercentCommand::Flag, &ViewOptions::showEntities, true},
-    {"SIEOF", PercentCommand::Flag, &ViewOptions::showEntities, false},
-    {"GRON", PercentCommand::Flag, &ViewOptions::grid, true},
-    {"GROF", PercentCommand::Flag, &ViewOptions::grid, false},
-    {"SIGON", PercentCommand::Flag, &ViewOptions::gridSnap, true},
-    {"SIGOF", PercentCommand::Flag, &ViewOptions::gridSnap, false},
-    {"SICON", PercentCommand::Flag, &ViewOptions::crosshair, true},
-    {"SICOF", PercentCommand::Flag, &ViewOptions::crosshair, false},
-    {"ECON", PercentCommand::Flag, &ViewOptions::echo, true},
-    {"ECOF", PercentCommand::Flag, &ViewOptions::echo, false},
-    {"DSCLCL", PercentCommand::Flag, &ViewOptions::drawScaleCurrentLayer, true},
-    {"UMM", PercentCommand::Flag, &ViewOptions::unitsMm, true},
-    {"CHP", PercentCommand::Flag, &ViewOptions::colourByPen, true},
-    {"CMS", PercentCommand::Flag, &ViewOptions::cursorMoveSnap, true},
-    {"LAR", PercentCommand::Flag, nullptr, true},
+    {"PRINT", PercentCommand::Print},           {"PS", PercentCommand::PageSize},
+    {"ORP", PercentCommand::Portrait},          {"ORL", PercentCommand::Landscape},
+    {"NWP", PercentCommand::NewPage},           {"SD", PercentCommand::ShowDrawing},
+    {"TITLE", PercentCommand::Title},           {"RT", PercentCommand::ResetAll},
+    {"RS+", PercentCommand::ResetDrawing},      {"PUSHD", PercentCommand::KeepDrawing},
+    {"POPD", PercentCommand::BringBackDrawing}, {"TH", PercentCommand::Thickness},
+    {"TE", PercentCommand::LineTypeCmd},        {"LC", PercentCommand::ColourCmd},
+    {"APS", PercentCommand::Aperture},          {"TM", PercentCommand::TextMode},
+    {"LAE", PercentCommand::LayerEdit},         {"SIEON", PercentCommand::Setting},
+    {"SIEOF", PercentCommand::Setting},         {"GRON", PercentCommand::Setting},
+    {"GROF", PercentCommand::Setting},          {"SIGON", PercentCommand::Setting},
+    {"SIGOF", PercentCommand::Setting},         {"SICON", PercentCommand::Setting},
+    {"SICOF", PercentCommand::Setting},         {"ECON", PercentCommand::Setting},
+    {"ECOF", PercentCommand::Setting},          {"DSCLCL", PercentCommand::Setting},
+    {"UMM", PercentCommand::Setting},           {"CHP", PercentCommand::Setting},
+    {"CMS", PercentCommand::Setting},           {"LAR", PercentCommand::Setting},
 };
 
 void SetPage(DisplayList &d, int iso, NamedPaper named, bool landscape) {
@@ -324,9 +306,8 @@ private:
             }
             return Unknown(start);
         case 'A':
-            if (Peek(1) == 'R') {
+            if (Peek(1) == 'R') {  // relative moves: the only kind X and Y make
                 p_ += 2;
-                e_.options_.relativeMoves = true;
                 return true;
             }
             return Unknown(start);
@@ -581,7 +562,7 @@ private:
         case PercentCommand::Aperture:
         case PercentCommand::TextMode:
         case PercentCommand::LayerEdit:
-        case PercentCommand::Flag: return ViewOptionCmd(*cmd);
+        case PercentCommand::Setting: return ViewSettingCmd(*cmd);
         }
         return Unknown(start);
     }
@@ -663,36 +644,29 @@ private:
         }
     }
 
-    // %APS, %TM, %LAE and the on/off settings: kept for the view.
-    bool ViewOptionCmd(const PercentCommand &cmd) {
-        ViewOptions &o = e_.options_;
+    // %APS, %TM, %LAE and the on/off settings of the start and reset: their
+    // arguments are checked and nothing is kept, as the view draws the same
+    // whatever they say.
+    bool ViewSettingCmd(const PercentCommand &cmd) {
         switch (cmd.kind) {
         case PercentCommand::Aperture: {
             double v[4];
             for (double &x : v)
                 if (!Argument(x)) return false;
-            for (int i = 0; i < 4; ++i) o.aperture[i] = v[i];
             return true;
         }
         case PercentCommand::TextMode: {
             double v;
-            if (!Argument(v)) return false;
-            o.textMode = static_cast<int>(std::fmax(-1e6, std::fmin(1e6, v)));
-            return true;
+            return Argument(v);
         }
         case PercentCommand::LayerEdit: {
             double v;
             const size_t at = p_;
             if (!Argument(v)) return false;
             if (v < 0 || v > 255 || v != std::floor(v)) return Fail("Layer must be 0 to 255", at);
-            o.activeLayer = static_cast<int>(v);
             return true;
         }
-        default:  // Flag
-            if (cmd.flag)
-                o.*(cmd.flag) = cmd.value;
-            else
-                o.layerMode = 'R';  // %LAR: draw on the active layer, relative
+        default:  // an on/off setting
             return true;
         }
     }
