@@ -304,6 +304,8 @@ bool TfrmTallimarkMain::OpenDrawing(const QString &path) {
             const int index = tabs_->indexOf(drawingPanel_);
             if (index >= 0) tabs_->setTabText(index, title);
         });
+        connect(drawingPanel_, &drawview::DrawingPanel::StatusMessage, this,
+                [this](const QString &text) { statusBar()->showMessage(text, 8000); });
         connect(drawingPanel_, &drawview::DrawingPanel::RulerRequested, this, [this](const drawing::RulerEntry &entry) {
             RulerForDrawing(QString::fromStdU16String(entry.dimension), QString::fromStdU16String(entry.actual),
                             QString::fromStdU16String(entry.comment), entry.imperialItem);

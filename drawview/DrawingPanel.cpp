@@ -310,6 +310,8 @@ QString DrawingPanel::ScaleText() const {
     if (scales_.page)
         return Say(drawing::Caption(*scales_.page, Wording())) +
                (scales_.areas.empty() ? QString() : tr(" (scale areas: %1)").arg(scales_.areas.size()));
+    if (carried_ && !scales_.areas.empty())
+        return tr("%1, as the drawing carries it").arg(Say(drawing::Caption(scales_.areas.front().scale, Wording())));
     if (!scales_.areas.empty()) return tr("Scale areas on this page: %1").arg(scales_.areas.size());
     return tr("No scale: Set Scale (S) and click the two ends of a dimension");
 }
@@ -321,6 +323,7 @@ void DrawingPanel::RefreshScale() {
 
 void DrawingPanel::LoadScales() {
     scales_ = {};
+    carried_ = false;
     dimensionTyped_.clear();
     scaleLineMm_ = 0;
     scaleMarks_.clear();
@@ -332,6 +335,7 @@ void DrawingPanel::LoadScales() {
     } else if (const drawing::DrawingPage *p = drawing_.Page(page); p && !p->viewports.empty()) {
         // The drawing's own viewport scales, until the user sets others.
         scales_.areas = p->viewports;
+        carried_ = true;
         emit StatusMessage(
             tr("This page carries its scale: %1").arg(Say(drawing::Caption(p->viewports.front().scale, Wording()))));
     }
@@ -339,6 +343,7 @@ void DrawingPanel::LoadScales() {
 
 void DrawingPanel::StoreScales() {
     if (!document_) return;
+    carried_ = false;
     try {
         drawing::SavePageScales(settingsFile, document_->Path().toStdString(), view_->Page() + 1, scales_);
     } catch (const std::exception &e) {

@@ -116,6 +116,7 @@ private:
     QTreeWidget *list_ = nullptr;
     QFileSystemWatcher *watcher_ = nullptr;
     drawing::PageScales scales_;
+    bool carried_ = false;           // the scales are the drawing's own viewports, not the user's
     std::u16string dimensionTyped_;  // the dimension the page's scale was set from
     double scaleLineMm_ = 0;         // the paper distance it was set on
     std::vector<drawing::Measurement> measurements_;

@@ -658,6 +658,10 @@ gesamt %2</translation>
         <source>Scales saved into %1</source>
         <translation>Maßstäbe in %1 gespeichert</translation>
     </message>
+    <message>
+        <source>%1, as the drawing carries it</source>
+        <translation>%1, wie ihn die Zeichnung trägt</translation>
+    </message>
 </context>
 <context>
     <name>drawview::Open</name>

@@ -648,7 +648,7 @@ total %2</translation>
     </message>
     <message>
         <source>Scales can be saved into a copy of a PDF only.</source>
-        <translation>Les échelles ne peuvent être enregistrées que dans la copie d'un PDF.</translation>
+        <translation>Les échelles ne peuvent être enregistrées que dans la copie d&apos;un PDF.</translation>
     </message>
     <message>
         <source>Save Scales Into a Copy</source>
@@ -657,6 +657,10 @@ total %2</translation>
     <message>
         <source>Scales saved into %1</source>
         <translation>Échelles enregistrées dans %1</translation>
+    </message>
+    <message>
+        <source>%1, as the drawing carries it</source>
+        <translation>%1, telle que le dessin la porte</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -443,6 +444,34 @@ TEST(ProgramStart, AskingBeforeTheFirstFrameMakesThemOnce) {
     main.reset();
     ForgetWindows();
     DropConnection();
+}
+
+// Ruler for this drawing: the entry dialog opens over the ruler's tab with
+// the drawing's entries, as if the user had typed them.
+TEST(ProgramStart, RulerForADrawingFillsInTheEntryDialog) {
+    fakezln::Reset();
+    platform::SetMessageHook([](const platform::MessageRequest &) { return platform::MsgResult::Ok; });
+    std::unique_ptr<TfrmTallimarkMain> main(StartTallimarkWindows());
+    QString dimension, actual, comment;
+    int tab = -1;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(frmScaleRuleEntry, nullptr);
+        dimension = frmScaleRuleEntry->findChild<QLineEdit *>("Edit_Dimension")->text();
+        actual = frmScaleRuleEntry->findChild<QLineEdit *>("Edit_Actual")->text();
+        comment = frmScaleRuleEntry->findChild<QLineEdit *>("Edit_Comment")->text();
+        tab = main->ViewTabs()->currentIndex();
+        frmScaleRuleEntry->reject();
+    });
+    main->RulerForDrawing(QStringLiteral("19' 6\""), QStringLiteral("38.1"), QStringLiteral("plan.pdf p.2"), 1);
+    EXPECT_EQ(dimension, QStringLiteral("19' 6\""));
+    EXPECT_EQ(actual, QStringLiteral("38.1"));
+    EXPECT_EQ(comment, QStringLiteral("plan.pdf p.2"));
+    EXPECT_EQ(tab, 0);
+    EXPECT_EQ(frmScaleRuleEntry->ImperialItemIndex(), 1);
+    main.reset();
+    ForgetWindows();
+    DropConnection();
+    platform::SetMessageHook({});
 }
 
 // The entry dialog's Help shows the Manual modally over it, made first if

@@ -1,5 +1,5 @@
-// Small drawings made by the tests: PDFs written object by object (so that a
-// page can carry /Rotate; /F1 is Helvetica for texts) and PNG files with or
+// Small drawings made by the tests: PDF pages of a size in whole points with
+// what is drawn on them (tests/support/MiniPdf.h), and PNG files with or
 // without their resolution.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/Files.h"
+#include "tests/support/MiniPdf.h"
 
 namespace drawtest {
 
@@ -22,37 +23,11 @@ struct PdfPage {
 };
 
 inline std::string MinimalPdf(const std::vector<PdfPage> &pages) {
-    std::vector<std::string> objects(2);
-    std::string kids;
-    for (const PdfPage &page : pages) {
-        const std::size_t pageObject = objects.size() + 1;
-        kids += std::to_string(pageObject) + " 0 R ";
-        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(page.width) + " " +
-                          std::to_string(page.height) + "] /Rotate " + std::to_string(page.rotate) +
-                          " /Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >>"
-                          " /Contents " +
-                          std::to_string(pageObject + 1) + " 0 R >>");
-        objects.push_back("<< /Length " + std::to_string(page.content.size()) + " >>\nstream\n" + page.content +
-                          "\nendstream");
-    }
-    objects[0] = "<< /Type /Catalog /Pages 2 0 R >>";
-    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>";
-    std::string out = "%PDF-1.4\n";
-    std::vector<std::size_t> offsets;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        offsets.push_back(out.size());
-        out += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const std::size_t xref = out.size();
-    out += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (std::size_t offset : offsets) {
-        char line[32];
-        std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
-        out += line;
-    }
-    out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           std::to_string(xref) + "\n%%EOF\n";
-    return out;
+    std::vector<minipdf::Page> list;
+    for (const PdfPage &page : pages)
+        list.push_back(
+            {"0 0 " + std::to_string(page.width) + " " + std::to_string(page.height), page.rotate, {}, page.content});
+    return minipdf::Pdf(list);
 }
 
 // A picture with a resolution (dpi > 0) or without one (0: no pHYs chunk).

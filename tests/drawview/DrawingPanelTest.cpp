@@ -239,6 +239,26 @@ TEST_F(PanelTest, ScalesAndMeasurementsGoIntoACopy) {
     EXPECT_EQ(testsupport::ReadFile(path.toStdString()), original);
 }
 
+// A PDF whose page carries its scale in a viewport opens with it, says so,
+// and measures with it.
+TEST_F(PanelTest, AScaleTheDrawingCarriesIsUsed) {
+    // 1:100 in metres: a point of paper (25.4 / 72 mm) is 0.0352777... m drawn.
+    const std::string vp = "/VP [" + minipdf::Viewport("0 0 288 144", "m", 25.4 / 72 * 100 / 1000) + "]";
+    testsupport::WriteFile(path.toStdString(), minipdf::Pdf({{"0 0 288 144", 0, vp, "0 G 36 72 m 108 72 l S"}}));
+    Make();
+    ASSERT_EQ(panel->Scales().areas.size(), 1u);
+    EXPECT_NEAR(panel->Scales().areas[0].scale.ratio, 100, 1e-9);
+    EXPECT_NE(panel->ScaleText().indexOf(QStringLiteral("as the drawing carries it")), -1)
+        << panel->ScaleText().toStdString();
+    panel->measureAction->trigger();
+    View().SetZoom(2.0, QPointF(View().PageToView({72, 72})));
+    Click({36, 72});
+    Click({108, 72});
+    QTest::keyClick(&View(), Qt::Key_Return);
+    ASSERT_EQ(panel->Measurements().size(), 1u) << (said.empty() ? "" : said.back());
+    EXPECT_NEAR(panel->Measurements()[0].measured.value, 2540, 100 * ClickMm());
+}
+
 const auto *const kApplication =
     ::testing::AddGlobalTestEnvironment(new testsupport::ApplicationEnvironment("drawview_panel_tests", "Tallimark"));
 

@@ -1,5 +1,6 @@
 // Small PDF files made by the tests themselves, byte for byte: pages with a
-// given box, turn and user unit, and any further page entries (viewports).
+// given box, turn and user unit, any further page entries (viewports), and
+// what is drawn on them.
 // The cross-reference table is right, so readers need no repair.
 #pragma once
 
@@ -15,6 +16,8 @@ struct Page {
     std::string mediaBox = "0 0 595.2756 841.8898";  // A4 in points
     int rotate = 0;
     std::string extra;  // more page entries, e.g. "/UserUnit 2 /VP [...]"
+    // The page's drawing operators, or none; /F1 is Helvetica for its texts.
+    std::string content;
 };
 
 inline std::string Pdf(const std::vector<Page> &pages) {
@@ -23,9 +26,20 @@ inline std::string Pdf(const std::vector<Page> &pages) {
     for (std::size_t i = 0; i < pages.size(); ++i) kids += std::to_string(3 + i) + " 0 R ";
     objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
     objects.push_back("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>");
-    for (const Page &p : pages)
+    // Content streams follow the pages, in the pages' order.
+    std::vector<std::string> streams;
+    for (const Page &p : pages) {
+        std::string contents;
+        if (!p.content.empty()) {
+            streams.push_back("<< /Length " + std::to_string(p.content.size()) + " >>\nstream\n" + p.content +
+                              "\nendstream");
+            contents = " /Contents " + std::to_string(2 + pages.size() + streams.size()) +
+                       " 0 R /Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >>";
+        }
         objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [" + p.mediaBox + "] /Rotate " +
-                          std::to_string(p.rotate) + " " + p.extra + " >>");
+                          std::to_string(p.rotate) + contents + " " + p.extra + " >>");
+    }
+    objects.insert(objects.end(), streams.begin(), streams.end());
     std::string out = "%PDF-1.7\n%\xe2\xe3\xcf\xd3\n";
     std::vector<std::size_t> offsets;
     for (std::size_t i = 0; i < objects.size(); ++i) {
