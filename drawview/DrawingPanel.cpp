@@ -96,6 +96,19 @@ DrawingPanel::DrawingPanel(QWidget *parent) : QWidget(parent) {
     areaAction = tool(tr("Area"), QKeySequence(Qt::Key_A), Tool::Area);
     scaleAreaAction = tool(tr("Scale Area"), QKeySequence(Qt::Key_R), Tool::ScaleArea);
     panAction->setChecked(true);
+    unitsBox_ = new QComboBox(bar);
+    unitsBox_->setAccessibleName(tr("Units"));
+    unitsBox_->setToolTip(tr("The units lengths and areas are shown in"));
+    unitsBox_->addItem(tr("Units of the scale"), -1);
+    unitsBox_->addItem(tr("Millimetres and metres"), int(drawing::UnitKind::Metric));
+    unitsBox_->addItem(tr("Feet and inches"), int(drawing::UnitKind::FeetInches));
+    unitsBox_->addItem(tr("Decimal feet"), int(drawing::UnitKind::DecimalFeet));
+    bar->addWidget(unitsBox_);
+    connect(unitsBox_, &QComboBox::activated, this, [this](int index) {
+        const int kind = unitsBox_->itemData(index).toInt();
+        SetShownUnits(kind < 0 ? std::nullopt : std::optional(static_cast<drawing::UnitKind>(kind)));
+        view_->setFocus();
+    });
     bar->addSeparator();
     rulerAction = bar->addAction(tr("Ruler for this drawing"));
     saveCopyAction = bar->addAction(tr("Save Scales Into a Copy..."));
@@ -404,16 +417,15 @@ QString DrawingPanel::RunningLabel(Tool tool, const std::vector<QPointF> &points
     if (tool == Tool::Area) {
         const std::optional<drawing::Measured> area = drawing::MeasureAreaOn(scales_, mm, click);
         if (!area) return tr("No scale here");
-        return Say(drawing::FormatMeasured(*area, drawing::MeasureKind::Area, Wording()));
+        return Text(*area, drawing::MeasureKind::Area);
     }
     const std::optional<drawing::Measured> total = drawing::MeasurePolylineOn(scales_, mm, click);
     if (!total) return tr("No scale here");
     const std::vector<drawing::PointMm> last(mm.end() - 2, mm.end());
     drawing::Measured segment = drawing::MeasurePolyline(last, total->scale, click);
-    const QString segmentText = Say(drawing::FormatMeasured(segment, drawing::MeasureKind::Length, Wording()));
+    const QString segmentText = Text(segment, drawing::MeasureKind::Length);
     if (points.size() == 2) return segmentText;
-    return tr("%1\ntotal %2")
-        .arg(segmentText, Say(drawing::FormatMeasured(*total, drawing::MeasureKind::Length, Wording())));
+    return tr("%1\ntotal %2").arg(segmentText, Text(*total, drawing::MeasureKind::Length));
 }
 
 void DrawingPanel::MeasureFinished(Tool tool, const std::vector<QPointF> &points) {
@@ -434,7 +446,7 @@ void DrawingPanel::MeasureFinished(Tool tool, const std::vector<QPointF> &points
     measurements_.push_back(m);
     RefreshList();
     list_->setCurrentItem(list_->topLevelItem(list_->topLevelItemCount() - 1));
-    emit StatusMessage(Say(drawing::FormatMeasured(m.measured, m.kind, Wording())));
+    emit StatusMessage(Text(m.measured, m.kind));
 }
 
 void DrawingPanel::RefreshList() {
@@ -442,7 +454,7 @@ void DrawingPanel::RefreshList() {
     for (const drawing::Measurement &m : measurements_) {
         auto *item = new QTreeWidgetItem(list_);
         item->setText(0, m.kind == drawing::MeasureKind::Area ? tr("Area") : tr("Length"));
-        item->setText(1, Say(drawing::FormatMeasured(m.measured, m.kind, Wording())));
+        item->setText(1, Text(m.measured, m.kind));
         item->setText(2, QString::number(m.page));
     }
     RefreshMarks();
@@ -470,7 +482,7 @@ void DrawingPanel::RefreshMarks() {
         mark.kind = m.kind == drawing::MeasureKind::Area ? MarkKind::Area : MarkKind::Length;
         mark.page = m.page - 1;
         for (const drawing::PointMm &p : m.points) mark.points.push_back(toView(p));
-        mark.label = Say(drawing::FormatMeasured(m.measured, m.kind, Wording()));
+        mark.label = Text(m.measured, m.kind);
         mark.selected = int(i) == selected;
         marks.push_back(std::move(mark));
     }
@@ -486,7 +498,28 @@ void DrawingPanel::DeleteSelected() {
         list_->setCurrentItem(list_->topLevelItem(std::min(row, int(measurements_.size()) - 1)));
 }
 
-QString DrawingPanel::TabText() const { return Say(drawing::MeasurementsTabText(measurements_, Wording())); }
+drawing::Measured DrawingPanel::Shown(drawing::Measured m) const {
+    // The value stays in millimetres; only the units it is written in change.
+    if (shownKind_) m.scale.kind = *shownKind_;
+    return m;
+}
+
+QString DrawingPanel::Text(const drawing::Measured &m, drawing::MeasureKind kind) const {
+    return Say(drawing::FormatMeasured(Shown(m), kind, Wording()));
+}
+
+std::vector<drawing::Measurement> DrawingPanel::ShownList() const {
+    std::vector<drawing::Measurement> list = measurements_;
+    for (drawing::Measurement &m : list) m.measured = Shown(m.measured);
+    return list;
+}
+
+void DrawingPanel::SetShownUnits(std::optional<drawing::UnitKind> kind) {
+    shownKind_ = kind;
+    RefreshList();
+}
+
+QString DrawingPanel::TabText() const { return Say(drawing::MeasurementsTabText(ShownList(), Wording())); }
 
 void DrawingPanel::CopyList() {
     if (measurements_.empty()) return;
@@ -502,7 +535,7 @@ void DrawingPanel::ExportList() {
                                                    QStringLiteral("-measurements.csv"));
     if (target.isEmpty()) return;
     QSaveFile file(target);
-    const std::string csv = drawing::MeasurementsCsv(measurements_, Wording());
+    const std::string csv = drawing::MeasurementsCsv(ShownList(), Wording());
     if (!file.open(QIODevice::WriteOnly) || file.write(csv.data(), qint64(csv.size())) != qint64(csv.size()) ||
         !file.commit()) {
         Tell(tr("%1 could not be written: %2").arg(target, file.errorString()));

@@ -58,6 +58,8 @@ public:
     drawing::PointMm ToMm(QPointF pagePoint) const;
     // The rows of the list as tab-separated text (what Ctrl+C copies).
     QString TabText() const;
+    // Lengths and areas written in other units than the scale's (none: the scale's).
+    void SetShownUnits(std::optional<drawing::UnitKind> kind);
 
     // Actions of the toolbar, for the window's keys and the tests.
     QAction *setScaleAction = nullptr;
@@ -105,6 +107,11 @@ private:
     void AskRuler();
     std::vector<drawing::PointMm> ToMm(const std::vector<QPointF> &points) const;
     QString Say(const std::string &utf8) const { return QString::fromStdString(utf8); }
+    drawing::Measured Shown(drawing::Measured m) const;
+    QString Text(const drawing::Measured &m, drawing::MeasureKind kind) const;
+    std::vector<drawing::Measurement> ShownList() const;
+    std::optional<drawing::UnitKind> shownKind_;
+    QComboBox *unitsBox_ = nullptr;
 
     std::shared_ptr<DrawingDocument> document_;
     drawing::Drawing drawing_;

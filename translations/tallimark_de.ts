@@ -662,6 +662,30 @@ gesamt %2</translation>
         <source>%1, as the drawing carries it</source>
         <translation>%1, wie ihn die Zeichnung trägt</translation>
     </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>The units lengths and areas are shown in</source>
+        <translation>Die Einheiten, in denen Längen und Flächen angezeigt werden</translation>
+    </message>
+    <message>
+        <source>Units of the scale</source>
+        <translation>Einheiten des Maßstabs</translation>
+    </message>
+    <message>
+        <source>Millimetres and metres</source>
+        <translation>Millimeter und Meter</translation>
+    </message>
+    <message>
+        <source>Feet and inches</source>
+        <translation>Fuß und Zoll</translation>
+    </message>
+    <message>
+        <source>Decimal feet</source>
+        <translation>Dezimalfuß</translation>
+    </message>
 </context>
 <context>
     <name>drawview::Open</name>

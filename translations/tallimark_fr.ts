@@ -662,6 +662,30 @@ total %2</translation>
         <source>%1, as the drawing carries it</source>
         <translation>%1, telle que le dessin la porte</translation>
     </message>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>The units lengths and areas are shown in</source>
+        <translation>Les unités dans lesquelles longueurs et surfaces sont affichées</translation>
+    </message>
+    <message>
+        <source>Units of the scale</source>
+        <translation>Unités de l'échelle</translation>
+    </message>
+    <message>
+        <source>Millimetres and metres</source>
+        <translation>Millimètres et mètres</translation>
+    </message>
+    <message>
+        <source>Feet and inches</source>
+        <translation>Pieds et pouces</translation>
+    </message>
+    <message>
+        <source>Decimal feet</source>
+        <translation>Pieds décimaux</translation>
+    </message>
 </context>
 <context>
     <name>drawview::Open</name>

@@ -163,6 +163,29 @@ TEST_F(PanelTest, LengthsAndAreasAreMeasuredWithTheScale) {
     EXPECT_EQ(panel->Measurements()[0].kind, drawing::MeasureKind::Length);
 }
 
+// The same measurement written in each kind of units, the value unchanged.
+TEST_F(PanelTest, TheUnitsShownCanBeSwitched) {
+    SetScaleBetween({36, 72}, {108, 72}, QStringLiteral("1:100"));
+    panel->measureAction->trigger();
+    QTest::keyClick(&View(), Qt::Key_Space);
+    QTest::keyClick(&View(), Qt::Key_Space);
+    for (int i = 0; i < 8; ++i) QTest::keyClick(&View(), Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(&View(), Qt::Key_Return);
+    ASSERT_EQ(panel->Measurements().size(), 1u);
+    const double value = panel->Measurements()[0].measured.value;
+    const QString metric = panel->TabText();
+    panel->SetShownUnits(drawing::UnitKind::FeetInches);
+    const QString feet = panel->TabText();
+    panel->SetShownUnits(drawing::UnitKind::DecimalFeet);
+    const QString decimal = panel->TabText();
+    EXPECT_TRUE(metric.contains(QStringLiteral("mm")) || metric.contains(QStringLiteral(" m"))) << metric.toStdString();
+    EXPECT_TRUE(feet.contains(QLatin1Char('\''))) << feet.toStdString();
+    EXPECT_NE(decimal, feet);
+    EXPECT_EQ(panel->Measurements()[0].measured.value, value);
+    panel->SetShownUnits(std::nullopt);
+    EXPECT_EQ(panel->TabText(), metric);
+}
+
 TEST_F(PanelTest, WithoutAScaleAMeasurementIsRefusedAndSaid) {
     panel->measureAction->trigger();
     Click({72, 36});
