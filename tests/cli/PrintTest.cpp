@@ -12,15 +12,13 @@
 
 #include <signal.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "PdfGeometry.h"
+#include "PrintedPdf.h"
 
 namespace fs = std::filesystem;
 
@@ -54,24 +52,6 @@ Result Tallimark(const QStringList &args, const std::vector<std::pair<QString, Q
     return r;
 }
 
-fs::path NewestPdfSince(const std::string &dirs, fs::file_time_type since) {
-    fs::path best;
-    fs::file_time_type bestTime = since;
-    std::stringstream list(dirs);
-    for (std::string dir; std::getline(list, dir, ':');) {
-        std::error_code ec;
-        if (dir.empty() || !fs::is_directory(dir, ec)) continue;
-        for (const auto &entry : fs::directory_iterator(dir, ec)) {
-            const auto t = entry.last_write_time(ec);
-            if (!ec && entry.path().extension() == ".pdf" && t >= bestTime) {
-                best = entry.path();
-                bestTime = t;
-            }
-        }
-    }
-    return best;
-}
-
 class CommandLinePrint : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -89,26 +69,13 @@ TEST_F(CommandLinePrint, ListsTheQueues) {
 // A 1:100 ruler on the PDF printer: ten metres span 100 mm of paper.
 TEST_F(CommandLinePrint, PrintsAtTrueSize) {
     const std::string queue = Env("TALLIMARK_TEST_PDF_QUEUE");
-    const auto since = fs::file_time_type::clock::now() - std::chrono::seconds(2);
     const Result r = Tallimark({"--dimension", "100", "--actual", "1", "--print", QString::fromStdString(queue)});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "tallimark: printed on " + queue + ": metric ruler, scale 1:100\n");
     EXPECT_EQ(r.err, "");
 
-    fs::path printed;
-    for (int i = 0; i < 600 && printed.empty(); ++i) {
-        printed = NewestPdfSince(Env("TALLIMARK_TEST_PDF_DIRS"), since);
-        if (printed.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ASSERT_FALSE(printed.empty()) << "no PDF from " << queue << " within 60 s";
-    // cups-pdf may still be writing: wait for the size to settle.
-    for (std::uintmax_t last = 0, size = 1; size != last; std::this_thread::sleep_for(std::chrono::milliseconds(300))) {
-        last = size;
-        size = fs::file_size(printed);
-    }
     const fs::path kept = fs::path(Env("TALLIMARK_TEST_OUTPUT")) / ("cli-ruler-1-100-" + queue + ".pdf");
-    fs::copy_file(printed, kept, fs::copy_options::overwrite_existing);
-    fs::remove(printed);
+    ASSERT_EQ(printtest::TakeJobPdf(queue, Env("TALLIMARK_TEST_PDF_DIRS"), kept), "");
 
     printtest::PdfPage page;
     std::string error;

@@ -31,6 +31,7 @@
 #include "output_PdfTrace.h"
 #include "PrintTestSupport.h"
 #include "PrintedPage.h"
+#include "PrintedPdf.h"
 #include "app/TallimarkMain.h"
 #include "app/Startup.h"
 #include "engine/Zln.h"
@@ -158,42 +159,6 @@ TEST_F(PrintEndToEnd, PrintToFileIsTrueSize) {
     EXPECT_EQ(window_->statusBar()->currentMessage().toStdString(), "The ruler was written to " + file.string());
 }
 
-fs::path NewestPdfSince(const std::string &dirs, fs::file_time_type since) {
-    fs::path best;
-    fs::file_time_type bestTime = since;
-    std::stringstream list(dirs);
-    std::string dir;
-    while (std::getline(list, dir, ':')) {
-        std::error_code ec;
-        if (dir.empty() || !fs::is_directory(dir, ec)) continue;
-        for (const auto &entry : fs::directory_iterator(dir, ec)) {
-            if (entry.path().extension() != ".pdf") continue;
-            const auto t = entry.last_write_time(ec);
-            if (!ec && t >= bestTime) {
-                best = entry.path();
-                bestTime = t;
-            }
-        }
-    }
-    return best;
-}
-
-// The state of the newest job on the queue; IPP_JSTATE_PENDING (3) when none yet.
-ipp_jstate_t NewestJobState(const std::string &queue) {
-    cups_job_t *jobs = nullptr;
-    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
-    ipp_jstate_t state = IPP_JSTATE_PENDING;
-    int newest = -1;
-    for (int i = 0; i < n; ++i) {
-        if (jobs[i].id > newest) {
-            newest = jobs[i].id;
-            state = jobs[i].state;
-        }
-    }
-    cupsFreeJobs(n < 0 ? 0 : n, jobs);
-    return state;
-}
-
 // Points the process's temporary files to a folder for as long as it lives.
 class TempFolder {
 public:
@@ -213,23 +178,10 @@ private:
     QByteArray old_;
 };
 
-// Waits (bounded) until the server has turned the queue's newest job into a
-// PDF, and moves that PDF to kept: the printer's folder is the user's, so
-// nothing of ours stays there.
-void TakePrintedPdf(const std::string &queue, fs::file_time_type since, const fs::path &kept) {
-    fs::path printed;
-    ipp_jstate_t state = IPP_JSTATE_PENDING;
-    for (int i = 0; i < 600 && printed.empty(); ++i) {
-        state = NewestJobState(queue);
-        ASSERT_TRUE(state < IPP_JSTATE_STOPPED || state == IPP_JSTATE_COMPLETED)
-            << "the print server could not print the job (state " << state << "): see its log";
-        if (state == IPP_JSTATE_COMPLETED) printed = NewestPdfSince(Env("TALLIMARK_TEST_PDF_DIRS"), since);
-        if (printed.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ASSERT_FALSE(printed.empty()) << "no PDF from queue " << queue << " in " << Env("TALLIMARK_TEST_PDF_DIRS")
-                                  << " within 60 s";
-    fs::copy_file(printed, kept, fs::copy_options::overwrite_existing);
-    fs::remove(printed);
+// The PDF the server made of the queue's newest job, moved to kept.
+void TakePrintedPdf(const std::string &queue, const fs::path &kept) {
+    const std::string error = printtest::TakeJobPdf(queue, Env("TALLIMARK_TEST_PDF_DIRS"), kept);
+    ASSERT_EQ(error, "");
 }
 
 // The queue's own paper: the driver's A4, and an A3 stored as the queue's default.
@@ -238,8 +190,6 @@ class QueuePrint : public PrintEndToEnd, public ::testing::WithParamInterface<co
 TEST_P(QueuePrint, IsTrueSize) {
     const std::string queue = Env(GetParam());
     if (queue.empty()) GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
-    // File times have coarse steps on some file systems: start a little early.
-    const auto since = fs::file_time_type::clock::now() - std::chrono::seconds(2);
     // The page travels to the server through a temporary file: none may be left behind.
     const fs::path temp = output_ / ("tmp-" + queue);
     fs::remove_all(temp);
@@ -252,7 +202,7 @@ TEST_P(QueuePrint, IsTrueSize) {
     fs::remove_all(temp);
 
     const fs::path kept = output_ / ("ruler-1-100-" + queue + ".pdf");
-    ASSERT_NO_FATAL_FAILURE(TakePrintedPdf(queue, since, kept));
+    ASSERT_NO_FATAL_FAILURE(TakePrintedPdf(queue, kept));
     ExpectTrueSize(kept.string());
 }
 
@@ -374,12 +324,11 @@ TEST_F(PrintEndToEnd, CalibratedQueueIsScaledByTheStoredFactors) {
     const output_test::PdfTrace referenceTrace = output_test::TracePdf(file.string());
 
     // Uncalibrated: the job is the file's page, line for line and letter for letter.
-    auto since = fs::file_time_type::clock::now() - std::chrono::seconds(2);
     dialog_.runs = 0;
     PrintRuler({DialogChoice::Queue, queue});
     const fs::path plainJob = output_ / "ruler-1-100-uncorrected-job.pdf";
     fs::copy_file(JobDocument(queue), plainJob, fs::copy_options::overwrite_existing);
-    ASSERT_NO_FATAL_FAILURE(TakePrintedPdf(queue, since, output_ / "ruler-1-100-uncorrected-printed.pdf"));
+    ASSERT_NO_FATAL_FAILURE(TakePrintedPdf(queue, output_ / "ruler-1-100-uncorrected-printed.pdf"));
     printtest::PdfPage plain;
     ASSERT_TRUE(printtest::ReadPdfLines(plainJob.string(), plain, error)) << error;
     ASSERT_EQ(plain.lines.size(), reference.lines.size());
@@ -396,13 +345,12 @@ TEST_F(PrintEndToEnd, CalibratedQueueIsScaledByTheStoredFactors) {
 
     // Calibrated.
     const StoredCalibration stored(queue, factors);
-    since = fs::file_time_type::clock::now() - std::chrono::seconds(2);
     dialog_.runs = 0;
     PrintRuler({DialogChoice::Queue, queue});
     const fs::path job = output_ / "ruler-1-100-corrected-job.pdf";
     fs::copy_file(JobDocument(queue), job, fs::copy_options::overwrite_existing);
     const fs::path printedFile = output_ / "ruler-1-100-corrected-printed.pdf";
-    ASSERT_NO_FATAL_FAILURE(TakePrintedPdf(queue, since, printedFile));
+    ASSERT_NO_FATAL_FAILURE(TakePrintedPdf(queue, printedFile));
 
     printtest::PdfPage corrected;
     ASSERT_TRUE(printtest::ReadPdfLines(job.string(), corrected, error)) << error;

@@ -36,6 +36,15 @@ stop_cupsd() {
 trap stop_cupsd EXIT
 trap 'exit 130' INT TERM
 
+# The tests keep their settings file (stored calibrations among them) beside
+# their program: each run gets its own copies, so that runs at the same time
+# never share one.
+mkdir -p "$WORK/bin"
+for f in test_print_cups test_print_e2e test_cli_print libzepline.so; do
+  ln "$BIN/$f" "$WORK/bin/$f" 2>/dev/null || cp "$BIN/$f" "$WORK/bin/$f"
+done
+BIN="$WORK/bin"
+
 mkdir -p "$WORK/etc/ppd" "$WORK/spool/tmp" "$WORK/cache" "$WORK/state" "$WORK/log" "$WORK/driver-out" "$OUT"
 chmod 1777 "$WORK/driver-out"  # the server writes there as its own user
 # Everyone on this machine may print to and administer this private server;
@@ -79,6 +88,12 @@ AccessLog $WORK/log/access_log
 PageLog $WORK/log/page_log
 CONF
 
+# Other test runs on this machine print into the same PDF folder (the PDF
+# printer's is the user's): each run's server numbers its jobs from a start of
+# its own, unique among the runs alive, and the PDF printer ends each file name
+# with the job's id, so that a test takes its own job's file and no other.
+echo "NextJobId $(($$ * 10000 + 1))" >"$WORK/cache/job.cache"
+
 "$CUPSD" -f -c "$WORK/etc/cupsd.conf" -s "$WORK/etc/cups-files.conf" >"$WORK/log/cupsd.out" 2>&1 &
 CUPSD_PID=$!
 export CUPS_SERVER="$WORK/cups.sock"
@@ -100,6 +115,7 @@ fi
 add_queue() {
   lpadmin -p "$1" -E -v cups-pdf:/ -m "$PPD_MODEL" 2>&1 | grep -v "drivers are deprecated" || true
   lpstat -p "$1" >/dev/null
+  lpadmin -p "$1" -o Label=2
   if [ $# -gt 1 ]; then lpadmin -p "$1" "${@:2}"; fi
 }
 add_queue tallimark_pdf
