@@ -33,7 +33,9 @@
 #include "help/About.h"
 #include "help/Manual.h"
 
+#include <QMimeData>
 #include <QTabWidget>
+#include <QUrl>
 #include <QTemporaryDir>
 
 #include "drawview/DrawingPanel.h"
@@ -249,6 +251,32 @@ TEST_F(MainWindowTest, OpenDrawingAddsItsTab) {
     EXPECT_EQ(main->ViewTabs()->currentWidget(), main->DrawingTab());
     // The ruler's tab is still the engine's panel.
     EXPECT_EQ(main->ViewTabs()->widget(0), main->ui->ZLNPanel);
+}
+
+// A file dropped on the window opens as a drawing; a drag of two files or of
+// text is not taken.
+TEST_F(MainWindowTest, ADroppedFileOpensAsADrawing) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("dropped.png"));
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    picture.setDotsPerMeterX(11811);
+    picture.setDotsPerMeterY(11811);
+    ASSERT_TRUE(picture.save(file));
+    QMimeData two;
+    two.setUrls({QUrl::fromLocalFile(file), QUrl::fromLocalFile(file)});
+    QDragEnterEvent refused(QPoint(300, 200), Qt::CopyAction, &two, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(main.get(), &refused);
+    EXPECT_FALSE(refused.isAccepted());
+    QMimeData one;
+    one.setUrls({QUrl::fromLocalFile(file)});
+    QDragEnterEvent enter(QPoint(300, 200), Qt::CopyAction, &one, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(main.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(300, 200), Qt::CopyAction, &one, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(main.get(), &drop);
+    ASSERT_EQ(main->ViewTabs()->count(), 2);
+    EXPECT_EQ(main->ViewTabs()->tabText(1), QStringLiteral("dropped.png – page 1 of 1"));
 }
 
 TEST_F(MainWindowTest, CalibratePrinterOpensItsDialog) {
