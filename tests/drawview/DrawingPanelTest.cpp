@@ -282,6 +282,32 @@ TEST_F(PanelTest, AScaleTheDrawingCarriesIsUsed) {
     EXPECT_NEAR(panel->Measurements()[0].measured.value, 2540, 100 * ClickMm());
 }
 
+// An encrypted PDF: the password is asked again after a wrong one, and the
+// drawing opens with the right one; giving up opens nothing and says nothing.
+TEST_F(PanelTest, AnEncryptedDrawingAsksUntilThePasswordIsRight) {
+    const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
+    if (qpdf.isEmpty()) GTEST_SKIP() << "qpdf is not installed";
+    const QString locked = dir.filePath(QStringLiteral("locked.pdf"));
+    ASSERT_EQ(QProcess::execute(qpdf, {QStringLiteral("--encrypt"), QStringLiteral("secret"), QStringLiteral("owner"),
+                                       QStringLiteral("256"), QStringLiteral("--"), path, locked}),
+              0);
+    std::vector<bool> wrongBefore;
+    QStringList answers = {QStringLiteral("guess"), QStringLiteral("secret")};
+    panel->askPassword = [&](const QString &, bool wrong) -> std::optional<QString> {
+        wrongBefore.push_back(wrong);
+        if (answers.isEmpty()) return std::nullopt;
+        return answers.takeFirst();
+    };
+    ASSERT_TRUE(panel->Open(locked));
+    EXPECT_EQ(wrongBefore, (std::vector<bool>{false, true}));
+    EXPECT_EQ(panel->Title(), QStringLiteral("locked.pdf – page 1 of 1"));
+    wrongBefore.clear();
+    EXPECT_FALSE(panel->Open(locked));  // no answers left: given up
+    EXPECT_EQ(wrongBefore.size(), 1u);
+    EXPECT_TRUE(said.empty());
+    EXPECT_EQ(panel->Title(), QStringLiteral("locked.pdf – page 1 of 1"));
+}
+
 const auto *const kApplication =
     ::testing::AddGlobalTestEnvironment(new testsupport::ApplicationEnvironment("drawview_panel_tests", "Tallimark"));
 
