@@ -19,6 +19,14 @@ namespace {
 // The main window whose remaining windows are still to be made.
 QPointer<TfrmTallimarkMain> g_waiting;
 
+// The windows the last start made, for its main window: kept here rather
+// than read back from the forms' globals (each its room's), and null once
+// they are gone with their main window.
+QPointer<TfrmScaleRuleEntry> g_entry;
+QPointer<TAboutBox> g_about;
+QPointer<TfrmManual> g_manual;
+QPointer<TfrmOptions> g_options;
+
 // Makes the remaining windows just after the main window's first frame: the
 // Manual alone costs more than the whole first frame, and nobody can open it
 // before the window is on screen.
@@ -48,9 +56,9 @@ private:
 };
 
 void CreateWindowsAfterMain(TfrmTallimarkMain *main) {
-    AboutBox = new TAboutBox(main, main->VersionText);
-    frmManual = new TfrmManual(main);
-    frmOptions = new TfrmOptions(g_config, main);
+    g_about = AboutBox = new TAboutBox(main, main->VersionText);
+    g_manual = frmManual = new TfrmManual(main);
+    g_options = frmOptions = new TfrmOptions(g_config, main);
 }
 
 // The program's one settings object, read from its file. A start after an
@@ -75,14 +83,19 @@ HOLV::ZLN &ConnectEngine(ZLNHWND panel) {
 // ruler and whose Help button asks the main window for the Manual.
 TfrmTallimarkMain *CreateFirstWindows() {
     TfrmTallimarkMain *main = CreateMainWindow();
-    frmScaleRuleEntry = new TfrmScaleRuleEntry(g_zln, g_config, main);
-    QObject::connect(frmScaleRuleEntry, &TfrmScaleRuleEntry::HelpRequested, main, &TfrmTallimarkMain::ManualClick);
+    g_entry = frmScaleRuleEntry = new TfrmScaleRuleEntry(g_zln, g_config, main);
+    QObject::connect(g_entry, &TfrmScaleRuleEntry::HelpRequested, main, &TfrmTallimarkMain::ManualClick);
     return main;
 }
 
 }  // namespace
 
 TfrmTallimarkMain *CreateMainWindow() {
+    // An earlier start's windows belong to its own main window.
+    g_entry = nullptr;
+    g_about = nullptr;
+    g_manual = nullptr;
+    g_options = nullptr;
     TConfig &settings = NewSettings();
     frmTallimarkMain = new TfrmTallimarkMain(settings, ConnectEngine);
     return frmTallimarkMain;
@@ -107,4 +120,21 @@ void CreateRemainingWindows() {
     TfrmTallimarkMain *main = g_waiting;
     g_waiting = nullptr;
     CreateWindowsAfterMain(main);
+}
+
+TfrmScaleRuleEntry *StartedEntryDialog() { return g_entry; }
+
+TAboutBox *StartedAboutBox() {
+    CreateRemainingWindows();
+    return g_about;
+}
+
+TfrmManual *StartedManual() {
+    CreateRemainingWindows();
+    return g_manual;
+}
+
+TfrmOptions *StartedOptions() {
+    CreateRemainingWindows();
+    return g_options;
 }

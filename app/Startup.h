@@ -4,6 +4,10 @@
 #include <functional>
 
 class TfrmTallimarkMain;
+class TfrmScaleRuleEntry;
+class TAboutBox;
+class TfrmManual;
+class TfrmOptions;
 
 // The program's composition: the settings object (g_config) first, then the
 // main window, which connects the engine (g_zln) on its drawing panel and
@@ -29,3 +33,11 @@ TfrmTallimarkMain *StartTallimarkWindows(std::function<void()> afterFirstFrame =
 // Creates the windows StartTallimarkWindows left for later, if it has not
 // yet: whatever opens one of them calls this first.
 void CreateRemainingWindows();
+
+// The windows the last start made, for the main window that opens them; the
+// About box, the Manual and Options are made first if the start left them
+// for later. Null when none was made (a main window made alone) or it is gone.
+TfrmScaleRuleEntry *StartedEntryDialog();
+TAboutBox *StartedAboutBox();
+TfrmManual *StartedManual();
+TfrmOptions *StartedOptions();

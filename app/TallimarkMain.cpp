@@ -144,14 +144,14 @@ void TfrmTallimarkMain::showEvent(QShowEvent *event) {
 
 void TfrmTallimarkMain::FormShow() {
     // The first ruler: metric at 1:100.
-    if (frmScaleRuleEntry) {
-        frmScaleRuleEntry->DrawRuler(ruler::kFirstRuler.actualMm, ruler::kFirstRuler.dimensionMm);
-        frmScaleRuleEntry->DrawFooter();
+    if (TfrmScaleRuleEntry *entry = StartedEntryDialog()) {
+        entry->DrawRuler(ruler::kFirstRuler.actualMm, ruler::kFirstRuler.dimensionMm);
+        entry->DrawFooter();
     }
 }
 
 void TfrmTallimarkMain::NewRulerClick() {
-    if (frmScaleRuleEntry) frmScaleRuleEntry->exec();
+    if (TfrmScaleRuleEntry *entry = StartedEntryDialog()) entry->exec();
 }
 
 TPrinterSetupDialog &TfrmTallimarkMain::PrinterSetup() {
@@ -161,8 +161,8 @@ TPrinterSetupDialog &TfrmTallimarkMain::PrinterSetup() {
 
 void TfrmTallimarkMain::PrintRulerClick() {
     // The sheet on screen is the entry dialog's: its marks tell what a printer would cut.
-    const std::string file =
-        print::PrintRuler(PrinterSetup(), frmScaleRuleEntry ? frmScaleRuleEntry->ShownMarks() : engine::SheetMarks{});
+    const TfrmScaleRuleEntry *entry = StartedEntryDialog();
+    const std::string file = print::PrintRuler(PrinterSetup(), entry ? entry->ShownMarks() : engine::SheetMarks{});
     // A file shows nothing of itself: say where it went.
     if (!file.empty()) statusBar()->showMessage(tr("The ruler was written to %1").arg(QString::fromStdString(file)));
 }
@@ -200,23 +200,22 @@ void TfrmTallimarkMain::ShutDownEngine() {
 }
 
 void TfrmTallimarkMain::Options1Click() {
-    CreateRemainingWindows();
-    if (!frmOptions) return;
+    TfrmOptions *options = StartedOptions();
+    if (!options) return;
     const settings::PaperSize paper = settings_.Paper;
-    frmOptions->exec();
+    options->exec();
     // The ruler on screen is laid on the paper it was drawn for; a new paper
     // would leave it wrong until the next ruler, so it is drawn again now.
-    if (settings_.Paper != paper && frmScaleRuleEntry) frmScaleRuleEntry->RedrawLastRuler();
+    TfrmScaleRuleEntry *entry = StartedEntryDialog();
+    if (settings_.Paper != paper && entry) entry->RedrawLastRuler();
 }
 
 void TfrmTallimarkMain::ManualClick() {
-    CreateRemainingWindows();
-    if (frmManual) frmManual->exec();
+    if (TfrmManual *manual = StartedManual()) manual->exec();
 }
 
 void TfrmTallimarkMain::AboutClick() {
-    CreateRemainingWindows();
-    if (AboutBox) AboutBox->exec();
+    if (TAboutBox *about = StartedAboutBox()) about->exec();
 }
 
 void TfrmTallimarkMain::ZLNPanelResize() {
@@ -322,10 +321,11 @@ bool TfrmTallimarkMain::OpenDrawing(const QString &path) {
 void TfrmTallimarkMain::RulerForDrawing(const QString &dimension, const QString &actual, const QString &comment,
                                         int imperialItem) {
     CreateRemainingWindows();
-    if (!frmScaleRuleEntry) return;
-    frmScaleRuleEntry->FillIn(dimension, actual, comment, imperialItem);
+    TfrmScaleRuleEntry *entry = StartedEntryDialog();
+    if (!entry) return;
+    entry->FillIn(dimension, actual, comment, imperialItem);
     tabs_->setCurrentIndex(0);  // the new sheet shows where it is drawn
-    frmScaleRuleEntry->exec();
+    entry->exec();
 }
 
 void TfrmTallimarkMain::OpenDrawingClick() {

@@ -66,8 +66,7 @@ protected:
         // sequence), the ruler entry dialog, then the first showing, which
         // draws the 1:100 metric ruler. Like the program's, they live until
         // the process ends.
-        window_ = CreateMainWindow();
-        frmScaleRuleEntry = new TfrmScaleRuleEntry(g_zln, g_config, window_);
+        window_ = CreateTallimarkWindows();
         window_->show();
         QApplication::processEvents();
     }
