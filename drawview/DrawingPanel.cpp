@@ -126,7 +126,8 @@ DrawingPanel::DrawingPanel(QWidget *parent) : QWidget(parent) {
     list_->setAccessibleName(tr("Measurements"));
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     sideLayout->addWidget(list_, 1);
-    auto *buttons = new QHBoxLayout;
+    // One button a row, so that the list stays narrow in a small window.
+    auto *buttons = new QVBoxLayout;
     sideLayout->addLayout(buttons);
     auto button = [&](const QString &text, const QKeySequence &key) {
         auto *action = new QAction(text, this);
@@ -135,6 +136,7 @@ DrawingPanel::DrawingPanel(QWidget *parent) : QWidget(parent) {
         addAction(action);
         auto *b = new QToolButton(side);
         b->setDefaultAction(action);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         buttons->addWidget(b);
         return action;
     };
@@ -329,10 +331,7 @@ QString DrawingPanel::ScaleText() const {
     return tr("No scale: Set Scale (S) and click the two ends of a dimension");
 }
 
-void DrawingPanel::RefreshScale() {
-    scaleLabel_->setText(ScaleText());
-    emit StatusMessage(ScaleText());
-}
+void DrawingPanel::RefreshScale() { scaleLabel_->setText(ScaleText()); }
 
 void DrawingPanel::LoadScales() {
     scales_ = {};
