@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 #include <QPushButton>
 #include <optional>
 #include <QString>
@@ -53,9 +55,37 @@ protected:
     }
 };
 
+// Moves the box off an area of the screen as it shows, after Qt has centred
+// it on its window: above the area, else below it, inside the screen.
+class KeepClear : public QObject {
+public:
+    KeepClear(QObject *parent, QRect area) : QObject(parent), area_(area) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        auto *box = qobject_cast<QWidget *>(watched);
+        // Once shown: the box takes its final size in its own show handler.
+        if (box && event->type() == QEvent::Show)
+            QTimer::singleShot(0, box, [box, area = area_] {
+                QRect frame = box->frameGeometry();
+                if (!frame.intersects(area)) return;
+                const QRect free = box->screen() ? box->screen()->availableGeometry() : QRect();
+                frame.moveBottom(area.top() - 8);
+                if (free.isValid() && frame.top() < free.top()) frame.moveTop(area.bottom() + 8);
+                box->move(frame.topLeft());
+            });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QRect area_;
+};
+
 }  // namespace
 
-MsgResult ShowMessage(const MessageRequest &request) {
+MsgResult ShowMessage(const MessageRequest &request) { return ShowMessage(request, QRect()); }
+
+MsgResult ShowMessage(const MessageRequest &request, const QRect &keepClear) {
     if (Hook()) return Hook()(request);
     if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
         // No windows to show it in: say it on the console and take the first button.
@@ -83,6 +113,7 @@ MsgResult ShowMessage(const MessageRequest &request) {
         box.setDefaultButton(QMessageBox::Ok);
         break;
     }
+    if (!keepClear.isEmpty()) box.installEventFilter(new KeepClear(&box, keepClear));
     if (Font()) box.setFont(*Font());
     // Plain buttons, as on the forms, even where the desktop's style would
     // put its coloured icons on them.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 
 #include <exception>
 #include <functional>
@@ -25,6 +26,10 @@ struct MessageRequest {
 // A Yes/No box ignores Escape and answers Cancel when its window is closed:
 // dismissing it is never taken for No.
 MsgResult ShowMessage(const MessageRequest &request);
+// The same, leaving an area of the screen clear (a window's buttons): the box
+// opens centred on its window but above that area, or below it where there
+// is no room above.
+MsgResult ShowMessage(const MessageRequest &request, const QRect &keepClear);
 
 // Tests answer boxes through a hook instead of showing them; an empty hook
 // restores the real boxes.

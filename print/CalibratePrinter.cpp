@@ -13,8 +13,13 @@
 
 namespace {
 
-void Tell(const std::string &text, platform::MsgIcon icon) {
-    platform::ShowMessage({"Tallimark", text, icon, platform::MsgButtons::Ok});
+// A box over the dialog that leaves its row of Save, Remove and Close in view.
+void Tell(const Ui::TfrmCalibratePrinter &ui, const std::string &text, platform::MsgIcon icon) {
+    QRect buttons;
+    for (const QWidget *button :
+         {static_cast<QWidget *>(ui.Save), static_cast<QWidget *>(ui.Remove), static_cast<QWidget *>(ui.Close)})
+        buttons |= QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    platform::ShowMessage({"Tallimark", text, icon, platform::MsgButtons::Ok}, buttons);
 }
 
 // A typed length in millimetres, read as the ruler entry reads its entries.
@@ -101,7 +106,8 @@ void TfrmCalibratePrinter::PrintTestSheetClick() {
     std::string queue;
     if (!path_.printTestSheet || !path_.printTestSheet(queue)) return;
     if (queue.empty()) {
-        Tell(tr("The test sheet went into a PDF file. A file is always true to size: "
+        Tell(*ui,
+             tr("The test sheet went into a PDF file. A file is always true to size: "
                 "print the test sheet on a printer to calibrate that printer.")
                  .toStdString(),
              platform::MsgIcon::Information);
@@ -117,7 +123,7 @@ void TfrmCalibratePrinter::ChoosePrinterClick() {
     std::string queue;
     if (!path_.choosePrinter || !path_.choosePrinter(queue)) return;
     if (queue.empty()) {
-        Tell(tr("A PDF file is always true to size and needs no calibration.").toStdString(),
+        Tell(*ui, tr("A PDF file is always true to size and needs no calibration.").toStdString(),
              platform::MsgIcon::Information);
         return;
     }
@@ -135,12 +141,13 @@ void TfrmCalibratePrinter::SaveClick() {
         if (checks[i] == print::MeasureCheck::Ok) continue;
         if (checks[i] == print::MeasureCheck::NotALength) {
             const Example example = ExampleOf(i == 0 ? sheet_.alongMm : sheet_.acrossMm);
-            Tell(tr("Please enter what the line measures, for example %1, %2cm or %3.")
+            Tell(*ui,
+                 tr("Please enter what the line measures, for example %1, %2cm or %3.")
                      .arg(example.mm, example.cm, example.inches)
                      .toStdString(),
                  platform::MsgIcon::Warning);
         } else
-            Tell(tr(print::kTooFarOffText).toStdString(), platform::MsgIcon::Warning);
+            Tell(*ui, tr(print::kTooFarOffText).toStdString(), platform::MsgIcon::Warning);
         edit->setFocus();
         edit->selectAll();
         return;

@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
+
+#include <cstdlib>
 
 #include "platform/MessageBox.h"
 
@@ -74,5 +77,39 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"yes_no_question", platform::MsgButtons::YesNo, platform::MsgIcon::Question},
                       BoxCase{"ok_ignore", platform::MsgButtons::OkIgnore, platform::MsgIcon::Warning}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A box told to leave an area clear (its window's buttons) opens over its
+// window, above the area, or below it where the screen has no room above.
+struct ClearCase {
+    const char *name;
+    int areaTop;  // in the window, from its top
+};
+
+class MessageClear : public ::testing::TestWithParam<ClearCase> {};
+
+TEST_P(MessageClear, LeavesTheAreaClear) {
+    QWidget window;
+    window.setGeometry(400, 300, 500, 300);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    const QRect area(window.mapToGlobal(QPoint(100, GetParam().areaTop)), QSize(300, 40));
+    QRect box;
+    QTimer::singleShot(50, [&] {
+        if (auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            box = shown->frameGeometry();
+            shown->accept();
+        }
+    });
+    platform::ShowMessage({"Tallimark", "A message", platform::MsgIcon::Information, platform::MsgButtons::Ok}, area);
+    ASSERT_FALSE(box.isNull());
+    EXPECT_FALSE(box.intersects(area)) << GetParam().name;
+    EXPECT_LE(std::abs(box.center().x() - window.frameGeometry().center().x()), 2) << GetParam().name;
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(box)) << GetParam().name;
+}
+
+// The area in the window's middle, where a centred box would lie; near its
+// top, where the box goes below.
+INSTANTIATE_TEST_SUITE_P(Table, MessageClear, ::testing::Values(ClearCase{"middle", 130}, ClearCase{"bottom", 240}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -385,6 +387,35 @@ TEST_F(CalibrateDialog, SaySaveWaitsForAPrinter) {
     dialog_->SetQueue(kQueue);
     EXPECT_TRUE(dialog_->ui->Save->isEnabled());
     EXPECT_EQ(dialog_->ui->Label_Current->text().indexOf("Save waits"), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// Its boxes open over the dialog but leave Save, Remove and Close in view.
+TEST_F(CalibrateDialog, BoxesLeaveItsButtonsInView) {
+    platform::SetMessageHook({});  // the real box
+    QApplication::setActiveWindow(dialog_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    printQueue_.clear();  // a PDF file: the dialog says it needs no calibration
+    printAnswer_ = true;
+    bool seen = false;
+    QRect box, buttons;
+    QTimer::singleShot(50, [&] {
+        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!shown) return;
+        seen = true;
+        box = shown->frameGeometry();
+        for (QWidget *button : {static_cast<QWidget *>(dialog_->ui->Save), static_cast<QWidget *>(dialog_->ui->Remove),
+                                static_cast<QWidget *>(dialog_->ui->Close)})
+            buttons |= QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        shown->accept();
+    });
+    Click(dialog_->ui->ChoosePrinter);
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(box.intersects(buttons)) << "the box covers the dialog's buttons";
+    EXPECT_LE(std::abs(box.center().x() - dialog_->frameGeometry().center().x()), 2) << "not over its dialog";
 }
 
 }  // namespace
