@@ -66,18 +66,23 @@ long StatusKb(const char *field) {
     return 0;
 }
 
+// The view shown at size with the file's first page; false when it cannot be opened.
+bool Show(DrawingView &view, const QString &path, QSize size) {
+    drawview::OpenStatus status = drawview::OpenStatus::Ok;
+    std::shared_ptr<DrawingDocument> doc = DrawingDocument::Open({path, {}, 0}, status);
+    view.resize(size);
+    view.show();
+    view.SetDocument(doc, 0);
+    return doc != nullptr;
+}
+
 // Open to the first page shown whole, every visible tile drawn.
 void BM_OpenA1To20PagesFirstShown(benchmark::State &state) {
     QTemporaryDir dir;
     const QString path = WritePdf(dir, "a1.pdf", 1684, 2384, 20);
     for (auto _ : state) {
         DrawingView view;
-        view.resize(1280, 800);
-        view.show();
-        drawview::OpenStatus status = drawview::OpenStatus::Ok;
-        std::shared_ptr<DrawingDocument> doc = DrawingDocument::Open({path, {}, 0}, status);
-        if (!doc) state.SkipWithError("not opened");
-        view.SetDocument(doc, 0);
+        if (!Show(view, path, QSize(1280, 800))) state.SkipWithError("not opened");
         Settle(view);
     }
 }
@@ -87,12 +92,8 @@ BENCHMARK(BM_OpenA1To20PagesFirstShown)->Unit(benchmark::kMillisecond)->Iteratio
 void BM_RepaintWhilePanning(benchmark::State &state) {
     QTemporaryDir dir;
     const QString path = WritePdf(dir, "a0.pdf", 2384, 3370, 1);
-    drawview::OpenStatus status = drawview::OpenStatus::Ok;
-    std::shared_ptr<DrawingDocument> doc = DrawingDocument::Open({path, {}, 0}, status);
     DrawingView view;
-    view.resize(1920, 1080);
-    view.show();
-    view.SetDocument(doc, 0);
+    if (!Show(view, path, QSize(1920, 1080))) state.SkipWithError("not opened");
     view.SetZoom(static_cast<double>(state.range(0)) / 100.0);
     QScrollBar *h = view.horizontalScrollBar();
     const int start = h->value();
@@ -113,12 +114,8 @@ void BM_MemoryAtHighestZoomA0(benchmark::State &state) {
     QTemporaryDir dir;
     const QString path = WritePdf(dir, "a0.pdf", 2384, 3370, 1);
     for (auto _ : state) {
-        drawview::OpenStatus status = drawview::OpenStatus::Ok;
-        std::shared_ptr<DrawingDocument> doc = DrawingDocument::Open({path, {}, 0}, status);
         DrawingView view;
-        view.resize(1920, 1080);
-        view.show();
-        view.SetDocument(doc, 0);
+        if (!Show(view, path, QSize(1920, 1080))) state.SkipWithError("not opened");
         view.SetZoom(DrawingView::kMaxZoom);
         for (int step = 0; step < 60; ++step) {
             view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value() + 900);
