@@ -33,6 +33,7 @@ protected:
 };
 
 TEST_F(ConfigTest, NoFileGivesDefaults) {
+    delete g_config;
     g_config = new TConfig;
     ASSERT_NE(g_config, nullptr);
     EXPECT_TRUE(g_config->PrinterWarning);
@@ -53,6 +54,7 @@ TEST_P(ReadsBool, PrinterWarningAndLargeText) {
     const BoolCase &c = GetParam();
     std::string value = c.line;
     WriteIni(value == "<none>" ? "[Options]\n" : "[Options]\nPrinterWarning=" + value + "\nLargeText=" + value + "\n");
+    delete g_config;
     g_config = new TConfig;
     EXPECT_EQ(g_config->PrinterWarning, c.expected) << c.line;
     EXPECT_EQ(g_config->LargeText, c.expected) << c.line;
@@ -74,6 +76,7 @@ TEST_P(ReadsImperial, ImperialRulerOutput) {
     const IntCase &c = GetParam();
     std::string value = c.value;
     WriteIni(value == "<none>" ? "[options]\n" : "[options]\nimperialruleroutput=" + value + "\n");
+    delete g_config;
     g_config = new TConfig;
     EXPECT_EQ(g_config->ImperialRulerOutput, c.expected) << c.value;
 }
@@ -85,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadsImperial,
 
 TEST_F(ConfigTest, DeclinedReminderReadsOffNextStart) {
     WriteIni("[Options]\nPrinterWarning=0\n");
+    delete g_config;
     g_config = new TConfig;
     EXPECT_FALSE(g_config->PrinterWarning);
     EXPECT_TRUE(g_config->LargeText);
@@ -105,12 +109,14 @@ TEST_F(ConfigTest, AnotherObjectLeavesTheProgramsSettings) {
 }
 
 TEST_F(ConfigTest, DestructorClearsTheGlobal) {
+    delete g_config;
     g_config = new TConfig;
     delete g_config;
     EXPECT_EQ(g_config, nullptr);
 }
 
 TEST_F(ConfigTest, PrintCommandFitsItsField) {
+    delete g_config;
     g_config = new TConfig;
     EXPECT_LT(std::strlen(g_config->PrintCommand), sizeof(g_config->PrintCommand));
 }
@@ -128,9 +134,11 @@ class SavesOption : public ConfigTest, public ::testing::WithParamInterface<Save
 
 TEST_P(SavesOption, ForTheNextStart) {
     const SaveCase &c = GetParam();
+    delete g_config;
     g_config = new TConfig;
     g_config->Save(c.option, c.value);
     EXPECT_EQ(platform::IniFile(path).ReadString("Options", c.key, "<missing>"), c.text);
+    delete g_config;
     g_config = new TConfig;
     const int32_t read[] = {g_config->PrinterWarning, g_config->LargeText, g_config->ImperialRulerOutput,
                             static_cast<int32_t>(g_config->Paper)};
@@ -166,6 +174,7 @@ class AfterSave : public ConfigTest, public ::testing::WithParamInterface<AfterS
 TEST_P(AfterSave, ObjectHoldsWhatTheFileHolds) {
     const AfterSaveCase &c = GetParam();
     WriteIni("[Options]\nPrinterWarning=1\nLargeText=1\nImperialRulerOutput=1\nPaper=A4\n");
+    delete g_config;
     g_config = new TConfig;
     platform::IniFile(path).WriteString("Options", c.otherKey, c.otherValue);
     if (c.readOnly) {

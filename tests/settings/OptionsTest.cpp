@@ -118,6 +118,7 @@ TEST_F(OptionsTest, OkKeepsWhatAnotherInstanceSavedMeanwhile) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         WriteFile(path_, "[Options]\nPrinterWarning=1\nLargeText=1\nImperialRulerOutput=1\nPaper=A4\n");
+        delete config_;
         config_ = g_config = new TConfig;
         TfrmOptions dialog(g_config);
         dialog.show();
@@ -134,6 +135,7 @@ TEST_F(OptionsTest, OkKeepsWhatAnotherInstanceSavedMeanwhile) {
 
 TEST_F(OptionsTest, OtherKeysAndSectionsOfTheFileSurvive) {
     WriteFile(path_, "[Window]\nLeft=10\n[Options]\nLargeText=0\nExtra=x\n");
+    delete config_;
     config_ = g_config = new TConfig;
     TfrmOptions dialog(g_config);
     dialog.show();
@@ -359,6 +361,7 @@ TEST_F(OptionsTest, PaperIsShownAndStoredByOk) {
         EXPECT_EQ(g_config->Paper, c.after);
         // The next start reads what was written (the new object replaces the old).
         if (c.chosen < 0) continue;
+        delete config_;
         config_ = g_config = new TConfig;
         EXPECT_EQ(g_config->Paper, c.after);
     }
@@ -539,6 +542,7 @@ TEST_P(OptionsKeys, ConfirmOrCancelFromTheKeyboard) {
     for (const char *focus : {"RgpPrinterWarning_1", "RgpImperialOutput_3", "RgpLargeText_0"}) {
         SCOPED_TRACE(focus);
         std::remove(path_.c_str());
+        delete config_;
         config_ = g_config = new TConfig;  // the settings of no file, as a start without one
         TfrmOptions dialog(g_config);
         QTimer::singleShot(0, &dialog, [&] {

@@ -54,6 +54,7 @@ protected:
 TEST_F(LocalePaper, UnitedStatesLocaleGivesLetter) {
     UseLocale("en_US.UTF-8");
     EXPECT_EQ(settings::LocaleDefault(), PaperSize::Letter);
+    delete g_config;
     g_config = new TConfig;  // no settings file
     EXPECT_EQ(g_config->Paper, PaperSize::Letter);
 }
@@ -61,6 +62,7 @@ TEST_F(LocalePaper, UnitedStatesLocaleGivesLetter) {
 TEST_F(LocalePaper, GermanLocaleGivesA4) {
     UseLocale("de_DE.UTF-8");
     EXPECT_EQ(settings::LocaleDefault(), PaperSize::A4);
+    delete g_config;
     g_config = new TConfig;
     EXPECT_EQ(g_config->Paper, PaperSize::A4);
 }
@@ -73,6 +75,7 @@ TEST_F(LocalePaper, LocaleThatIsNotInstalledGivesA4) {
 TEST_F(LocalePaper, StoredPaperWinsOverTheLocale) {
     UseLocale("en_US.UTF-8");
     testsupport::WriteFile(path_, "[Options]\nPaper=A3\n");
+    delete g_config;
     g_config = new TConfig;
     EXPECT_EQ(g_config->Paper, PaperSize::A3);
 }
@@ -89,6 +92,7 @@ class StoredPaper : public LocalePaper, public ::testing::WithParamInterface<Sto
 TEST_P(StoredPaper, ReadsExactValuesAndUnknownAsA4) {
     UseLocale("en_US.UTF-8");
     testsupport::WriteFile(path_, GetParam().file);
+    delete g_config;
     g_config = new TConfig;
     EXPECT_EQ(g_config->Paper, GetParam().expected) << GetParam().file;
 }
