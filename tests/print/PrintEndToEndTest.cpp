@@ -212,20 +212,11 @@ INSTANTIATE_TEST_SUITE_P(Printing, QueuePrint,
 
 namespace {
 
-int NewestJobId(const std::string &queue) {
-    cups_job_t *jobs = nullptr;
-    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
-    int newest = 0;
-    for (int i = 0; i < n; ++i) newest = std::max(newest, jobs[i].id);
-    cupsFreeJobs(n < 0 ? 0 : n, jobs);
-    return newest;
-}
-
 // The document of the queue's newest job exactly as the engine sent it,
 // which the private server keeps in its spool.
 fs::path JobDocument(const std::string &queue) {
     char name[32];
-    std::snprintf(name, sizeof name, "d%05d-001", NewestJobId(queue));
+    std::snprintf(name, sizeof name, "d%05d-001", printtest::NewestJob(queue).id);
     return fs::path(Env("TALLIMARK_TEST_SPOOL")) / name;
 }
 
@@ -476,23 +467,6 @@ INSTANTIATE_TEST_SUITE_P(Printing, RefusedPrint,
 
 namespace {
 
-// The newest job of a queue as the server reports it.
-struct JobInfo {
-    int id = 0;
-    ipp_jstate_t state = IPP_JSTATE_PENDING;
-    std::string title;
-};
-
-JobInfo NewestJob(const std::string &queue) {
-    cups_job_t *jobs = nullptr;
-    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
-    JobInfo newest;
-    for (int i = 0; i < n; ++i)
-        if (jobs[i].id > newest.id) newest = {jobs[i].id, jobs[i].state, jobs[i].title ? jobs[i].title : ""};
-    cupsFreeJobs(n < 0 ? 0 : n, jobs);
-    return newest;
-}
-
 // What the server's PDF filter says it did to the page's size for a job.
 // The server may write its filters' lines to the log after the job is
 // already reported done: wait for the line a while (bounded) before saying
@@ -526,10 +500,10 @@ class DriverPrint : public PrintEndToEnd, public ::testing::WithParamInterface<D
 // Waits (bounded) for the queue's job after before to end, and reads what
 // the driver wrote.
 void ReadJob(const DriverCase &c, int before, printtest::PrintedPage &page) {
-    JobInfo job = NewestJob(c.queue);
+    printtest::JobInfo job = printtest::NewestJob(c.queue);
     for (int i = 0; i < 600 && (job.id == before || job.state < IPP_JSTATE_STOPPED); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        job = NewestJob(c.queue);
+        job = printtest::NewestJob(c.queue);
     }
     ASSERT_NE(job.id, before) << "no job reached " << c.queue;
     ASSERT_EQ(job.state, IPP_JSTATE_COMPLETED) << "the driver could not print the job: see the server's log";
@@ -562,7 +536,7 @@ void MeasureJob(const DriverCase &c, int before, printtest::PrintedPage &page, p
 TEST_P(DriverPrint, RulerIsTrueSizeOnTheQueuesPaper) {
     const DriverCase &c = GetParam();
     if (Env("TALLIMARK_TEST_DRIVER_OUT").empty()) GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
-    const int before = NewestJob(c.queue).id;
+    const int before = printtest::NewestJob(c.queue).id;
     PrintRuler({DialogChoice::Queue, c.queue});
     printtest::PrintedPage page;
     printtest::RulerFit fit;
@@ -598,7 +572,7 @@ TEST_P(TestSheetOnDriver, LongLineIsItsNominalLengthOnPaper) {
         ~KeepPaper() { g_config->Paper = before; }
     } keep;
     g_config->Paper = c.paper;
-    const int before = NewestJob(c.driver.queue).id;
+    const int before = printtest::NewestJob(c.driver.queue).id;
     boxes_.reminderAnswers.push_back(platform::MsgResult::Yes);
     dialog_.choices.push_back({DialogChoice::Queue, c.driver.queue});
     std::string queue;
@@ -637,7 +611,7 @@ TEST_P(MarginPrint, AsksFirstAndPrintsOnlyOnYes) {
     const bool yes = GetParam();
     if (Env("TALLIMARK_TEST_DRIVER_OUT").empty()) GTEST_SKIP() << "needs the print server that cups_e2e.sh starts";
     const DriverCase c{"tallimark_pcl_letter", "PCL laser raster, Letter, half-inch margins", 215.9, 279.4};
-    const int before = NewestJob(c.queue).id;
+    const int before = printtest::NewestJob(c.queue).id;
     g_config->PrinterWarning = false;
     g_config->Paper = settings::PaperSize::Letter;  // the queue's paper: only its margins cut
     boxes_.reminderAnswers.push_back(yes ? platform::MsgResult::Yes : platform::MsgResult::No);
@@ -653,7 +627,7 @@ TEST_P(MarginPrint, AsksFirstAndPrintsOnlyOnYes) {
               "will be missing. Print anyway?");
     if (!yes) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        EXPECT_EQ(NewestJob(c.queue).id, before) << "a job was sent after No";
+        EXPECT_EQ(printtest::NewestJob(c.queue).id, before) << "a job was sent after No";
         return;
     }
     printtest::PrintedPage page;

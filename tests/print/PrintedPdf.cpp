@@ -13,21 +13,6 @@ namespace fs = std::filesystem;
 namespace printtest {
 namespace {
 
-struct Job {
-    int id = 0;  // 0: none on the queue yet
-    ipp_jstate_t state = IPP_JSTATE_PENDING;
-};
-
-Job NewestJob(const std::string &queue) {
-    cups_job_t *jobs = nullptr;
-    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
-    Job newest;
-    for (int i = 0; i < n; ++i)
-        if (jobs[i].id > newest.id) newest = {jobs[i].id, jobs[i].state};
-    cupsFreeJobs(n < 0 ? 0 : n, jobs);
-    return newest;
-}
-
 // cups_e2e.sh has the PDF printer end every file name with the job's id, and
 // starts its server's job ids at a number of its own.
 fs::path FileOfJob(const std::string &dirs, int id) {
@@ -55,8 +40,18 @@ bool IsWholePdf(const fs::path &file) {
 
 }  // namespace
 
+JobInfo NewestJob(const std::string &queue) {
+    cups_job_t *jobs = nullptr;
+    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
+    JobInfo newest;
+    for (int i = 0; i < n; ++i)
+        if (jobs[i].id > newest.id) newest = {jobs[i].id, jobs[i].state, jobs[i].title ? jobs[i].title : ""};
+    cupsFreeJobs(n < 0 ? 0 : n, jobs);
+    return newest;
+}
+
 std::string TakeJobPdf(const std::string &queue, const std::string &dirs, const fs::path &kept) {
-    Job job;
+    JobInfo job;
     for (int i = 0; i < 600; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(100))) {
         job = NewestJob(queue);
         if (job.state >= IPP_JSTATE_STOPPED && job.state != IPP_JSTATE_COMPLETED)
