@@ -359,7 +359,8 @@ void DrawingPanel::StoreScales() {
     try {
         drawing::SavePageScales(settingsFile, document_->Path().toStdString(), view_->Page() + 1, scales_);
     } catch (const std::exception &e) {
-        Tell(tr("The scale is set but could not be kept for the next time: %1").arg(QString::fromUtf8(e.what())));
+        Tell(tr("The scale is set but could not be kept for the next time: %1")
+                 .arg(QString::fromStdString(platform::InUserLanguage(e.what()))));
     }
 }
 

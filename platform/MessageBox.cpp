@@ -8,10 +8,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <QPushButton>
-#include <optional>
 #include <QString>
 
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -135,7 +136,112 @@ void ShowStandardError(const std::exception &error) {
     std::string title = "Tallimark";
     if (QCoreApplication::instance() && !QCoreApplication::applicationName().isEmpty())
         title = QCoreApplication::applicationName().toStdString();
-    ShowMessage({title, error.what(), MsgIcon::Error, MsgButtons::Ok});
+    ShowMessage({title, InUserLanguage(error.what()), MsgIcon::Error, MsgButtons::Ok});
+}
+
+namespace {
+
+// An English text as its producer writes it, %1 and %2 in that order; the
+// arguments flagged in reasons are themselves reasons and are reworded too
+// (a path or a printer name never is).
+struct Wording {
+    const char *english;
+    unsigned reasons;
+};
+
+// Longer forms before their shorter prefixes.
+constexpr Wording kWordings[] = {
+    // settings file (platform/IniFile)
+    {QT_TRANSLATE_NOOP("messages", "Unable to write to %1: %2"), 2},
+    {QT_TRANSLATE_NOOP("messages", "Unable to write to %1"), 0},
+    {QT_TRANSLATE_NOOP("messages", "another program keeps it locked"), 0},
+    {QT_TRANSLATE_NOOP("messages", "it is read-only"), 0},
+    {QT_TRANSLATE_NOOP("messages", "is larger than %1 MB"), 0},
+    {QT_TRANSLATE_NOOP("messages", "is %1, not a regular file"), 1},
+    {QT_TRANSLATE_NOOP("messages", "a named pipe"), 0},
+    {QT_TRANSLATE_NOOP("messages", "a device"), 0},
+    {QT_TRANSLATE_NOOP("messages", "a socket"), 0},
+    {QT_TRANSLATE_NOOP("messages", "a folder"), 0},
+    {QT_TRANSLATE_NOOP("messages", "not a plain file"), 0},
+    {QT_TRANSLATE_NOOP("messages", "Invalid settings section or key name"), 0},
+    // print server (cupslib, platform/PrinterInfo)
+    {QT_TRANSLATE_NOOP("messages", "the print server did not answer within %1"), 0},
+    {QT_TRANSLATE_NOOP("messages", "cannot reach the print server (%1)"), 1},
+    {QT_TRANSLATE_NOOP("messages", "cannot load the print server's client library (%1)"), 0},
+    {QT_TRANSLATE_NOOP("messages", "No printer name given."), 0},
+    {QT_TRANSLATE_NOOP("messages", "Printer \"%1\" not found"), 0},
+    // the system's reasons (strerror), which are English here
+    {QT_TRANSLATE_NOOP("messages", "Permission denied"), 0},
+    {QT_TRANSLATE_NOOP("messages", "No such file or directory"), 0},
+    {QT_TRANSLATE_NOOP("messages", "Read-only file system"), 0},
+    {QT_TRANSLATE_NOOP("messages", "No space left on device"), 0},
+    {QT_TRANSLATE_NOOP("messages", "Disk quota exceeded"), 0},
+    {QT_TRANSLATE_NOOP("messages", "Is a directory"), 0},
+    {QT_TRANSLATE_NOOP("messages", "Not a directory"), 0},
+    {QT_TRANSLATE_NOOP("messages", "Input/output error"), 0},
+    {QT_TRANSLATE_NOOP("messages", "Connection refused"), 0},
+    {QT_TRANSLATE_NOOP("messages", "Connection timed out"), 0},
+    {QT_TRANSLATE_NOOP("messages", "No route to host"), 0},
+};
+
+// The arguments when text has the form english; a separator between two of
+// them is looked for from the right, since a path may hold it too.
+std::optional<std::vector<std::string>> Match(const std::string &english, const std::string &text) {
+    std::vector<std::string> literals(1);
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        if (english[i] == '%' && i + 1 < english.size() && english[i + 1] >= '1' && english[i + 1] <= '9') {
+            literals.emplace_back();
+            ++i;
+        } else {
+            literals.back() += english[i];
+        }
+    }
+    const std::string &first = literals.front();
+    const std::string &last = literals.back();
+    if (literals.size() == 1) return text == first ? std::optional(std::vector<std::string>{}) : std::nullopt;
+    if (text.size() < first.size() + last.size() || text.compare(0, first.size(), first) != 0 ||
+        text.compare(text.size() - last.size(), last.size(), last) != 0)
+        return std::nullopt;
+    std::vector<std::string> args;
+    std::size_t begin = first.size();
+    std::size_t end = text.size() - last.size();
+    // Interior separators from the right: the later arguments are reasons.
+    std::vector<std::string> tail;
+    for (std::size_t k = literals.size() - 2; k >= 1; --k) {
+        const std::string &separator = literals[k];
+        if (separator.empty()) return std::nullopt;
+        const std::size_t at = text.rfind(separator, end);
+        if (at == std::string::npos || at < begin || at + separator.size() > end) return std::nullopt;
+        tail.insert(tail.begin(), text.substr(at + separator.size(), end - at - separator.size()));
+        end = at;
+    }
+    args.push_back(text.substr(begin, end - begin));
+    args.insert(args.end(), tail.begin(), tail.end());
+    return args;
+}
+
+}  // namespace
+
+std::string InUserLanguage(const std::string &english) {
+    for (const Wording &wording : kWordings) {
+        std::optional<std::vector<std::string>> args = Match(wording.english, english);
+        if (!args) continue;
+        const QString format = QCoreApplication::translate("messages", wording.english);
+        // One pass over the translation, so an argument holding "%2" stays as it is.
+        QString out;
+        for (qsizetype i = 0; i < format.size(); ++i) {
+            const int n = format[i] == QLatin1Char('%') && i + 1 < format.size() ? format[i + 1].digitValue() : -1;
+            if (n >= 1 && n <= static_cast<int>(args->size())) {
+                const std::string &arg = (*args)[n - 1];
+                out += QString::fromStdString((wording.reasons & (1u << (n - 1))) ? InUserLanguage(arg) : arg);
+                ++i;
+            } else {
+                out += format[i];
+            }
+        }
+        return out.toStdString();
+    }
+    return english;
 }
 
 }  // namespace platform

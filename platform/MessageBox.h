@@ -41,6 +41,14 @@ void SetMessageHook(MessageHook hook);
 void SetMessageFont(const QFont &font);
 
 // The application's standard error box for an exception that ends a handler.
+// Its text is shown in the user's language (InUserLanguage).
 void ShowStandardError(const std::exception &error);
+
+// The known English reasons of the settings file and the print server, which
+// the command line says as they are, in the user's language for a window
+// ("Unable to write to /a/b: it is read-only" -> "/a/b kann nicht geschrieben
+// werden: sie ist schreibgeschützt"). Unknown text is returned unchanged, and
+// without a catalog every text is.
+std::string InUserLanguage(const std::string &english);
 
 }  // namespace platform

@@ -85,20 +85,21 @@ bool PrintableOrAccepted(const std::string &question) {
 // A queue that could not be handed over: the print server's trouble in words
 // a user can act on. Nothing is printed.
 void ShowHandOverFailed(const std::string &queue, const print::HandOver &handed) {
+    const std::string reason = platform::InUserLanguage(handed.reason);
     std::string text;
     switch (handed.trouble) {
     case platform::ServerTrouble::NoSuchQueue:
         text = Tr(QT_TRANSLATE_NOOP("print", "The printer %1 is no longer there."), {queue});
         break;
     case platform::ServerTrouble::NoAnswer:
-        text = Tr(QT_TRANSLATE_NOOP("print", "The print server stopped answering (%1)."), {handed.reason});
+        text = Tr(QT_TRANSLATE_NOOP("print", "The print server stopped answering (%1)."), {reason});
         break;
     case platform::ServerTrouble::Unreachable:
-        text = Tr(QT_TRANSLATE_NOOP("print", "The print server is gone: %1."), {handed.reason});
+        text = Tr(QT_TRANSLATE_NOOP("print", "The print server is gone: %1."), {reason});
         break;
     case platform::ServerTrouble::None:
-        text = handed.reason.empty() ? Tr(QT_TRANSLATE_NOOP("print", "The printer %1 cannot be used."), {queue})
-                                     : handed.reason;
+        text =
+            handed.reason.empty() ? Tr(QT_TRANSLATE_NOOP("print", "The printer %1 cannot be used."), {queue}) : reason;
         break;
     }
     platform::ShowMessage({Tr(kErrorTitle), text + "\n" + Tr(QT_TRANSLATE_NOOP("print", "Nothing was printed.")),

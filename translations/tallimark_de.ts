@@ -751,6 +751,121 @@ Ignorieren - weitere Fehlermeldungen nicht mehr zeigen</translation>
     </message>
 </context>
 <context>
+    <name>messages</name>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>another program keeps it locked</source>
+        <translation>ein anderes Programm hält sie gesperrt</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>sie ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>is larger than %1 MB</source>
+        <translation>sie ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>is %1, not a regular file</source>
+        <translation>sie ist %1, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>keine einfache Datei</translation>
+    </message>
+    <message>
+        <source>Invalid settings section or key name</source>
+        <translation>Ungültiger Abschnitts- oder Schlüsselname in den Einstellungen</translation>
+    </message>
+    <message>
+        <source>the print server did not answer within %1</source>
+        <translation>der Druckserver hat nicht innerhalb von %1 geantwortet</translation>
+    </message>
+    <message>
+        <source>cannot reach the print server (%1)</source>
+        <translation>der Druckserver ist nicht erreichbar (%1)</translation>
+    </message>
+    <message>
+        <source>cannot load the print server&apos;s client library (%1)</source>
+        <translation>die Client-Bibliothek des Druckservers kann nicht geladen werden (%1)</translation>
+    </message>
+    <message>
+        <source>No printer name given.</source>
+        <translation>Kein Druckername angegeben.</translation>
+    </message>
+    <message>
+        <source>Printer &quot;%1&quot; not found</source>
+        <translation>Drucker „%1“ nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Dateisystem nur lesbar</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Kein Speicherplatz mehr auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Speicherplatzkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ist ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Ist kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Zeitüberschreitung der Verbindung</translation>
+    </message>
+    <message>
+        <source>No route to host</source>
+        <translation>Keine Route zum Zielrechner</translation>
+    </message>
+</context>
+<context>
     <name>print</name>
     <message>
         <source>Tallimark Print Error</source>

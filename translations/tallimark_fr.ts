@@ -672,7 +672,7 @@ total %2</translation>
     </message>
     <message>
         <source>Units of the scale</source>
-        <translation>Unités de l'échelle</translation>
+        <translation>Unités de l&apos;échelle</translation>
     </message>
     <message>
         <source>Millimetres and metres</source>
@@ -748,6 +748,121 @@ Ignorer - pour ne plus afficher les messages d&apos;erreur</translation>
     <message>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>messages</name>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>Impossible d&apos;écrire dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+    <message>
+        <source>another program keeps it locked</source>
+        <translation>un autre programme le garde verrouillé</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>il est en lecture seule</translation>
+    </message>
+    <message>
+        <source>is larger than %1 MB</source>
+        <translation>il dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>is %1, not a regular file</source>
+        <translation>c&apos;est %1, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>pas un simple fichier</translation>
+    </message>
+    <message>
+        <source>Invalid settings section or key name</source>
+        <translation>Nom de section ou de clé des réglages non valide</translation>
+    </message>
+    <message>
+        <source>the print server did not answer within %1</source>
+        <translation>le serveur d&apos;impression n&apos;a pas répondu en %1</translation>
+    </message>
+    <message>
+        <source>cannot reach the print server (%1)</source>
+        <translation>le serveur d&apos;impression est injoignable (%1)</translation>
+    </message>
+    <message>
+        <source>cannot load the print server&apos;s client library (%1)</source>
+        <translation>impossible de charger la bibliothèque cliente du serveur d&apos;impression (%1)</translation>
+    </message>
+    <message>
+        <source>No printer name given.</source>
+        <translation>Aucun nom d&apos;imprimante indiqué.</translation>
+    </message>
+    <message>
+        <source>Printer &quot;%1&quot; not found</source>
+        <translation>Imprimante « %1 » introuvable</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Aucun fichier ou dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Plus d&apos;espace disponible sur le périphérique</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota de disque dépassé</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Est un dossier</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>N&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erreur d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Connexion refusée</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Délai de connexion dépassé</translation>
+    </message>
+    <message>
+        <source>No route to host</source>
+        <translation>Aucune route vers l&apos;hôte</translation>
     </message>
 </context>
 <context>

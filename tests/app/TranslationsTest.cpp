@@ -33,6 +33,7 @@
 #include "engine/Zln.h"
 #include "help/About.h"
 #include "help/Manual.h"
+#include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 #include "print/CalibratePrinter.h"
 #include "print/Calibration.h"
@@ -298,5 +299,96 @@ INSTANTIATE_TEST_SUITE_P(
                      "L'imprimante ne peut pas imprimer les 12.7 mm du haut et les 12.7 mm du bas de la page "
                      "Letter : il manquera les 8 premières graduations de la règle et les 9 dernières "
                      "graduations de la règle. Imprimer quand même ?"}));
+
+// The settings file's and the print server's reasons are written in English
+// where they arise (the command line says them as they are); a window says
+// them in its language, a path or printer name inside them untouched.
+struct ReasonCase {
+    const char *english;
+    const char *german;
+    const char *french;
+};
+
+class ReasonWordingTest : public ::testing::TestWithParam<ReasonCase> {
+protected:
+    void TearDown() override { DropTranslators(); }
+};
+
+TEST_P(ReasonWordingTest, WindowInItsLanguageCommandLineAsWritten) {
+    const ReasonCase &c = GetParam();
+    EXPECT_EQ(platform::InUserLanguage(c.english), c.english);
+    ASSERT_TRUE(app::InstallTranslatorsFor(*QCoreApplication::instance(), QStringLiteral("de")));
+    EXPECT_EQ(platform::InUserLanguage(c.english), c.german);
+    DropTranslators();
+    ASSERT_TRUE(app::InstallTranslatorsFor(*QCoreApplication::instance(), QStringLiteral("fr")));
+    EXPECT_EQ(platform::InUserLanguage(c.english), c.french);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, ReasonWordingTest,
+    ::testing::Values(
+        ReasonCase{"Unable to write to /home/a: b/Tallimark.ini: it is read-only",
+                   "/home/a: b/Tallimark.ini kann nicht geschrieben werden: sie ist schreibgeschützt",
+                   "Impossible d'écrire dans /home/a: b/Tallimark.ini : il est en lecture seule"},
+        ReasonCase{"Unable to write to /x/Tallimark.ini: Permission denied",
+                   "/x/Tallimark.ini kann nicht geschrieben werden: Keine Berechtigung",
+                   "Impossible d'écrire dans /x/Tallimark.ini : Permission refusée"},
+        ReasonCase{"Unable to write to /x/Tallimark.ini: is a folder, not a regular file",
+                   "/x/Tallimark.ini kann nicht geschrieben werden: sie ist ein Ordner, keine gewöhnliche Datei",
+                   "Impossible d'écrire dans /x/Tallimark.ini : c'est un dossier, pas un fichier ordinaire"},
+        ReasonCase{"Unable to write to /x/%2.ini", "/x/%2.ini kann nicht geschrieben werden",
+                   "Impossible d'écrire dans /x/%2.ini"},
+        ReasonCase{"Unable to write to /x/Tallimark.ini: an unknown reason",
+                   "/x/Tallimark.ini kann nicht geschrieben werden: an unknown reason",
+                   "Impossible d'écrire dans /x/Tallimark.ini : an unknown reason"},
+        ReasonCase{"the print server did not answer within 10 s",
+                   "der Druckserver hat nicht innerhalb von 10 s geantwortet",
+                   "le serveur d'impression n'a pas répondu en 10 s"},
+        ReasonCase{"cannot reach the print server (No such file or directory)",
+                   "der Druckserver ist nicht erreichbar (Datei oder Verzeichnis nicht gefunden)",
+                   "le serveur d'impression est injoignable (Aucun fichier ou dossier de ce nom)"},
+        ReasonCase{"cannot load the print server's client library (libcups.so.2 has no cupsGetDests)",
+                   "die Client-Bibliothek des Druckservers kann nicht geladen werden (libcups.so.2 has no "
+                   "cupsGetDests)",
+                   "impossible de charger la bibliothèque cliente du serveur d'impression (libcups.so.2 has no "
+                   "cupsGetDests)"},
+        ReasonCase{"Printer \"a folder\" not found", "Drucker „a folder“ nicht gefunden",
+                   "Imprimante « a folder » introuvable"},
+        ReasonCase{"Some other words", "Some other words", "Some other words"}));
+
+// A settings file that cannot be written, as the window's error box shows it.
+TEST(ReasonWording, ReadOnlySettingsFileInTheErrorBox) {
+    const QString folder = QDir::tempPath() + QStringLiteral("/tm-reason-%1").arg(QCoreApplication::applicationPid());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::string path = (folder + QStringLiteral("/Tallimark.ini")).toStdString();
+    {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Options]\n");
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+    std::vector<std::string> shown;
+    platform::SetMessageHook([&](const platform::MessageRequest &request) {
+        shown.push_back(request.text);
+        return platform::MsgResult::Ok;
+    });
+    for (const char *language : {"", "de"}) {
+        if (*language) {
+            ASSERT_TRUE(app::InstallTranslatorsFor(*QCoreApplication::instance(), QLatin1String(language)));
+        }
+        try {
+            platform::IniFile(path).WriteString("Options", "Paper", "A4");
+            ADD_FAILURE() << "a read-only file was written";
+        } catch (const platform::IniWriteError &error) {
+            platform::ShowStandardError(error);
+        }
+    }
+    DropTranslators();
+    platform::SetMessageHook({});
+    QDir(folder).removeRecursively();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "Unable to write to " + path + ": it is read-only");
+    EXPECT_EQ(shown[1], path + " kann nicht geschrieben werden: sie ist schreibgeschützt");
+}
 
 }  // namespace
