@@ -33,6 +33,26 @@ namespace drawview {
 
 namespace {
 
+// Why a drawing did not open, as the drawing room writes it (the command
+// line says it so): the window's own words for it.
+constexpr platform::Wording kOpenWordings[] = {
+    {QT_TRANSLATE_NOOP("DrawingPanel", "\"%1\" is locked: it needs a password"), 0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "\"%1\" does not open with this password"), 0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "\"%1\" is a damaged PDF that cannot be read"), 0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "\"%1\" is a damaged PDF whose pages cannot be read"), 0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "\"%1\" cannot be read"), 0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "\"%1\" cannot be opened (%2)"), 2},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "\"%1\" has a page without a readable size"), 0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "\"%1\" has a page larger than 200 inches a side"), 0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "\"%1\" is a PDF without pages"), 0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "\"%1\" is neither a PDF nor a picture (PNG, JPEG, TIFF)"), 0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "\"%1\" is a picture without a size"), 0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "\"%1\" is too large a picture (%2 x %3 pixels; at most %4 million)"), 0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "\"%1\" is a damaged picture"), 0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "\"%1\" states an impossible resolution (%2 dots per inch; %3 to %4 are taken)"),
+     0},
+};
+
 constexpr double kMmPerPoint = 25.4 / 72.0;
 const int kZoomChoices[] = {10, 25, 50, 75, 100, 150, 200, 400, 800, 1600, 3200};
 
@@ -237,7 +257,8 @@ bool DrawingPanel::Open(const QString &path) {
         opened = drawing::OpenDrawing(path.toStdString(), options);
     }
     if (!opened.ok()) {
-        Tell(Say(opened.message));
+        Tell(QString::fromStdString(platform::InUserLanguage(opened.message, std::begin(kOpenWordings),
+                                                             std::end(kOpenWordings), "DrawingPanel")));
         return false;
     }
     OpenStatus status = OpenStatus::Ok;

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -141,14 +142,6 @@ void ShowStandardError(const std::exception &error) {
 
 namespace {
 
-// An English text as its producer writes it, %1 and %2 in that order; the
-// arguments flagged in reasons are themselves reasons and are reworded too
-// (a path or a printer name never is).
-struct Wording {
-    const char *english;
-    unsigned reasons;
-};
-
 // Longer forms before their shorter prefixes.
 constexpr Wording kWordings[] = {
     // settings file (platform/IniFile)
@@ -223,17 +216,21 @@ std::optional<std::vector<std::string>> Match(const std::string &english, const 
 }  // namespace
 
 std::string InUserLanguage(const std::string &english) {
-    for (const Wording &wording : kWordings) {
-        std::optional<std::vector<std::string>> args = Match(wording.english, english);
+    return InUserLanguage(english, std::begin(kWordings), std::end(kWordings), "messages");
+}
+
+std::string InUserLanguage(const std::string &english, const Wording *begin, const Wording *end, const char *context) {
+    for (const Wording *wording = begin; wording != end; ++wording) {
+        std::optional<std::vector<std::string>> args = Match(wording->english, english);
         if (!args) continue;
-        const QString format = QCoreApplication::translate("messages", wording.english);
+        const QString format = QCoreApplication::translate(context, wording->english);
         // One pass over the translation, so an argument holding "%2" stays as it is.
         QString out;
         for (qsizetype i = 0; i < format.size(); ++i) {
             const int n = format[i] == QLatin1Char('%') && i + 1 < format.size() ? format[i + 1].digitValue() : -1;
             if (n >= 1 && n <= static_cast<int>(args->size())) {
                 const std::string &arg = (*args)[n - 1];
-                out += QString::fromStdString((wording.reasons & (1u << (n - 1))) ? InUserLanguage(arg) : arg);
+                out += QString::fromStdString((wording->reasons & (1u << (n - 1))) ? InUserLanguage(arg) : arg);
                 ++i;
             } else {
                 out += format[i];

@@ -51,4 +51,14 @@ void ShowStandardError(const std::exception &error);
 // without a catalog every text is.
 std::string InUserLanguage(const std::string &english);
 
+// An English text as its producer writes it, %1, %2 ... in that order; the
+// arguments flagged in reasons (bit 0 for %1) are themselves reasons and go
+// through InUserLanguage (a path or a printer name never does).
+struct Wording {
+    const char *english;
+    unsigned reasons;
+};
+// The same for a room's own table of texts, translated in context.
+std::string InUserLanguage(const std::string &english, const Wording *begin, const Wording *end, const char *context);
+
 }  // namespace platform

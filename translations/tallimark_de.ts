@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>DrawingPanel</name>
+    <message>
+        <source>&quot;%1&quot; is locked: it needs a password</source>
+        <translation>„%1“ ist gesperrt: Es braucht ein Passwort</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not open with this password</source>
+        <translation>„%1“ lässt sich mit diesem Passwort nicht öffnen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a damaged PDF that cannot be read</source>
+        <translation>„%1“ ist ein beschädigtes PDF und kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a damaged PDF whose pages cannot be read</source>
+        <translation>„%1“ ist ein beschädigtes PDF, dessen Seiten nicht gelesen werden können</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read</source>
+        <translation>„%1“ kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened (%2)</source>
+        <translation>„%1“ kann nicht geöffnet werden (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has a page without a readable size</source>
+        <translation>„%1“ hat eine Seite ohne lesbare Größe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has a page larger than 200 inches a side</source>
+        <translation>„%1“ hat eine Seite mit mehr als 200 Zoll Seitenlänge</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a PDF without pages</source>
+        <translation>„%1“ ist ein PDF ohne Seiten</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a PDF nor a picture (PNG, JPEG, TIFF)</source>
+        <translation>„%1“ ist weder ein PDF noch ein Bild (PNG, JPEG, TIFF)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a picture without a size</source>
+        <translation>„%1“ ist ein Bild ohne Größe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large a picture (%2 x %3 pixels; at most %4 million)</source>
+        <translation>„%1“ ist ein zu großes Bild (%2 x %3 Pixel; höchstens %4 Millionen)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a damaged picture</source>
+        <translation>„%1“ ist ein beschädigtes Bild</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; states an impossible resolution (%2 dots per inch; %3 to %4 are taken)</source>
+        <translation>„%1“ gibt eine unmögliche Auflösung an (%2 dpi; %3 bis %4 werden angenommen)</translation>
+    </message>
+</context>
+<context>
     <name>ManualPictures</name>
     <message>
         <source>Ground floor plan</source>

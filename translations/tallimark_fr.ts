@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>DrawingPanel</name>
+    <message>
+        <source>&quot;%1&quot; is locked: it needs a password</source>
+        <translation>« %1 » est verrouillé : il faut un mot de passe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not open with this password</source>
+        <translation>« %1 » ne s&apos;ouvre pas avec ce mot de passe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a damaged PDF that cannot be read</source>
+        <translation>« %1 » est un PDF endommagé qui ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a damaged PDF whose pages cannot be read</source>
+        <translation>« %1 » est un PDF endommagé dont les pages ne peuvent pas être lues</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read</source>
+        <translation>« %1 » ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened (%2)</source>
+        <translation>« %1 » ne peut pas être ouvert (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has a page without a readable size</source>
+        <translation>« %1 » a une page sans taille lisible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has a page larger than 200 inches a side</source>
+        <translation>« %1 » a une page de plus de 200 pouces de côté</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a PDF without pages</source>
+        <translation>« %1 » est un PDF sans pages</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a PDF nor a picture (PNG, JPEG, TIFF)</source>
+        <translation>« %1 » n&apos;est ni un PDF ni une image (PNG, JPEG, TIFF)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a picture without a size</source>
+        <translation>« %1 » est une image sans taille</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large a picture (%2 x %3 pixels; at most %4 million)</source>
+        <translation>« %1 » est une image trop grande (%2 x %3 pixels ; au plus %4 millions)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a damaged picture</source>
+        <translation>« %1 » est une image endommagée</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; states an impossible resolution (%2 dots per inch; %3 to %4 are taken)</source>
+        <translation>« %1 » indique une résolution impossible (%2 points par pouce ; de %3 à %4 sont acceptés)</translation>
+    </message>
+</context>
+<context>
     <name>ManualPictures</name>
     <message>
         <source>Ground floor plan</source>

@@ -30,6 +30,7 @@
 #include "app/Startup.h"
 #include "app/TallimarkMain.h"
 #include "app/Translations.h"
+#include "drawview/DrawingPanel.h"
 #include "engine/Zln.h"
 #include "help/About.h"
 #include "help/Manual.h"
@@ -390,5 +391,51 @@ TEST(ReasonWording, ReadOnlySettingsFileInTheErrorBox) {
     EXPECT_EQ(shown[0], "Unable to write to " + path + ": it is read-only");
     EXPECT_EQ(shown[1], path + " kann nicht geschrieben werden: sie ist schreibgeschützt");
 }
+
+// A file that is no drawing: the drawing room's English reason (what the
+// command line says), the window's box in the window's language.
+struct NotADrawingCase {
+    const char *language;
+    const char *shown;
+};
+
+class NotADrawingBoxTest : public ::testing::TestWithParam<NotADrawingCase> {
+protected:
+    void TearDown() override {
+        DropTranslators();
+        platform::SetMessageHook({});
+    }
+};
+
+TEST_P(NotADrawingBoxTest, SaidInTheWindowsLanguage) {
+    if (*GetParam().language) {
+        ASSERT_TRUE(app::InstallTranslatorsFor(*QCoreApplication::instance(), QLatin1String(GetParam().language)));
+    }
+    const QString folder =
+        QDir::tempPath() + QStringLiteral("/tm-notdrawing-%1").arg(QCoreApplication::applicationPid());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/plan.pdf");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("just some words\n");
+    }
+    std::vector<std::string> shown;
+    platform::SetMessageHook([&](const platform::MessageRequest &request) {
+        shown.push_back(request.text);
+        return platform::MsgResult::Ok;
+    });
+    drawview::DrawingPanel panel;
+    EXPECT_FALSE(panel.Open(path));
+    QDir(folder).removeRecursively();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, NotADrawingBoxTest,
+    ::testing::Values(NotADrawingCase{"", "\"plan.pdf\" is neither a PDF nor a picture (PNG, JPEG, TIFF)"},
+                      NotADrawingCase{"de", "„plan.pdf“ ist weder ein PDF noch ein Bild (PNG, JPEG, TIFF)"},
+                      NotADrawingCase{"fr", "« plan.pdf » n'est ni un PDF ni une image (PNG, JPEG, TIFF)"}));
 
 }  // namespace
