@@ -33,9 +33,10 @@ namespace drawview {
 
 namespace {
 
-// Why a drawing did not open, as the drawing room writes it (the command
-// line says it so): the window's own words for it.
-constexpr platform::Wording kOpenWordings[] = {
+// Why a drawing did not open, a scale was refused or a copy not saved, as
+// the drawing room writes it (the command line says it so): the window's own
+// words for it.
+constexpr platform::Wording kDrawingWordings[] = {
     {QT_TRANSLATE_NOOP("DrawingPanel", "\"%1\" is locked: it needs a password"), 0},
     {QT_TRANSLATE_NOOP("DrawingPanel", "\"%1\" does not open with this password"), 0},
     {QT_TRANSLATE_NOOP("DrawingPanel", "\"%1\" is a damaged PDF that cannot be read"), 0},
@@ -51,7 +52,28 @@ constexpr platform::Wording kOpenWordings[] = {
     {QT_TRANSLATE_NOOP("DrawingPanel", "\"%1\" is a damaged picture"), 0},
     {QT_TRANSLATE_NOOP("DrawingPanel", "\"%1\" states an impossible resolution (%2 dots per inch; %3 to %4 are taken)"),
      0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "the dimension is not a length (cannot read \"%1\")"), 0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "the dimension is not a length"), 0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "the dimension must be at least 0.001 mm"), 0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "the two points must be at least 0.001 mm apart on the page"), 0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "a scale of 1:%1 is no drawing's scale"), 0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "a scale is written 1:100, 1/4\"=1' or 1\"=20'"), 0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "cannot read \"%1\" as a scale (1:100, 1/4\"=1', 1\"=20')"), 0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "cannot write \"%1\": it is not a regular file"), 0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "cannot write \"%1\": %2"), 2},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "cannot read \"%1\": %2"), 2},
+    {QT_TRANSLATE_NOOP("DrawingPanel",
+                       "the copy cannot be written over the drawing itself (\"%1\"): choose another name"),
+     0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "page %1 is not in \"%2\""), 0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "\"%1\" is locked: it needs its password"), 0},
+    {QT_TRANSLATE_NOOP("DrawingPanel", "\"%1\" cannot be read as a PDF"), 0},
 };
+
+QString Reason(const std::string &english) {
+    return QString::fromStdString(
+        platform::InUserLanguage(english, std::begin(kDrawingWordings), std::end(kDrawingWordings), "DrawingPanel"));
+}
 
 constexpr double kMmPerPoint = 25.4 / 72.0;
 const int kZoomChoices[] = {10, 25, 50, 75, 100, 150, 200, 400, 800, 1600, 3200};
@@ -257,8 +279,7 @@ bool DrawingPanel::Open(const QString &path) {
         opened = drawing::OpenDrawing(path.toStdString(), options);
     }
     if (!opened.ok()) {
-        Tell(QString::fromStdString(platform::InUserLanguage(opened.message, std::begin(kOpenWordings),
-                                                             std::end(kOpenWordings), "DrawingPanel")));
+        Tell(Reason(opened.message));
         return false;
     }
     OpenStatus status = OpenStatus::Ok;
@@ -396,7 +417,7 @@ void DrawingPanel::ScaleLineChosen(QPointF from, QPointF to) {
     const drawing::ScaleResult result =
         scaleTyped ? drawing::ParseTypedScale(text) : drawing::ScaleFromTwoPoints(a, b, text);
     if (!result.ok) {
-        Tell(Say(result.error));
+        Tell(Reason(result.error));
         return;
     }
     scales_.page = result.scale;
@@ -415,7 +436,7 @@ void DrawingPanel::ScaleAreaChosen(QPointF corner, QPointF opposite) {
     if (!typed || typed->trimmed().isEmpty()) return;
     const drawing::ScaleResult result = drawing::ParseTypedScale(typed->trimmed().toStdU16String());
     if (!result.ok) {
-        Tell(Say(result.error));
+        Tell(Reason(result.error));
         return;
     }
     const drawing::PointMm a = ToMm(corner), b = ToMm(opposite);
@@ -591,7 +612,7 @@ void DrawingPanel::SaveScalesIntoCopy() {
     const drawing::SaveResult saved = drawing::SaveScalesIntoCopy(document_->Path().toStdString(), target.toStdString(),
                                                                   contents, password_.toStdString());
     if (!saved.ok) {
-        Tell(Say(saved.error));
+        Tell(Reason(saved.error));
         return;
     }
     emit StatusMessage(tr("Scales saved into %1").arg(target));

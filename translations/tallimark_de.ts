@@ -59,6 +59,62 @@
         <source>&quot;%1&quot; states an impossible resolution (%2 dots per inch; %3 to %4 are taken)</source>
         <translation>„%1“ gibt eine unmögliche Auflösung an (%2 dpi; %3 bis %4 werden angenommen)</translation>
     </message>
+    <message>
+        <source>the dimension is not a length (cannot read &quot;%1&quot;)</source>
+        <translation>das Maß ist keine Länge („%1“ ist nicht lesbar)</translation>
+    </message>
+    <message>
+        <source>the dimension is not a length</source>
+        <translation>das Maß ist keine Länge</translation>
+    </message>
+    <message>
+        <source>the dimension must be at least 0.001 mm</source>
+        <translation>das Maß muss mindestens 0.001 mm betragen</translation>
+    </message>
+    <message>
+        <source>the two points must be at least 0.001 mm apart on the page</source>
+        <translation>die beiden Punkte müssen auf der Seite mindestens 0.001 mm auseinanderliegen</translation>
+    </message>
+    <message>
+        <source>a scale of 1:%1 is no drawing&apos;s scale</source>
+        <translation>1:%1 ist kein Maßstab einer Zeichnung</translation>
+    </message>
+    <message>
+        <source>a scale is written 1:100, 1/4&quot;=1&apos; or 1&quot;=20&apos;</source>
+        <translation>ein Maßstab wird 1:100, 1/4&quot;=1&apos; oder 1&quot;=20&apos; geschrieben</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot; as a scale (1:100, 1/4&quot;=1&apos;, 1&quot;=20&apos;)</source>
+        <translation>„%1“ ist als Maßstab nicht lesbar (1:100, 1/4&quot;=1&apos;, 1&quot;=20&apos;)</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: it is not a regular file</source>
+        <translation>„%1“ kann nicht geschrieben werden: keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the copy cannot be written over the drawing itself (&quot;%1&quot;): choose another name</source>
+        <translation>die Kopie kann nicht über die Zeichnung selbst geschrieben werden („%1“): Wählen Sie einen anderen Namen</translation>
+    </message>
+    <message>
+        <source>page %1 is not in &quot;%2&quot;</source>
+        <translation>Seite %1 ist nicht in „%2“ enthalten</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is locked: it needs its password</source>
+        <translation>„%1“ ist gesperrt: Es braucht sein Passwort</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a PDF</source>
+        <translation>„%1“ ist als PDF nicht lesbar</translation>
+    </message>
 </context>
 <context>
     <name>ManualPictures</name>

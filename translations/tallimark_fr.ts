@@ -59,6 +59,62 @@
         <source>&quot;%1&quot; states an impossible resolution (%2 dots per inch; %3 to %4 are taken)</source>
         <translation>« %1 » indique une résolution impossible (%2 points par pouce ; de %3 à %4 sont acceptés)</translation>
     </message>
+    <message>
+        <source>the dimension is not a length (cannot read &quot;%1&quot;)</source>
+        <translation>la cote n&apos;est pas une longueur (« %1 » illisible)</translation>
+    </message>
+    <message>
+        <source>the dimension is not a length</source>
+        <translation>la cote n&apos;est pas une longueur</translation>
+    </message>
+    <message>
+        <source>the dimension must be at least 0.001 mm</source>
+        <translation>la cote doit valoir au moins 0.001 mm</translation>
+    </message>
+    <message>
+        <source>the two points must be at least 0.001 mm apart on the page</source>
+        <translation>les deux points doivent être à au moins 0.001 mm l&apos;un de l&apos;autre sur la page</translation>
+    </message>
+    <message>
+        <source>a scale of 1:%1 is no drawing&apos;s scale</source>
+        <translation>1:%1 n&apos;est l&apos;échelle d&apos;aucun dessin</translation>
+    </message>
+    <message>
+        <source>a scale is written 1:100, 1/4&quot;=1&apos; or 1&quot;=20&apos;</source>
+        <translation>une échelle s&apos;écrit 1:100, 1/4&quot;=1&apos; ou 1&quot;=20&apos;</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot; as a scale (1:100, 1/4&quot;=1&apos;, 1&quot;=20&apos;)</source>
+        <translation>« %1 » ne se lit pas comme une échelle (1:100, 1/4&quot;=1&apos;, 1&quot;=20&apos;)</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: it is not a regular file</source>
+        <translation>impossible d&apos;écrire « %1 » : ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>impossible d&apos;écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: %2</source>
+        <translation>impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>the copy cannot be written over the drawing itself (&quot;%1&quot;): choose another name</source>
+        <translation>la copie ne peut pas remplacer le dessin lui-même (« %1 ») : choisissez un autre nom</translation>
+    </message>
+    <message>
+        <source>page %1 is not in &quot;%2&quot;</source>
+        <translation>la page %1 n&apos;est pas dans « %2 »</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is locked: it needs its password</source>
+        <translation>« %1 » est verrouillé : il faut son mot de passe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a PDF</source>
+        <translation>« %1 » ne se lit pas comme un PDF</translation>
+    </message>
 </context>
 <context>
     <name>ManualPictures</name>
