@@ -215,6 +215,20 @@ std::optional<std::vector<std::string>> Match(const std::string &english, const 
 
 }  // namespace
 
+std::string FillArguments(const QString &format, const std::vector<std::string> &args) {
+    QString out;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const int n = format[i] == QLatin1Char('%') && i + 1 < format.size() ? format[i + 1].digitValue() : -1;
+        if (n >= 1 && n <= static_cast<int>(args.size())) {
+            out += QString::fromStdString(args[static_cast<std::size_t>(n - 1)]);
+            ++i;
+        } else {
+            out += format[i];
+        }
+    }
+    return out.toStdString();
+}
+
 std::string InUserLanguage(const std::string &english) {
     return InUserLanguage(english, std::begin(kWordings), std::end(kWordings), "messages");
 }
@@ -223,20 +237,10 @@ std::string InUserLanguage(const std::string &english, const Wording *begin, con
     for (const Wording *wording = begin; wording != end; ++wording) {
         std::optional<std::vector<std::string>> args = Match(wording->english, english);
         if (!args) continue;
-        const QString format = QCoreApplication::translate(context, wording->english);
-        // One pass over the translation, so an argument holding "%2" stays as it is.
-        QString out;
-        for (qsizetype i = 0; i < format.size(); ++i) {
-            const int n = format[i] == QLatin1Char('%') && i + 1 < format.size() ? format[i + 1].digitValue() : -1;
-            if (n >= 1 && n <= static_cast<int>(args->size())) {
-                const std::string &arg = (*args)[n - 1];
-                out += QString::fromStdString((wording->reasons & (1u << (n - 1))) ? InUserLanguage(arg) : arg);
-                ++i;
-            } else {
-                out += format[i];
-            }
-        }
-        return out.toStdString();
+        std::vector<std::string> &values = *args;
+        for (std::size_t n = 0; n < values.size(); ++n)
+            if (wording->reasons & (1u << n)) values[n] = InUserLanguage(values[n]);
+        return FillArguments(QCoreApplication::translate(context, wording->english), values);
     }
     return english;
 }

@@ -4,10 +4,12 @@
 
 #include <QFont>
 #include <QRect>
+#include <QString>
 
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -43,6 +45,10 @@ void SetMessageFont(const QFont &font);
 // The application's standard error box for an exception that ends a handler.
 // Its text is shown in the user's language (InUserLanguage).
 void ShowStandardError(const std::exception &error);
+
+// format with %1, %2 ... filled from args in one pass, so an argument that
+// holds "%2" stays as it is; a % not before a number stays too.
+std::string FillArguments(const QString &format, const std::vector<std::string> &args);
 
 // The known English reasons of the settings file and the print server, which
 // the command line says as they are, in the user's language for a window

@@ -9,25 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/MessageBox.h"
+
 namespace print {
 
 // format with %1, %2 ... filled in one pass (a name that holds "%2" stays
-// as it is); a % not before a number stays too.
+// as it is).
 inline std::string Fill(const QString &format, std::initializer_list<std::string> args) {
-    const std::vector<std::string> values(args);
-    QString out;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        if (format[i] == QLatin1Char('%') && i + 1 < format.size() && format[i + 1].isDigit()) {
-            const int n = format[i + 1].digitValue();
-            if (n >= 1 && n <= static_cast<int>(values.size())) {
-                out += QString::fromStdString(values[n - 1]);
-                ++i;
-                continue;
-            }
-        }
-        out += format[i];
-    }
-    return out.toStdString();
+    return platform::FillArguments(format, std::vector<std::string>(args));
 }
 
 // The text translated and filled. lupdate finds the texts by their
