@@ -199,9 +199,14 @@ bool OpenOnDrawing(const Request &r, const std::vector<double> &xy, OnDrawing &o
     for (std::size_t i = 0; i + 1 < xy.size(); i += 2) {
         const drawing::PointMm p{xy[i], xy[i + 1]};
         if (p.x < 0 || p.y < 0 || p.x > w || p.y > h) {
-            error = "the point " + units::FixedTrimmed(p.x, 6) + "," + units::FixedTrimmed(p.y, 6) +
-                    " is not on page " + std::to_string(r.page) + " (" + units::FixedTrimmed(w, 3) + " x " +
-                    units::FixedTrimmed(h, 3) + " mm from its bottom-left corner)";
+            // As typed, however large: a fixed-point writer would give "0" for 1e308.
+            const auto given = [](double v) {
+                char text[32];
+                const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+                return std::string(text, end);
+            };
+            error = "the point " + given(p.x) + "," + given(p.y) + " is not on page " + std::to_string(r.page) + " (" +
+                    units::FixedTrimmed(w, 3) + " x " + units::FixedTrimmed(h, 3) + " mm from its bottom-left corner)";
             return false;
         }
         on.points.push_back(p);
