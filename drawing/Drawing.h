@@ -104,9 +104,14 @@ struct RlMeasure {
     std::string xUnit;      // first /X format's /U, e.g. "ft", "mm", "m"
     std::string xSubUnit;   // second /X format's /U ("in" under "ft" for feet and inches), or empty
     double xFactor = 0;     // the first /X format's /C: its units per user space unit
+    // The first /D and /A formats: /C takes units of /X (squared for /A) to
+    // /U's. Empty unit and 0: absent, distances and areas follow /X.
+    std::string dUnit, aUnit;  // e.g. "ft"; "sqm", "m²", "ha", "acre" (blanks dropped, lower case)
+    double dFactor = 0, aFactor = 0;
 };
 // The scale a rectilinear measure stands for on a page of that user unit; none
-// when its unit is unknown or its factor not a positive finite number.
+// when its unit is unknown or its factor not a positive finite number. A /D or
+// /A with an unknown unit or unusable factor counts as absent.
 std::optional<DrawingScale> ScaleOfMeasure(const RlMeasure &measure, double userUnit);
 // The measure that writes a scale: /X in the scale's units (m, or mm for
 // scales of 1:20 and larger; ft, with in under it for feet and inches) with

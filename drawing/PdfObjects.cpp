@@ -40,6 +40,25 @@ std::optional<QPDFObjectHandle::Rectangle> Box(QPDFObjectHandle o) {
                                        std::fmax(v[1], v[3]));
 }
 
+// An area unit's size in mm²: a length unit squared ("sqm", "m²", "ft2"),
+// hectares or acres.
+std::optional<double> AreaUnitMm2(const std::string &label) {
+    if (label == "ha") return 1e10;
+    if (label == "acre" || label == "acres" || label == "ac") return 4046.8564224e6;
+    std::string unit = label;
+    if (unit.starts_with("sq"))
+        unit = unit.substr(2);
+    else if (unit.ends_with("\u00b2"))
+        unit.resize(unit.size() - 2);  // the UTF-8 of ²
+    else if (unit.ends_with("2"))
+        unit.pop_back();
+    else
+        return std::nullopt;
+    const UnitFacts *u = Unit(unit);
+    if (!u) return std::nullopt;
+    return u->mm * u->mm;
+}
+
 std::string Label(QPDFObjectHandle format) {
     if (!format.isDictionary()) return {};
     QPDFObjectHandle u = format.getKey("/U");
@@ -105,6 +124,18 @@ std::optional<RlMeasure> RlMeasureOf(QPDFObjectHandle measure) {
     m.xFactor = *factor;
     m.xUnit = Label(first);
     if (x.getArrayNItems() > 1) m.xSubUnit = Label(x.getArrayItem(1));
+    // The first format of /D and /A; absent ones follow /X.
+    const auto firstFormat = [&](const char *key, std::string &unit, double &factor) {
+        QPDFObjectHandle formats = measure.getKey(key);
+        if (!formats.isArray() || formats.getArrayNItems() < 1) return;
+        QPDFObjectHandle f = formats.getArrayItem(0);
+        const auto c = f.isDictionary() ? Number(f.getKey("/C")) : std::nullopt;
+        if (!c) return;
+        unit = Label(f);
+        factor = *c;
+    };
+    firstFormat("/D", m.dUnit, m.dFactor);
+    firstFormat("/A", m.aUnit, m.aFactor);
     QPDFObjectHandle r = measure.getKey("/R");
     if (r.isString()) m.ratioText = r.getUTF8Value();
     return m;
@@ -141,7 +172,19 @@ std::optional<DrawingScale> ScaleOfMeasure(const RlMeasure &measure, double user
     UnitKind kind = UnitKind::Metric;
     if (unit->imperial)
         kind = measure.xUnit == "ft" && measure.xSubUnit != "in" ? UnitKind::DecimalFeet : UnitKind::FeetInches;
-    return DrawingScale{ratio, kind};
+    DrawingScale scale{ratio, kind};
+    // Kept only where the file's factors differ from the /X ratio, so that a
+    // measure written from a scale reads back as that scale.
+    const auto differs = [](double own, double fromX) { return std::fabs(own - fromX) > fromX * 1e-9; };
+    if (const UnitFacts *d = Unit(measure.dUnit); d && measure.dFactor > 0) {
+        const double r = measure.xFactor * measure.dFactor * d->mm / paperMmPerUnit;
+        if (std::isfinite(r) && r > 0 && differs(r, ratio)) scale.distanceRatio = r;
+    }
+    if (const auto a = AreaUnitMm2(measure.aUnit); a && measure.aFactor > 0) {
+        const double r = measure.xFactor * measure.xFactor * measure.aFactor * *a / (paperMmPerUnit * paperMmPerUnit);
+        if (std::isfinite(r) && r > 0 && differs(r, ratio * ratio)) scale.areaRatio = r;
+    }
+    return scale;
 }
 
 RlMeasure MeasureOfScale(const DrawingScale &scale, double userUnit, settings::CaptionWording wording) {
@@ -161,22 +204,25 @@ RlMeasure MeasureOfScale(const DrawingScale &scale, double userUnit, settings::C
 
 QPDFObjectHandle MeasureDictionary(const DrawingScale &scale, double userUnit, settings::CaptionWording wording) {
     const RlMeasure m = MeasureOfScale(scale, userUnit, wording);
+    // A scale read from a file with factors of its own keeps them in the copy.
+    const double dFactor = DistanceRatio(scale) / scale.ratio;
+    const double aFactor = AreaRatio(scale) / (scale.ratio * scale.ratio);
     QPDFObjectHandle x = QPDFObjectHandle::newArray(), d = QPDFObjectHandle::newArray(),
                      a = QPDFObjectHandle::newArray();
     if (m.xUnit == "ft") {
         x.appendItem(Format("ft", m.xFactor, m.xSubUnit.empty() ? "/D" : "/T", m.xSubUnit.empty() ? 100 : 1));
-        d.appendItem(Format("ft", 1, m.xSubUnit.empty() ? "/D" : "/T", m.xSubUnit.empty() ? 100 : 1));
+        d.appendItem(Format("ft", dFactor, m.xSubUnit.empty() ? "/D" : "/T", m.xSubUnit.empty() ? 100 : 1));
         if (!m.xSubUnit.empty()) {
             const int fraction = settings::CaptionFraction(wording);
             x.appendItem(Format("in", 12, "/F", fraction));
             d.appendItem(Format("in", 12, "/F", fraction));
         }
-        a.appendItem(Format("sq ft", 1, "/D", 100));
+        a.appendItem(Format("sq ft", aFactor, "/D", 100));
     } else {
         const int decimals = m.xUnit == "m" ? 1000 : 1;
         x.appendItem(Format(m.xUnit.c_str(), m.xFactor, "/D", decimals));
-        d.appendItem(Format(m.xUnit.c_str(), 1, "/D", decimals));
-        a.appendItem(Format(m.xUnit == "m" ? "sq m" : "sq mm", 1, "/D", m.xUnit == "m" ? 100 : 1));
+        d.appendItem(Format(m.xUnit.c_str(), dFactor, "/D", decimals));
+        a.appendItem(Format(m.xUnit == "m" ? "sq m" : "sq mm", aFactor, "/D", m.xUnit == "m" ? 100 : 1));
     }
     QPDFObjectHandle measure = QPDFObjectHandle::newDictionary();
     measure.replaceKey("/Type", QPDFObjectHandle::newName("/Measure"));

@@ -176,14 +176,21 @@ std::optional<DrawingScale> ScaleAt(const PageScales &scales, PointMm point) {
     return scales.page;
 }
 
+double DistanceRatio(const DrawingScale &scale) { return scale.distanceRatio > 0 ? scale.distanceRatio : scale.ratio; }
+
+double AreaRatio(const DrawingScale &scale) {
+    return scale.areaRatio > 0 ? scale.areaRatio : scale.ratio * scale.ratio;
+}
+
 Measured MeasurePolyline(const std::vector<PointMm> &points, const DrawingScale &scale, double paperMmPerClick) {
-    return {scale, PathLengthMm(points) * scale.ratio, paperMmPerClick * scale.ratio};
+    const double r = DistanceRatio(scale);
+    return {scale, PathLengthMm(points) * r, paperMmPerClick * r};
 }
 
 Measured MeasureArea(const std::vector<PointMm> &points, const DrawingScale &scale, double paperMmPerClick) {
     std::vector<PointMm> closed = points;
     if (!closed.empty()) closed.push_back(closed.front());
-    const double r2 = scale.ratio * scale.ratio;
+    const double r2 = AreaRatio(scale);
     return {scale, PolygonAreaMm2(points) * r2, PathLengthMm(closed) * paperMmPerClick * r2};
 }
 

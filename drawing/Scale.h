@@ -21,6 +21,10 @@ enum class UnitKind { Metric, FeetInches, DecimalFeet };
 struct DrawingScale {
     double ratio = 0;  // millimetres of the drawn thing per millimetre of paper (100 for 1:100)
     UnitKind kind = UnitKind::Metric;
+    // A file's viewport may convert distances and areas with factors of its
+    // own (its /D and /A formats); 0 when they follow ratio (ratio squared).
+    double distanceRatio = 0;
+    double areaRatio = 0;
     friend bool operator==(const DrawingScale &, const DrawingScale &) = default;
 };
 
@@ -28,6 +32,10 @@ struct DrawingScale {
 // imperial scales: "Scale 1:100", "Scale 1:141.18", "Scale 1/4\" = 1'",
 // "Scale 1\" = 20' (Decimal ft)", "Scale 1:48 (Imperial)". UTF-8.
 std::string Caption(const DrawingScale &scale, settings::CaptionWording wording);
+// Drawing millimetres per paper millimetre of a distance; drawing mm² per
+// paper mm² of an area.
+double DistanceRatio(const DrawingScale &scale);
+double AreaRatio(const DrawingScale &scale);
 
 struct ScaleResult {
     bool ok = false;

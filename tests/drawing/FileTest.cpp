@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -103,6 +104,74 @@ INSTANTIATE_TEST_SUITE_P(
         // A user unit of 2: each unit is 2/72 inch of paper.
         ViewportCase{"user unit", "0 0 595 842", 0, "/UserUnit 2", "mm", "", 2 * kPt * 50, 50, UnitKind::Metric},
         ViewportCase{"turned page", "0 0 842 595", 90, "", "mm", "", kPt * 20, 20, UnitKind::Metric}));
+
+// The distance (/D) and area (/A) formats: their factors take /X's units to
+// their own; absent or unreadable ones follow /X.
+struct FactorsCase {
+    const char *what;
+    const char *xUnit;
+    double xC;
+    const char *dUnit;  // "" for no /D
+    double dC;          // below 0: a /C that is no number
+    const char *aUnit;  // "" for no /A
+    double aC;
+    double lineMm;     // a line of 100 paper mm
+    double squareMm2;  // a square of 10 paper mm
+};
+
+std::string Num(double v) {
+    char c[64];
+    const auto end = std::to_chars(c, c + sizeof c, v, std::chars_format::fixed).ptr;
+    return std::string(c, end);
+}
+
+std::string FormatArray(const char *unit, double c) {
+    return std::string("[<< /Type /NumberFormat /U (") + unit + ") /C " + (c < 0 ? "(bad)" : Num(c)) + " >>]";
+}
+
+class MeasureFactorsTest : public DrawingFiles, public ::testing::WithParamInterface<FactorsCase> {};
+
+TEST_P(MeasureFactorsTest, DistancesAndAreasUseTheFilesOwnFactors) {
+    const FactorsCase &c = GetParam();
+    std::string measure = std::string("<< /Type /Measure /Subtype /RL /R (scale) /X ") + FormatArray(c.xUnit, c.xC);
+    if (*c.dUnit) measure += std::string(" /D ") + FormatArray(c.dUnit, c.dC);
+    if (*c.aUnit) measure += std::string(" /A ") + FormatArray(c.aUnit, c.aC);
+    minipdf::Page page;
+    page.extra = "/VP [<< /Type /Viewport /BBox [0 0 595 842] /Measure " + measure + " >> >>]";
+    const OpenResult r = OpenDrawing(WritePdf("factors.pdf", {page}));
+    ASSERT_TRUE(r.ok()) << r.message;
+    ASSERT_EQ(r.drawing.Page(1)->viewports.size(), 1u) << c.what;
+    const DrawingScale scale = r.drawing.Page(1)->viewports[0].scale;
+    EXPECT_NEAR(MeasurePolyline({{10, 10}, {110, 10}}, scale).value, c.lineMm, c.lineMm * 1e-9) << c.what;
+    EXPECT_NEAR(MeasureArea({{10, 10}, {20, 10}, {20, 20}, {10, 20}}, scale).value, c.squareMm2, c.squareMm2 * 1e-9)
+        << c.what;
+}
+
+constexpr double kIn = 1.0 / 72;  // inches per point
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, MeasureFactorsTest,
+    ::testing::Values(
+        // In points: 1:50, no /D or /A.
+        FactorsCase{"pt, /D /A absent", "pt", 50, "", 0, "", 0, 5000, 250000},
+        FactorsCase{"pt, /D in in, /A in sq in", "pt", 20, "in", kIn, "sq in", kIn *kIn, 2000, 40000},
+        FactorsCase{"pt, own distance factor", "pt", 20, "pt", 0.5, "", 0, 1000, 40000},
+        // In inches: 1/4" = 1' (1:48), /D and /A in feet.
+        FactorsCase{"in, /D in ft, /A in sq ft", "in", 48 * kIn, "ft", 1.0 / 12, "sq ft", 1.0 / 144, 4800,
+                    100 * 48 * 48},
+        // The file's own: an inch of /X is a foot of distance, a square inch of /X a square foot.
+        // "ft²" with ² in the PDF text encoding.
+        FactorsCase{"in, own factors", "in", kIn, "ft", 1, "ft\262", 1, 1200, 100 * 144},
+        FactorsCase{"in, /A in ft2", "in", kIn, "", 0, "FT2", 1, 100, 100 * 144},
+        // In millimetres: 1:100, /D in m, /A in square metres, hectares.
+        FactorsCase{"mm, /D in m, /A in sq m", "mm", kPt * 100, "m", 0.001, "sq m", 1e-6, 10000, 1e6},
+        FactorsCase{"mm, /A in ha", "mm", kPt * 100, "", 0, "ha", 1e-10, 10000, 1e6},
+        FactorsCase{"mm, own factors", "mm", kPt * 100, "mm", 0.5, "sq mm", 0.25, 5000, 250000},
+        FactorsCase{"m, /A in acres", "m", kPt * 100 / 1000, "m", 1, "acres", 1 / 4046.8564224, 10000, 1e6},
+        // Unreadable ones follow /X.
+        FactorsCase{"mm, /D of unknown unit", "mm", kPt * 100, "furlong", 3, "sq yards", 2, 10000, 1e6},
+        FactorsCase{"mm, /D and /A not numbers", "mm", kPt * 100, "mm", -1, "sq mm", -1, 10000, 1e6},
+        FactorsCase{"mm, /D and /A zero", "mm", kPt * 100, "mm", 0, "sq mm", 0, 10000, 1e6}));
 
 TEST_F(DrawingFiles, ViewportsLieWhereTheTurnedPageShowsThem) {
     minipdf::Page page;
