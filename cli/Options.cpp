@@ -185,6 +185,13 @@ const Option kOptions[] = {
      }},
     {"between", "X1,Y1,X2,Y2", "with --drawing and --dimension: the dimension's ends on the page, in mm",
      [](Request &r, std::string_view v, std::string &e) { return ReadPoints("between", v, r.between, e); }},
+    {"fit", "A4|Letter|Legal|A3", "with --between: the drawing printed fit to this paper",
+     [](Request &r, std::string_view v, std::string &e) {
+         std::string_view paper;
+         if (!Choose("fit", v, kPaper, paper, e)) return false;
+         r.fit = std::string(paper);
+         return true;
+     }},
     {"measure", "X1,Y1,X2,Y2[,...]", "with --drawing: print the length along these points (mm on the page)",
      [](Request &r, std::string_view v, std::string &e) { return ReadPoints("measure", v, r.measure, e); }},
     {"scale", "SCALE", "with --measure: the drawing's scale (1:100, 1/4\"=1', 1\"=20')",
@@ -255,7 +262,7 @@ bool Check(Request &r, const std::set<std::string_view> &given, std::string &err
         return true;
     }
     if (!has("drawing")) {
-        for (std::string_view name : {"page", "between", "measure", "scale"}) {
+        for (std::string_view name : {"page", "between", "measure", "scale", "fit"}) {
             if (has(name)) {
                 error = "--" + std::string(name) + " needs --drawing FILE";
                 return false;
@@ -282,6 +289,10 @@ bool Check(Request &r, const std::set<std::string_view> &given, std::string &err
             return false;
         }
         if (has("measure")) {
+            if (has("fit")) {
+                error = "--fit is for a ruler made with --between; --measure measures the page itself";
+                return false;
+            }
             if (has("scale") && has("between")) {
                 error = "--scale and --between cannot be given together: one scale a measurement";
                 return false;
@@ -404,7 +415,9 @@ std::string HelpText() {
         "(19' 6\", 1 1/2\"). Scales run from 1:0.01 to 1:2500 (1:762 imperial).\n\n"
         "On a drawing, points are millimetres from the page's bottom-left corner, the\n"
         "page shown upright. --between makes the ruler the New Ruler dialog makes for\n"
-        "the dimension and the page distance between the points. --measure prints the\n"
+        "the dimension and the page distance between the points; with --fit, the\n"
+        "distance on the drawing printed fit to that paper (its printable area, 5 mm\n"
+        "margins), as the window's \"Printed fit to\" makes it. --measure prints the\n"
         "length in the scale's units: --scale, else the scale the drawing carries there.\n\n"
         "Exit status: 0 done, 1 refused or failed (scale out of range, output not\n"
         "writable, printer refused, any batch line failed), 2 usage error.\n\n"

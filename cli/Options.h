@@ -52,6 +52,9 @@ struct Request {
     std::vector<double> between;  // two points: their distance on the page is the actual length
     std::vector<double> measure;  // two points or more: the length along them
     std::optional<std::string> scale;
+    // --fit PAPER with --between: the drawing printed fit to that paper
+    // (canonical name: "A4", "Letter", "Legal", "A3"); none for 100 %.
+    std::optional<std::string> fit;
 };
 
 struct ParseResult {

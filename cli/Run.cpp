@@ -656,9 +656,15 @@ int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
             err << "tallimark: the two points of --between must be at least 0.001 mm apart\n";
             return kUsage;
         }
+        // Printed fit to a paper: the page distance on that print, as the
+        // window's "Printed fit to" makes it.
+        const std::optional<settings::PaperSize> fit = r.fit ? settings::FromKey(*r.fit) : std::nullopt;
+        const double factor =
+            fit ? drawing::FitToPaperFactor(on.page->box.ShownWidthMm(), on.page->box.ShownHeightMm(), *fit) : 1.0;
         const drawing::RulerEntry entry =
-            drawing::RulerEntryFor(job.dimension.toStdU16String(), distance, drawing::UnitKind::Metric, 1.0,
-                                   QString::fromStdString(DrawingFileName(r)).toStdU16String(), r.page);
+            drawing::RulerEntryFor(job.dimension.toStdU16String(), distance, drawing::UnitKind::Metric, factor,
+                                   QString::fromStdString(DrawingFileName(r)).toStdU16String(), r.page,
+                                   fit ? QString::fromStdString(*r.fit).toStdU16String() : std::u16string());
         job.actual = QString::fromStdU16String(entry.actual);
         job.actualFrom = "the page distance";
         job.comment = QString::fromStdU16String(entry.comment);

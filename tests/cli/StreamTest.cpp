@@ -17,10 +17,12 @@
 #include "app/Startup.h"
 #include "app/TallimarkMain.h"
 #include "cli/Run.h"
+#include "drawing/Drawing.h"
 #include "engine/Zln.h"
 #include "platform/MessageBox.h"
 #include "ruler/ScaleRuleEntry.h"
 #include "settings/Config.h"
+#include "settings/Paper.h"
 #include "tests/fakes/FakeZepline.h"
 #include "tests/support/MiniPdf.h"
 #include "ui_ScaleRuleEntry.h"
@@ -243,6 +245,51 @@ TEST_F(DrawingStream, TheRulerForTheLineIsTheEntryDialogs) {
     const std::size_t sheet = Find(cli, "%NWP", Find(cli, "%NWP") + 1);
     EXPECT_EQ(Slice(cli, sheet, Find(cli, "%PRINT", sheet)), window);
 }
+
+// Printed fit to a paper: the ruler is the entry dialog's for what the window
+// fills it in with ("Printed fit to"), 100 mm on the A4 page times the fit
+// factor (the paper's printable area, 5 mm margins, turned to the page).
+struct FitCase {
+    const char *paper;
+    double actualMm;  // 100 mm of the page on that print
+};
+
+class DrawingFit : public DrawingStream, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(DrawingFit, TheRulerIsTheEntryDialogsForThePrintedDistance) {
+    const FitCase &c = GetParam();
+    const std::string plan = Plan();
+    // The window's entry, from the page as the drawing room reads it.
+    const drawing::OpenResult opened = drawing::OpenDrawing(plan);
+    ASSERT_TRUE(opened.ok()) << opened.message;
+    const drawing::PageBox &box = opened.drawing.Page(1)->box;
+    const drawing::RulerEntry entry = drawing::RulerEntryFor(
+        u"5000", 100, drawing::UnitKind::Metric,
+        drawing::FitToPaperFactor(box.ShownWidthMm(), box.ShownHeightMm(), *settings::FromKey(c.paper)), u"plan.pdf", 1,
+        QString::fromLatin1(c.paper).toStdU16String());
+    EXPECT_NEAR(entry.actualMm, c.actualMm, 1e-4) << c.paper;
+    EXPECT_EQ(entry.comment,
+              (QStringLiteral("plan.pdf p.1, printed fit to ") + QLatin1String(c.paper)).toStdU16String());
+    const Commands window = WindowSheet("5000", QString::fromStdU16String(entry.actual).toUtf8().constData(),
+                                        QString::fromStdU16String(entry.comment).toUtf8().constData());
+    fakezln::Reset();
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::Run({"--drawing", plan, "--between", "20,20,120,20", "--dimension", "5000", "--fit", c.paper,
+                        "--pdf", dir_.filePath(QStringLiteral("r.pdf")).toStdString()},
+                       out, err),
+              0)
+        << err.str();
+    const Commands cli = fakezln::Immediate();
+    const std::size_t sheet = Find(cli, "%NWP", Find(cli, "%NWP") + 1);
+    EXPECT_EQ(Slice(cli, sheet, Find(cli, "%PRINT", sheet)), window) << c.paper;
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, DrawingFit,
+                         ::testing::Values(FitCase{"A4", 100 * 200.0 / 210},      // 200 x 287 printable
+                                           FitCase{"Letter", 100 * 269.4 / 297},  // 205.9 x 269.4
+                                           FitCase{"Legal", 100 * 205.9 / 210},   // 205.9 x 345.6
+                                           FitCase{"A3", 100 * 287.0 / 210}),     // 287 x 410
+                         [](const auto &info) { return std::string(info.param.paper); });
 
 struct DrawingRefusal {
     const char *name;
