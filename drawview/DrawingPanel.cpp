@@ -118,6 +118,7 @@ DrawingPanel::DrawingPanel(QWidget *parent) : QWidget(parent) {
                                                          key.toString(QKeySequence::NativeText)));
         addAction(action);
         connect(action, &QAction::triggered, this, [this, which] {
+            if (which != Tool::SetScale) pendingArea_.reset();
             view_->SetTool(which);
             for (QAction *a : {panAction, setScaleAction, measureAction, areaAction, scaleAreaAction})
                 a->setChecked(false);
@@ -312,6 +313,7 @@ bool DrawingPanel::Open(const QString &path) {
 
 void DrawingPanel::ShowPage(int page) {
     pageBox_->setCurrentIndex(page);
+    pendingArea_.reset();  // drawn on the page left
     ZoomShown(view_->Zoom());
     LoadScales();
     RefreshScale();
@@ -410,7 +412,14 @@ void DrawingPanel::ScaleLineChosen(QPointF from, QPointF to) {
     const std::optional<QString> typed =
         askText(tr("The dimension between the two points, as written on the drawing (6000, 6m, 19' 6\"),\nor the scale "
                    "itself (1:100, 1/4\"=1'):"));
-    if (!typed || typed->trimmed().isEmpty()) return;
+    if (!typed || typed->trimmed().isEmpty()) {
+        if (pendingArea_) {
+            // The area stays without a scale; back to drawing areas.
+            view_->DropPending();
+            scaleAreaAction->trigger();
+        }
+        return;
+    }
     const std::u16string text = typed->trimmed().toStdU16String();
     const bool scaleTyped = typed->contains(QLatin1Char(':')) || typed->contains(QLatin1Char('='));
     const drawing::PointMm a = ToMm(from), b = ToMm(to);
@@ -418,6 +427,12 @@ void DrawingPanel::ScaleLineChosen(QPointF from, QPointF to) {
         scaleTyped ? drawing::ParseTypedScale(text) : drawing::ScaleFromTwoPoints(a, b, text);
     if (!result.ok) {
         Tell(Reason(result.error));
+        return;
+    }
+    if (pendingArea_) {
+        AddScaleArea(*pendingArea_, result.scale);
+        view_->DropPending();
+        scaleAreaAction->trigger();
         return;
     }
     scales_.page = result.scale;
@@ -432,17 +447,31 @@ void DrawingPanel::ScaleLineChosen(QPointF from, QPointF to) {
 }
 
 void DrawingPanel::ScaleAreaChosen(QPointF corner, QPointF opposite) {
-    const std::optional<QString> typed = askText(tr("The scale of this part of the page (1:20, 1\"=10'):"));
-    if (!typed || typed->trimmed().isEmpty()) return;
+    const std::optional<QString> typed =
+        askText(tr("The scale of this part of the page (1:20, 1\"=10'),\nor nothing to click the two ends of a "
+                   "dimension in it next:"));
+    if (!typed) return;
+    const drawing::PointMm a = ToMm(corner), b = ToMm(opposite);
+    const drawing::RectMm rect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    if (typed->trimmed().isEmpty()) {
+        // As Set Scale: two clicks, then the dimension as written.
+        setScaleAction->trigger();
+        pendingArea_ = rect;
+        emit StatusMessage(tr("Click the two ends of a dimension in the new scale area."));
+        return;
+    }
     const drawing::ScaleResult result = drawing::ParseTypedScale(typed->trimmed().toStdU16String());
     if (!result.ok) {
         Tell(Reason(result.error));
         return;
     }
-    const drawing::PointMm a = ToMm(corner), b = ToMm(opposite);
+    AddScaleArea(rect, result.scale);
+}
+
+void DrawingPanel::AddScaleArea(const drawing::RectMm &rect, const drawing::DrawingScale &scale) {
     drawing::ScaleArea area;
-    area.rect = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-    area.scale = result.scale;
+    area.rect = rect;
+    area.scale = scale;
     scales_.areas.push_back(area);
     StoreScales();
     RefreshScale();

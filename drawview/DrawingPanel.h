@@ -95,6 +95,7 @@ private:
     void ZoomTyped();
     void ScaleLineChosen(QPointF from, QPointF to);
     void ScaleAreaChosen(QPointF corner, QPointF opposite);
+    void AddScaleArea(const drawing::RectMm &rect, const drawing::DrawingScale &scale);
     void MeasureFinished(Tool tool, const std::vector<QPointF> &points);
     QString RunningLabel(Tool tool, const std::vector<QPointF> &points) const;
     double PaperMmPerClick() const;
@@ -126,6 +127,9 @@ private:
     bool carried_ = false;           // the scales are the drawing's own viewports, not the user's
     std::u16string dimensionTyped_;  // the dimension the page's scale was set from
     double scaleLineMm_ = 0;         // the paper distance it was set on
+    // A scale area drawn and left without a scale: the next Set Scale line and
+    // its dimension give it its scale.
+    std::optional<drawing::RectMm> pendingArea_;
     std::vector<drawing::Measurement> measurements_;
     std::vector<PageMark> scaleMarks_;
 };

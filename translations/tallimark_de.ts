@@ -696,10 +696,6 @@ or the scale itself (1:100, 1/4&quot;=1&apos;):</source>
 oder der Maßstab selbst (1:100, 1/4&quot;=1&apos;):</translation>
     </message>
     <message>
-        <source>The scale of this part of the page (1:20, 1&quot;=10&apos;):</source>
-        <translation>Der Maßstab dieses Teils der Seite (1:20, 1&quot;=10&apos;):</translation>
-    </message>
-    <message>
         <source>%1 mm on the paper</source>
         <translation>%1 mm auf dem Papier</translation>
     </message>
@@ -800,6 +796,16 @@ gesamt %2</translation>
     <message>
         <source>Decimal feet</source>
         <translation>Dezimalfuß</translation>
+    </message>
+    <message>
+        <source>The scale of this part of the page (1:20, 1&quot;=10&apos;),
+or nothing to click the two ends of a dimension in it next:</source>
+        <translation>Der Maßstab dieses Teils der Seite (1:20, 1&quot;=10&apos;),
+oder nichts, um danach die beiden Enden eines Maßes darin anzuklicken:</translation>
+    </message>
+    <message>
+        <source>Click the two ends of a dimension in the new scale area.</source>
+        <translation>Klicken Sie die beiden Enden eines Maßes im neuen Maßstabsbereich an.</translation>
     </message>
 </context>
 <context>

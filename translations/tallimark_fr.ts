@@ -704,10 +704,6 @@ or the scale itself (1:100, 1/4&quot;=1&apos;):</source>
 ou l&apos;échelle elle-même (1:100, 1/4&quot;=1&apos;) :</translation>
     </message>
     <message>
-        <source>The scale of this part of the page (1:20, 1&quot;=10&apos;):</source>
-        <translation>L&apos;échelle de cette partie de la page (1:20, 1&quot;=10&apos;) :</translation>
-    </message>
-    <message>
         <source>%1 mm on the paper</source>
         <translation>%1 mm sur le papier</translation>
     </message>
@@ -800,6 +796,16 @@ total %2</translation>
     <message>
         <source>Decimal feet</source>
         <translation>Pieds décimaux</translation>
+    </message>
+    <message>
+        <source>The scale of this part of the page (1:20, 1&quot;=10&apos;),
+or nothing to click the two ends of a dimension in it next:</source>
+        <translation>L’échelle de cette partie de la page (1:20, 1&quot;=10&apos;),
+ou rien pour cliquer ensuite les deux extrémités d’une cote qui s’y trouve :</translation>
+    </message>
+    <message>
+        <source>Click the two ends of a dimension in the new scale area.</source>
+        <translation>Cliquez les deux extrémités d’une cote dans la nouvelle zone d’échelle.</translation>
     </message>
 </context>
 <context>

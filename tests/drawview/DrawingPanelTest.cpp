@@ -50,7 +50,10 @@ protected:
         panel->settingsFile = dir.filePath(QStringLiteral("Tallimark.ini")).toStdString();
         panel->askText = [this](const QString &) -> std::optional<QString> {
             ++questions;
-            return typed;
+            if (answers.empty()) return typed;
+            const std::optional<QString> answer = answers.front();
+            answers.erase(answers.begin());
+            return answer;
         };
         panel->resize(900, 600);
         panel->show();
@@ -79,6 +82,7 @@ protected:
     std::unique_ptr<DrawingPanel> panel;
     std::vector<std::string> said;
     QString typed;
+    std::vector<std::optional<QString>> answers;  // asked in turn before typed; none: cancelled
     int questions = 0;
 };
 
@@ -264,6 +268,58 @@ TEST_F(PanelTest, ScalesAndMeasurementsGoIntoACopy) {
 
 // A PDF whose page carries its scale in a viewport opens with it, says so,
 // and measures with it.
+// A scale area given its scale as Set Scale does: the area left empty, then
+// two clicks and the dimension (or a scale) typed; the page's scale stays.
+struct AreaScaleCase {
+    const char *name;
+    std::optional<QString> second;  // the answer after the two clicks; none: cancelled
+    double ratio;                   // 0: no area made
+};
+
+class AreaFromDimension : public PanelTest, public ::testing::WithParamInterface<AreaScaleCase> {};
+
+TEST_P(AreaFromDimension, TwoClicksAndTheDimensionGiveTheAreaItsScale) {
+    const AreaScaleCase &c = GetParam();
+    View().SetZoom(2.0, QPointF(View().PageToView({72, 72})));
+    answers = {QString(), c.second};
+    panel->scaleAreaAction->trigger();
+    Click({20, 20});
+    Click({130, 120});
+    EXPECT_TRUE(panel->setScaleAction->isChecked()) << "the two clicks come next";
+    EXPECT_TRUE(panel->Scales().areas.empty());
+    Click({36, 72});
+    Click({108, 72});
+    QTest::keyClick(&View(), Qt::Key_Return);
+    EXPECT_EQ(questions, 2);
+    EXPECT_TRUE(panel->scaleAreaAction->isChecked()) << "back to drawing areas";
+    EXPECT_FALSE(panel->Scales().page.has_value()) << "the page's own scale is not set";
+    if (c.ratio == 0) {
+        EXPECT_TRUE(panel->Scales().areas.empty());
+        return;
+    }
+    ASSERT_EQ(panel->Scales().areas.size(), 1u) << (said.empty() ? "" : said.back());
+    const drawing::ScaleArea &area = panel->Scales().areas[0];
+    EXPECT_NEAR(area.scale.ratio, c.ratio, c.ratio * ClickMm() / 25.4 * 1.01);
+    // The rectangle drawn, in paper mm from the bottom-left corner (the page is 144 pt high).
+    const double pixelMm = View().PointsPerPixel() * kMmPerPoint;
+    EXPECT_NEAR(area.rect.left, 20 * kMmPerPoint, pixelMm);
+    EXPECT_NEAR(area.rect.right, 130 * kMmPerPoint, pixelMm);
+    EXPECT_NEAR(area.rect.bottom, 24 * kMmPerPoint, pixelMm);
+    EXPECT_NEAR(area.rect.top, 124 * kMmPerPoint, pixelMm);
+    // A later Set Scale sets the page's scale again, not another area.
+    SetScaleBetween({36, 72}, {108, 72}, QStringLiteral("1:100"));
+    EXPECT_EQ(panel->Scales().areas.size(), 1u);
+    ASSERT_TRUE(panel->Scales().page.has_value());
+    EXPECT_DOUBLE_EQ(panel->Scales().page->ratio, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AreaFromDimension,
+                         ::testing::Values(AreaScaleCase{"dimension", QStringLiteral("1270"), 50},
+                                           AreaScaleCase{"dimension_in_metres", QStringLiteral("5.08m"), 200},
+                                           AreaScaleCase{"scale_typed", QStringLiteral("1:20"), 20},
+                                           AreaScaleCase{"cancelled", std::nullopt, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(PanelTest, AScaleTheDrawingCarriesIsUsed) {
     // 1:100 in metres: a point of paper (25.4 / 72 mm) is 0.0352777... m drawn.
     const std::string vp = "/VP [" + minipdf::Viewport("0 0 288 144", "m", 25.4 / 72 * 100 / 1000) + "]";
