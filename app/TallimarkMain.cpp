@@ -22,8 +22,7 @@
 
 #include <zepline/zepline.h>
 
-#include "drawing/Scale.h"
-#include "drawview/DrawingPanel.h"
+#include "drawing/Module.h"
 #include "engine/StartSequence.h"
 #include "engine/Zln.h"
 #include "common/FitScreen.h"
@@ -295,26 +294,33 @@ void TfrmTallimarkMain::SetUpViewTabs() {
 }
 
 bool TfrmTallimarkMain::OpenDrawing(const QString &path) {
+    if (!drawingModule_) {
+        std::string error;
+        drawingModule_ = drawing::module::Load(error);
+        if (!drawingModule_) {
+            platform::ShowMessage({"Tallimark", error, platform::MsgIcon::Warning, platform::MsgButtons::Ok});
+            return false;
+        }
+    }
     if (!drawingPanel_) {
-        drawingPanel_ = new drawview::DrawingPanel(tabs_);
-        drawingPanel_->setObjectName(QStringLiteral("DrawingPanel"));
-        drawingPanel_->hide();
-        connect(drawingPanel_, &drawview::DrawingPanel::TitleChanged, this, [this](const QString &title) {
+        drawing::module::PanelHooks hooks;
+        hooks.titleChanged = [this](const QString &title) {
             const int index = tabs_->indexOf(drawingPanel_);
             if (index >= 0) tabs_->setTabText(index, title);
-        });
-        connect(drawingPanel_, &drawview::DrawingPanel::StatusMessage, this,
-                [this](const QString &text) { statusBar()->showMessage(text, 8000); });
-        connect(drawingPanel_, &drawview::DrawingPanel::RulerRequested, this, [this](const drawing::RulerEntry &entry) {
-            RulerForDrawing(QString::fromStdU16String(entry.dimension), QString::fromStdU16String(entry.actual),
-                            QString::fromStdU16String(entry.comment), entry.imperialItem);
-        });
+        };
+        hooks.statusMessage = [this](const QString &text) { statusBar()->showMessage(text, 8000); };
+        hooks.rulerRequested = [this](const QString &dimension, const QString &actual, const QString &comment,
+                                      int imperialItem) { RulerForDrawing(dimension, actual, comment, imperialItem); };
+        drawingPanel_ = drawingModule_->makePanel(tabs_, hooks);
+        drawingPanel_->setObjectName(QStringLiteral("DrawingPanel"));
+        drawingPanel_->hide();
     }
-    if (!drawingPanel_->Open(path)) return false;
-    if (tabs_->indexOf(drawingPanel_) < 0) tabs_->addTab(drawingPanel_, drawingPanel_->Title());
-    tabs_->setTabText(tabs_->indexOf(drawingPanel_), drawingPanel_->Title());
+    if (!drawingModule_->open(drawingPanel_, path)) return false;
+    const QString title = drawingModule_->title(drawingPanel_);
+    if (tabs_->indexOf(drawingPanel_) < 0) tabs_->addTab(drawingPanel_, title);
+    tabs_->setTabText(tabs_->indexOf(drawingPanel_), title);
     tabs_->setCurrentWidget(drawingPanel_);
-    drawingPanel_->View()->setFocus();
+    if (QWidget *view = drawingModule_->view(drawingPanel_)) view->setFocus();
     return true;
 }
 

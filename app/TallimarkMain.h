@@ -13,8 +13,8 @@ class TfrmTallimarkMain;
 }
 class TPrinterSetupDialog;
 class QTabWidget;
-namespace drawview {
-class DrawingPanel;
+namespace drawing::module {
+struct Api;
 }
 class TConfig;
 namespace HOLV {
@@ -62,7 +62,8 @@ public:
     QTabWidget *ViewTabs() const { return tabs_; }
     // The entry dialog filled in with a drawing's ruler, shown over the ruler's tab.
     void RulerForDrawing(const QString &dimension, const QString &actual, const QString &comment, int imperialItem);
-    drawview::DrawingPanel *DrawingTab() const { return drawingPanel_; }
+    // The drawing tab (made by the drawing module), none before the first drawing.
+    QWidget *DrawingTab() const { return drawingPanel_; }
 
     Ui::TfrmTallimarkMain *ui;
 
@@ -93,7 +94,8 @@ private:
     class TfrmCalibratePrinter *calibrate_ = nullptr;
     void SetUpViewTabs();
     QTabWidget *tabs_ = nullptr;
-    drawview::DrawingPanel *drawingPanel_ = nullptr;
+    const drawing::module::Api *drawingModule_ = nullptr;
+    QWidget *drawingPanel_ = nullptr;
     TConfig &settings_;
     HOLV::ZLN *zln_ = nullptr;  // connected by the constructor once the drawing panel exists
 

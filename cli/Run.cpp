@@ -32,8 +32,7 @@
 #include "cli/Options.h"
 #include "cli/Text.h"
 #include "common/ProductInfo.h"
-#include "drawing/Drawing.h"
-#include "drawing/Scale.h"
+#include "drawing/Module.h"
 #include "engine/StartSequence.h"
 #include "engine/Zln.h"
 #include "platform/IniFile.h"
@@ -163,106 +162,37 @@ std::string EngineError() {
     return message.empty() ? std::string("the drawing engine failed without saying why") : message;
 }
 
-// A page of the drawing and points on it, checked: the file opens, the page
-// is there, every point lies on it.
-struct OnDrawing {
-    drawing::Drawing drawing;
-    const drawing::DrawingPage *page = nullptr;
-    std::vector<drawing::PointMm> points;
-};
+// The drawing module, opened at the first drawing (a missing one is said as any failure).
+const drawing::module::Api *DrawingModule(std::string &error) { return drawing::module::Load(error); }
 
-bool OpenOnDrawing(const Request &r, const std::vector<double> &xy, OnDrawing &on, std::string &error) {
-    drawing::OpenResult opened = drawing::OpenDrawing(*r.drawing);
-    if (opened.error == drawing::OpenError::NeedsPassword) {
-        // A password on the command line would show in the process list.
-        error = opened.message + " (open it in the window, which asks for it)";
-        return false;
+int StatusOf(drawing::module::Status status) {
+    switch (status) {
+    case drawing::module::Status::Done: return kDone;
+    case drawing::module::Status::Usage: return kUsage;
+    case drawing::module::Status::Failed: break;
     }
-    if (opened.error == drawing::OpenError::NoResolution) {
-        error = opened.message + " (open it in the window, which asks for it)";
-        return false;
-    }
-    if (!opened.ok()) {
-        error = opened.message;
-        return false;
-    }
-    on.drawing = std::move(opened.drawing);
-    on.page = on.drawing.Page(r.page);
-    if (!on.page) {
-        const int count = on.drawing.PageCount();
-        error = "page " + std::to_string(r.page) + " is not in \"" +
-                QFileInfo(QFile::decodeName(r.drawing->c_str())).fileName().toStdString() + "\" (it has " +
-                std::to_string(count) + (count == 1 ? " page)" : " pages)");
-        return false;
-    }
-    const double w = on.page->box.ShownWidthMm(), h = on.page->box.ShownHeightMm();
-    for (std::size_t i = 0; i + 1 < xy.size(); i += 2) {
-        const drawing::PointMm p{xy[i], xy[i + 1]};
-        if (p.x < 0 || p.y < 0 || p.x > w || p.y > h) {
-            // As typed, however large: a fixed-point writer would give "0" for 1e308.
-            const auto given = [](double v) {
-                char text[32];
-                const auto end = std::to_chars(text, text + sizeof text, v).ptr;
-                return std::string(text, end);
-            };
-            error = "the point " + given(p.x) + "," + given(p.y) + " is not on page " + std::to_string(r.page) + " (" +
-                    units::FixedTrimmed(w, 3) + " x " + units::FixedTrimmed(h, 3) + " mm from its bottom-left corner)";
-            return false;
-        }
-        on.points.push_back(p);
-    }
-    return true;
-}
-
-std::string DrawingFileName(const Request &r) {
-    return QFileInfo(QFile::decodeName(r.drawing->c_str())).fileName().toStdString();
+    return kFailed;
 }
 
 // --measure: the length along the points in the scale's units.
 int MeasureOnDrawing(const Request &r, std::ostream &out, std::string &error) {
-    OnDrawing on;
-    if (!OpenOnDrawing(r, r.measure, on, error)) return kFailed;
-    std::optional<drawing::DrawingScale> scale;
-    if (r.scale) {
-        const drawing::ScaleResult typed = drawing::ParseTypedScale(QString::fromLocal8Bit(*r.scale).toStdU16String());
-        if (!typed.ok) {
-            error = "--scale: " + typed.error;
-            return kUsage;
-        }
-        scale = typed.scale;
-    } else if (!r.between.empty()) {
-        OnDrawing ends;
-        if (!OpenOnDrawing(r, r.between, ends, error)) return kFailed;
-        const drawing::ScaleResult set = drawing::ScaleFromTwoPoints(
-            ends.points[0], ends.points[1], QString::fromLocal8Bit(*r.dimension).toStdU16String(),
-            drawing::Reading::Whole,
-            r.choices.imperialItem.value_or(0) == 1 ? drawing::UnitKind::DecimalFeet : drawing::UnitKind::FeetInches);
-        if (!set.ok) {
-            error = "--dimension: " + set.error;
-            return kUsage;
-        }
-        scale = set.scale;
-    } else {
-        drawing::PageScales carried;
-        carried.areas = on.page->viewports;
-        scale = drawing::ScaleAt(carried, on.points.front());
-        if (!scale) {
-            error = "page " + std::to_string(r.page) + " of \"" + DrawingFileName(r) + "\" carries no scale at " +
-                    units::FixedTrimmed(on.points.front().x, 6) + "," + units::FixedTrimmed(on.points.front().y, 6) +
-                    ": give it with --scale (1:100, 1/4\"=1')";
-            return kFailed;
-        }
-    }
+    const drawing::module::Api *module = DrawingModule(error);
+    if (!module) return kFailed;
+    drawing::module::MeasureQuery query;
+    query.along = {*r.drawing, r.page, r.measure};
+    query.scale = r.scale;
+    query.between = r.between;
+    query.dimension = r.dimension;
+    query.imperialItem = r.choices.imperialItem.value_or(0);
     // The wording asked for, else the settings' (the program's, or this run's own).
     std::unique_ptr<TConfig> config;
     if (!g_config && !r.choices.wording) config = std::make_unique<TConfig>();
     const TConfig *options = config ? config.get() : g_config;
-    const settings::CaptionWording wording = r.choices.wording
-                                                 ? settings::CaptionWordingFrom(*r.choices.wording)
-                                                 : settings::CaptionWordingFrom(options->ImperialRulerOutput);
-    const drawing::Measured m = drawing::MeasurePolyline(on.points, *scale);
-    out << Printable(drawing::FormatMeasured(m, drawing::MeasureKind::Length, wording)) << '\n';
-    return kDone;
+    query.wording = r.choices.wording ? *r.choices.wording : options->ImperialRulerOutput;
+    std::string line;
+    const int status = StatusOf(module->measure(query, line, error));
+    if (status == kDone) out << Printable(line) << '\n';
+    return status;
 }
 
 }  // namespace
@@ -645,29 +575,20 @@ int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
     if (r.drawing) {
         // The entry dialog's ruler for the dimension and the page distance
         // between the points, as the drawing view fills it in.
-        OnDrawing on;
         std::string error;
-        if (!OpenOnDrawing(r, r.between, on, error)) {
+        const drawing::module::Api *module = DrawingModule(error);
+        std::u16string actual, comment;
+        const int status =
+            module ? StatusOf(module->rulerEntry({*r.drawing, r.page, r.between}, job.dimension.toStdU16String(), r.fit,
+                                                 actual, comment, error))
+                   : kFailed;
+        if (status != kDone) {
             err << "tallimark: " << Printable(error) << '\n';
-            return kFailed;
+            return status;
         }
-        const double distance = drawing::DistanceMm(on.points[0], on.points[1]);
-        if (!(distance >= 0.001)) {
-            err << "tallimark: the two points of --between must be at least 0.001 mm apart\n";
-            return kUsage;
-        }
-        // Printed fit to a paper: the page distance on that print, as the
-        // window's "Printed fit to" makes it.
-        const std::optional<settings::PaperSize> fit = r.fit ? settings::FromKey(*r.fit) : std::nullopt;
-        const double factor =
-            fit ? drawing::FitToPaperFactor(on.page->box.ShownWidthMm(), on.page->box.ShownHeightMm(), *fit) : 1.0;
-        const drawing::RulerEntry entry =
-            drawing::RulerEntryFor(job.dimension.toStdU16String(), distance, drawing::UnitKind::Metric, factor,
-                                   QString::fromStdString(DrawingFileName(r)).toStdU16String(), r.page,
-                                   fit ? QString::fromStdString(*r.fit).toStdU16String() : std::u16string());
-        job.actual = QString::fromStdU16String(entry.actual);
+        job.actual = QString::fromStdU16String(actual);
         job.actualFrom = "the page distance";
-        job.comment = QString::fromStdU16String(entry.comment);
+        job.comment = QString::fromStdU16String(comment);
     } else {
         job.actual = QString::fromLocal8Bit(*r.actual);
     }

@@ -28,7 +28,7 @@ echo "$deb"
 dpkg-deb -f "$deb"
 listing=$(dpkg-deb -c "$deb")
 echo "$listing"
-for path in ./usr/bin/tallimark ./usr/lib/tallimark/libzepline.so \
+for path in ./usr/bin/tallimark ./usr/lib/tallimark/libzepline.so ./usr/lib/tallimark/libtallimark_drawing.so \
             "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml" \
             ./usr/share/icons/hicolor/scalable/apps/tallimark.svg \
             ./usr/share/doc/tallimark/copyright ./usr/share/doc/tallimark/README.md; do
@@ -38,6 +38,8 @@ if [ -f docs/tallimark.1 ]; then
   grep -q " ./usr/share/man/man1/tallimark.1" <<<"$listing" || { echo "missing: manual page"; exit 1; }
 fi
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "no dependencies worked out"; exit 1; }
+# The drawing module's own libraries, which the program's link no longer names.
+dpkg-deb -f "$deb" Depends | grep -q libqt6pdf6 || { echo "no dependency for the drawing module"; exit 1; }
 
 echo "--- install"
 $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >/dev/null
@@ -53,6 +55,11 @@ if [ -f docs/tallimark.1 ]; then
   grep -q "$(sed -n 's/^project(Tallimark VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)" <<<"$version" \
     || { echo "--version does not give the project's version"; exit 1; }
 fi
+echo "--- the drawing module opens"
+said=$(cd "$runtime" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
+  timeout 60 /usr/bin/tallimark --drawing none.pdf --measure 0,0,10,0 --scale 1:100 2>&1 || true)
+echo "$said"
+if grep -q "cannot load the drawing module" <<<"$said"; then exit 1; fi
 rm -rf "$runtime"
 echo "--- remove"
 $SUDO env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq tallimark >/dev/null

@@ -76,7 +76,9 @@ int main(int argc, char **argv) {
     const QString plan = folder + QStringLiteral("/plan.pdf");
     testsupport::WriteFile(plan.toStdString(), drawtest::MinimalPdf({{kWidth, kHeight, 0, PlanContent()}}));
     if (!main->OpenDrawing(plan)) return 1;
-    drawview::DrawingPanel *panel = main->DrawingTab();
+    // The tab the module made; this tool links the drawing tab's code itself,
+    // so the same class, made by the module's copy of it.
+    auto *panel = static_cast<drawview::DrawingPanel *>(main->DrawingTab());
     drawview::DrawingView *view = panel->View();
     panel->settingsFile = (folder + QStringLiteral("/screenshots.ini")).toStdString();
     panel->askText = [](const QString &) -> std::optional<QString> { return QStringLiteral("6000"); };

@@ -38,7 +38,6 @@
 #include <QUrl>
 #include <QTemporaryDir>
 
-#include "drawview/DrawingPanel.h"
 #include "tests/support/Files.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
@@ -121,36 +122,92 @@ TEST_F(CommandLine, MakesAPdfWithNoDisplay) {
 }
 
 // The print server's client library (and the Kerberos, TLS and discovery
-// libraries it brings) is opened only by a run that asks a printer: the
-// dynamic loader's own log of one run says which files it opened.
+// libraries it brings) is opened only by a run that asks a printer, and the
+// drawing module (libqpdf, QtPdf and what they bring) only by a run on a
+// drawing: the dynamic loader's own log of one run says which files it opened.
 struct LoaderCase {
     std::vector<std::string> args;
     bool opensClientLibrary;
+    bool opensDrawingModule = false;
+    bool window = false;  // the window's start, ended once it shows the first ruler
 };
 
-class PrintServerLibrary : public CommandLine, public ::testing::WithParamInterface<LoaderCase> {};
+class LoadedLibraries : public CommandLine, public ::testing::WithParamInterface<LoaderCase> {};
 
-TEST_P(PrintServerLibrary, OpenedOnlyToAskAPrinter) {
+TEST_P(LoadedLibraries, OpenedOnlyWhenNeeded) {
     QProcessEnvironment env = NoDisplay();
     env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
     env.insert(QStringLiteral("LD_DEBUG_OUTPUT"), Path("loader"));
     env.insert(QStringLiteral("CUPS_SERVER"), Path("no-server"));
     env.insert(QStringLiteral("TALLIMARK_PRINT_SERVER_TIMEOUT_MS"), QStringLiteral("3000"));
+    if (GetParam().window) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("TALLIMARK_EXIT_AFTER_FIRST_RULER"), QStringLiteral("1"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.path());
+    }
     const Result r = Run(GetParam().args, {}, env);
     ASSERT_NE(r.status, -1);
+    if (GetParam().window) {
+        EXPECT_EQ(r.status, 0) << r.err;
+    }
     std::string log;
     for (const QString &name : QDir(dir_.path()).entryList({QStringLiteral("loader.*")}))
         log += Read(dir_.filePath(name));
     ASSERT_NE(log.find("file=libQt6Core.so.6"), std::string::npos) << "the loader wrote no log";
     EXPECT_EQ(log.find("file=libcups.so.2") != std::string::npos, GetParam().opensClientLibrary) << r.err;
+    const bool module = log.find("file=libtallimark_drawing.so") != std::string::npos;
+    EXPECT_EQ(module, GetParam().opensDrawingModule) << r.err;
+    EXPECT_EQ(log.find("file=libQt6Pdf.so.6") != std::string::npos, GetParam().opensDrawingModule) << r.err;
+    EXPECT_EQ(log.find("file=libqpdf.so") != std::string::npos, GetParam().opensDrawingModule) << r.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Runs, PrintServerLibrary,
-    ::testing::Values(LoaderCase{{"--dimension", "6000", "--actual", "42.5", "--pdf", "r.pdf", "--quiet"}, false},
-                      LoaderCase{{"--dimension", "6000", "--actual", "42.5", "--svg", "r.svg", "--quiet"}, false},
-                      LoaderCase{{"--version"}, false}, LoaderCase{{"--list-printers"}, true},
-                      LoaderCase{{"--dimension", "6000", "--actual", "42.5", "--print", "nowhere"}, true}));
+    Runs, LoadedLibraries,
+    ::testing::Values(
+        LoaderCase{{"--dimension", "6000", "--actual", "42.5", "--pdf", "r.pdf", "--quiet"}, false},
+        LoaderCase{{"--dimension", "6000", "--actual", "42.5", "--svg", "r.svg", "--quiet"}, false},
+        LoaderCase{{"--version"}, false}, LoaderCase{{"--list-printers"}, true},
+        LoaderCase{{"--dimension", "6000", "--actual", "42.5", "--print", "nowhere"}, true},
+        LoaderCase{{"--drawing", "none.pdf", "--measure", "0,0,10,0", "--scale", "1:100"}, false, true},
+        LoaderCase{
+            {"--drawing", "none.pdf", "--between", "0,0,10,0", "--dimension", "1m", "--pdf", "r.pdf"}, false, true},
+        LoaderCase{{}, false, false, true}));
+
+// A program whose drawing module is missing or broken says so for a drawing
+// and makes its rulers as before: the program and its engine copied into a
+// folder of their own, with no module or with a file that is none.
+class WithoutDrawingModule : public CommandLine, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(WithoutDrawingModule, SaysSoAndStillMakesRulers) {
+    const QString bin = QFileInfo(QStringLiteral(TALLIMARK_EXE)).absolutePath();
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("program")));
+    const QString program = Path("program/tallimark");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TALLIMARK_EXE), program));
+    ASSERT_TRUE(QFile::copy(bin + QStringLiteral("/libzepline.so"), Path("program/libzepline.so")));
+    if (*GetParam()) Write(Path("program/libtallimark_drawing.so"), GetParam());
+    auto run = [&](const QStringList &args) {
+        QProcess p;
+        p.setProcessEnvironment(NoDisplay());
+        p.setWorkingDirectory(dir_.path());
+        p.start(program, args);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return std::make_pair(p.exitCode(), p.readAllStandardError().toStdString());
+    };
+    const auto [status, err] =
+        run({QStringLiteral("--drawing"), QStringLiteral("plan.pdf"), QStringLiteral("--measure"),
+             QStringLiteral("0,0,10,0"), QStringLiteral("--scale"), QStringLiteral("1:100")});
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err.rfind("tallimark: cannot load the drawing module (", 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    const auto [made, said] =
+        run({QStringLiteral("--dimension"), QStringLiteral("6000"), QStringLiteral("--actual"), QStringLiteral("42.5"),
+             QStringLiteral("--pdf"), QStringLiteral("r.pdf"), QStringLiteral("--quiet")});
+    EXPECT_EQ(made, 0) << said;
+    EXPECT_EQ(Read(Path("r.pdf")).substr(0, 5), "%PDF-");
+}
+
+// No module at all; a file in its place that is no library.
+INSTANTIATE_TEST_SUITE_P(Modules, WithoutDrawingModule, ::testing::Values("", "not a library"));
 
 // The end of every refused length: the forms a length takes.
 #define FORMS ": write mm, cm, m, ' and \" as in 6000, 6m, 19' 6\", 1 1/2\"\n"
