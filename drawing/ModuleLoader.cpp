@@ -1,6 +1,7 @@
 #include <dlfcn.h>
 
 #include "drawing/Module.h"
+#include "platform/AppPath.h"
 #include "settings/Config.h"
 
 namespace drawing::module {
@@ -15,13 +16,21 @@ struct Loaded {
 };
 
 Loaded Open() {
-    // dlopen called from the program searches the program's own run path:
-    // its folder (the build tree) and lib/tallimark beside it (installed).
-    void *handle = dlopen(kFileName, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char *why = dlerror();
-        return {nullptr, std::string("cannot load the drawing module (") + (why ? why : kFileName) + ")"};
+    // By the program's own folder, as its run path says (the build tree keeps
+    // the module beside it, an install in lib/tallimark): a dlopen by bare name
+    // would search the run path of whoever calls it, which a sanitizer's
+    // interceptor changes.
+    const std::string folder = platform::ExecutableDir();
+    void *handle = nullptr;
+    std::string why;
+    for (const std::string &path : {folder + kFileName, folder + "../lib/tallimark/" + kFileName}) {
+        handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle) break;
+        const char *said = dlerror();
+        // The first reason is the one to tell, unless only the build tree's name is missing.
+        if (why.empty() || why.find("No such file") != std::string::npos) why = said ? said : path;
     }
+    if (!handle) return {nullptr, "cannot load the drawing module (" + why + ")"};
     using Entry = const Api *(*)();
     auto entry = reinterpret_cast<Entry>(dlsym(handle, "tallimark_drawing_module"));
     const Api *api = entry ? entry() : nullptr;

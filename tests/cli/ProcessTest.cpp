@@ -155,7 +155,7 @@ TEST_P(LoadedLibraries, OpenedOnlyWhenNeeded) {
         log += Read(dir_.filePath(name));
     ASSERT_NE(log.find("file=libQt6Core.so.6"), std::string::npos) << "the loader wrote no log";
     EXPECT_EQ(log.find("file=libcups.so.2") != std::string::npos, GetParam().opensClientLibrary) << r.err;
-    const bool module = log.find("file=libtallimark_drawing.so") != std::string::npos;
+    const bool module = log.find("/libtallimark_drawing.so") != std::string::npos;
     EXPECT_EQ(module, GetParam().opensDrawingModule) << r.err;
     EXPECT_EQ(log.find("file=libQt6Pdf.so.6") != std::string::npos, GetParam().opensDrawingModule) << r.err;
     EXPECT_EQ(log.find("file=libqpdf.so") != std::string::npos, GetParam().opensDrawingModule) << r.err;
