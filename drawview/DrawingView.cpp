@@ -229,6 +229,8 @@ void DrawingView::PaintTiles(QPainter &painter, const QRectF &area, bool request
         return QPointF::dotProduct(da, da) < QPointF::dotProduct(db, db);
     });
     std::deque<TileRenderer::Job> jobs;
+    // The loupe's picture first: one small image.
+    if (const std::optional<TileRenderer::Job> loupe = LoupeJob()) jobs.push_back(*loupe);
     if (preview_.isNull() || previewPage_ != page_) {
         const double fit = kPreviewLongSide / std::max(pagePoints_.width(), pagePoints_.height());
         const QSize previewSize(std::max(1, int(pagePoints_.width() * fit)),
@@ -342,6 +344,38 @@ void DrawingView::PaintPending(QPainter &painter, bool labelled) {
     if (labelled && labeller_) DrawLabel(painter, shape.back(), labeller_(tool_, points), kPendingColour);
 }
 
+std::optional<TileRenderer::Job> DrawingView::LoupeJob() const {
+    if (tool_ == Tool::Pan || !pointerInside_ || !document_) return std::nullopt;
+    const double scale = PixelsPerPoint() * devicePixelRatioF() * kLoupeMagnification;
+    const QSize scaledPage(std::max(1, int(std::ceil(pagePoints_.width() * scale))),
+                           std::max(1, int(std::ceil(pagePoints_.height() * scale))));
+    // The loupe's diameter in device pixels, and a quarter of it as the grid:
+    // a picture a quarter larger covers the loupe wherever the pointer is in
+    // its grid cell. At most (2.5 x 64 x device pixel ratio)² pixels.
+    const int side = int(std::ceil(2 * kLoupeRadius * devicePixelRatioF()));
+    const int step = std::max(1, side / 4);
+    const QPointF at = cursor_ * scale;
+    const int column = int(std::floor((at.x() - side / 2.0) / step));
+    const int row = int(std::floor((at.y() - side / 2.0) / step));
+    const QRect clip =
+        QRect(column * step, row * step, side + step, side + step).intersected(QRect(QPoint(0, 0), scaledPage));
+    if (clip.isEmpty()) return std::nullopt;
+    // Below the preview's key: never one of the page's tiles.
+    const TileKey key{page_, kPreviewZoomKey - 1 - std::llround(scale * 1e4), column, row};
+    return TileRenderer::Job{key, scaledPage, clip};
+}
+
+const QImage *DrawingView::LoupePicture() const {
+    const double scale = PixelsPerPoint() * devicePixelRatioF() * kLoupeMagnification;
+    if (loupe_.image.isNull() || loupe_.page != page_ || loupe_.scale != scale) return nullptr;
+    return &loupe_.image;
+}
+
+QRectF DrawingView::LoupePicturePoints() const {
+    if (loupe_.image.isNull() || !(loupe_.scale > 0)) return {};
+    return QRectF(QPointF(loupe_.clip.topLeft()) / loupe_.scale, QSizeF(loupe_.clip.size()) / loupe_.scale);
+}
+
 void DrawingView::PaintLoupe(QPainter &painter) {
     const QPointF at = PageToView(cursor_);
     // Up and to the left of the pointer, turned over near the window's edges.
@@ -359,7 +393,20 @@ void DrawingView::PaintLoupe(QPainter &painter) {
     const QRectF area(at - QPointF(kLoupeRadius, kLoupeRadius) / kLoupeMagnification,
                       QSizeF(2, 2) * kLoupeRadius / kLoupeMagnification);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // The tiles enlarged until the loupe's own picture has come; then the
+    // last one that came, at the zoom shown, over them.
     PaintTiles(painter, area, false);
+    const double scale = PixelsPerPoint() * devicePixelRatioF() * kLoupeMagnification;
+    if (const std::optional<TileRenderer::Job> job = LoupeJob()) {
+        if (const QImage *image = tiles_->Find(job->key)) loupe_ = {*image, job->clip, scale, page_};
+    }
+    if (LoupePicture()) {
+        // In view pixels, as the painter is set up: a page point is PixelsPerPoint of them.
+        const double viewPerDevice = PixelsPerPoint() / scale;
+        painter.drawImage(QRectF(PageOrigin() + QPointF(loupe_.clip.topLeft()) * viewPerDevice,
+                                 QSizeF(loupe_.clip.size()) * viewPerDevice),
+                          loupe_.image);
+    }
     PaintMarks(painter);
     PaintPending(painter, false);
     painter.restore();

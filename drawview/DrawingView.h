@@ -10,9 +10,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "drawview/PageMark.h"
+#include "drawview/TileCache.h"
 
 namespace drawview {
 
@@ -70,6 +72,11 @@ public:
     const TileCache *Tiles() const { return tiles_.get(); }
     // Test and benchmark access: tiles still to come for the visible part.
     int MissingVisibleTiles() const { return missing_; }
+    // The loupe's own picture of the page shown (drawn at the loupe's zoom)
+    // and the part of the page it covers in points; null before one has
+    // arrived for this page and zoom.
+    const QImage *LoupePicture() const;
+    QRectF LoupePicturePoints() const;
 
 signals:
     void ZoomChanged(double zoom);
@@ -103,6 +110,10 @@ private:
     void PaintMarks(QPainter &painter);
     void PaintPending(QPainter &painter, bool labelled);
     void PaintLoupe(QPainter &painter);
+    // The loupe's picture to ask for: the page under the pointer at the
+    // loupe's zoom, a bounded square snapped to a grid so that small moves
+    // reuse it; none when no loupe is shown.
+    std::optional<TileRenderer::Job> LoupeJob() const;
     void AddPoint(QPointF page, Qt::KeyboardModifiers modifiers);
     void Finish();
     void TileArrived(const TileKey &key);
@@ -112,6 +123,12 @@ private:
     std::shared_ptr<const DrawingDocument> document_;
     std::unique_ptr<TileCache> tiles_;
     QImage preview_;
+    struct LoupeShown {
+        QImage image;
+        QRect clip;        // device pixels of the page drawn at scale
+        double scale = 0;  // device pixels per point
+        int page = -1;
+    } loupe_;
     int previewPage_ = -1;
     int page_ = 0;
     QSizeF pagePoints_;

@@ -203,6 +203,46 @@ INSTANTIATE_TEST_SUITE_P(
                       // Turned a quarter clockwise: the line at x = 50 of the page's own space runs across.
                       Shown{1, 1.0, {50, 50}, {50, 60}}, Shown{1, 8.0, {80, 49.5}, {80, 52}}));
 
+// The loupe draws the page again at four times the zoom shown, not the tiles
+// enlarged: at 100 % the 2 pt line's edge (x = 51) falls inside a screen
+// pixel, which the enlarged tiles show pink half a point beyond it; the
+// loupe's own picture is white there. Its picture is small whatever the zoom.
+TEST_F(ViewTest, TheLoupeDrawsThePageAtItsOwnZoom) {
+    for (const double zoom : {1.0, 32.0}) {
+        view_.SetZoom(zoom, QPointF(view_.PageToView({50, 50})));
+        view_.SetTool(drawview::Tool::SetScale);
+        QTest::mouseMove(view_.viewport(), At({50, 50}));
+        QElapsedTimer waited;
+        waited.start();
+        while ((!view_.LoupePicture() || !view_.LoupePicturePoints().contains(view_.Cursor())) &&
+               waited.elapsed() < 10000) {
+            view_.viewport()->update();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        ASSERT_NE(view_.LoupePicture(), nullptr) << zoom;
+        const QImage picture = *view_.LoupePicture();
+        const QRectF points = view_.LoupePicturePoints();
+        ASSERT_TRUE(points.contains(view_.Cursor())) << zoom;
+        const double dpr = view_.devicePixelRatioF();
+        EXPECT_LE(picture.width(), int(std::ceil(2.5 * 64 * dpr))) << zoom;
+        EXPECT_LE(picture.height(), int(std::ceil(2.5 * 64 * dpr))) << zoom;
+        const double scale = picture.width() / points.width();
+        EXPECT_NEAR(scale, zoom * DrawingView::kPixelsPerPointAt100 * dpr * 4, 1e-6) << zoom;
+        // The same pixels the renderer gives for that part of the page at that zoom.
+        const QSize scaledPage(int(std::ceil(200 * scale)), int(std::ceil(100 * scale)));
+        const QRect clip(QPoint(int(std::lround(points.left() * scale)), int(std::lround(points.top() * scale))),
+                         picture.size());
+        EXPECT_EQ(doc_->Render(0, scaledPage, clip), picture) << zoom;
+        const auto pixel = [&](double x) {
+            return picture.pixel(int((x - points.left()) * scale), int((view_.Cursor().y() - points.top()) * scale));
+        };
+        EXPECT_TRUE(Reddish(pixel(50))) << zoom;
+        if (points.contains(QPointF(51.5, view_.Cursor().y()))) {
+            EXPECT_TRUE(Whitish(pixel(51.5))) << zoom;
+        }
+    }
+}
+
 TEST_F(ViewTest, ClicksGiveThePagePointsUnderThemWithinAPixel) {
     for (const double zoom : {0.5, 1.0, 3.0, 12.0}) {
         view_.SetZoom(zoom, QPointF(view_.PageToView({100, 50})));
