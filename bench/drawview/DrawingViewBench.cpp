@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -108,6 +109,25 @@ void BM_RepaintWhilePanning(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_RepaintWhilePanning)->Arg(25)->Arg(100)->Arg(800)->Arg(3200)->Unit(benchmark::kMillisecond);
+
+// The loupe's own picture, made on the tile thread: the dense A0 page under
+// the pointer drawn at four times the zoom, 160 x 160 pixels (a device pixel
+// ratio of 1), at the middle of the page.
+void BM_LoupePicture(benchmark::State &state) {
+    QTemporaryDir dir;
+    const QString path = WritePdf(dir, "a0.pdf", 2384, 3370, 1);
+    drawview::OpenStatus status = drawview::OpenStatus::Ok;
+    const std::shared_ptr<DrawingDocument> doc = DrawingDocument::Open({path, {}, 0}, status);
+    if (!doc) {
+        state.SkipWithError("not opened");
+        return;
+    }
+    const double scale = static_cast<double>(state.range(0)) / 100.0 * DrawingView::kPixelsPerPointAt100 * 4;
+    const QSize scaledPage(int(std::ceil(2384 * scale)), int(std::ceil(3370 * scale)));
+    const QRect clip(QPoint(scaledPage.width() / 2, scaledPage.height() / 2), QSize(160, 160));
+    for (auto _ : state) benchmark::DoNotOptimize(doc->Render(0, scaledPage, clip));
+}
+BENCHMARK(BM_LoupePicture)->Arg(25)->Arg(100)->Arg(800)->Arg(3200)->Unit(benchmark::kMillisecond);
 
 // The process's memory after panning an A0 page at the highest zoom.
 void BM_MemoryAtHighestZoomA0(benchmark::State &state) {
