@@ -298,7 +298,8 @@ bool TfrmTallimarkMain::OpenDrawing(const QString &path) {
         std::string error;
         drawingModule_ = drawing::module::Load(error);
         if (!drawingModule_) {
-            platform::ShowMessage({"Tallimark", error, platform::MsgIcon::Warning, platform::MsgButtons::Ok});
+            platform::ShowMessage(
+                {"Tallimark", platform::InUserLanguage(error), platform::MsgIcon::Warning, platform::MsgButtons::Ok});
             return false;
         }
     }

@@ -161,6 +161,7 @@ constexpr Wording kWordings[] = {
     {QT_TRANSLATE_NOOP("messages", "the print server did not answer within %1"), 0},
     {QT_TRANSLATE_NOOP("messages", "cannot reach the print server (%1)"), 1},
     {QT_TRANSLATE_NOOP("messages", "cannot load the print server's client library (%1)"), 0},
+    {QT_TRANSLATE_NOOP("messages", "cannot load the drawing module (%1)"), 0},
     {QT_TRANSLATE_NOOP("messages", "No printer name given."), 0},
     {QT_TRANSLATE_NOOP("messages", "Printer \"%1\" not found"), 0},
     // the system's reasons (strerror), which are English here

@@ -985,6 +985,10 @@ Ignorieren - weitere Fehlermeldungen nicht mehr zeigen</translation>
         <source>No route to host</source>
         <translation>Keine Route zum Zielrechner</translation>
     </message>
+    <message>
+        <source>cannot load the drawing module (%1)</source>
+        <translation>das Zeichnungsmodul kann nicht geladen werden (%1)</translation>
+    </message>
 </context>
 <context>
     <name>print</name>

@@ -985,6 +985,10 @@ Ignorer - pour ne plus afficher les messages d&apos;erreur</translation>
         <source>No route to host</source>
         <translation>Aucune route vers l&apos;hôte</translation>
     </message>
+    <message>
+        <source>cannot load the drawing module (%1)</source>
+        <translation>impossible de charger le module des dessins (%1)</translation>
+    </message>
 </context>
 <context>
     <name>print</name>

@@ -353,6 +353,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "cupsGetDests)",
                    "impossible de charger la bibliothèque cliente du serveur d'impression (libcups.so.2 has no "
                    "cupsGetDests)"},
+        ReasonCase{"cannot load the drawing module (libtallimark_drawing.so has no drawing entry)",
+                   "das Zeichnungsmodul kann nicht geladen werden (libtallimark_drawing.so has no drawing entry)",
+                   "impossible de charger le module des dessins (libtallimark_drawing.so has no drawing entry)"},
         ReasonCase{"Printer \"a folder\" not found", "Drucker „a folder“ nicht gefunden",
                    "Imprimante « a folder » introuvable"},
         ReasonCase{"Some other words", "Some other words", "Some other words"}));
