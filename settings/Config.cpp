@@ -94,7 +94,7 @@ void TConfig::Load(const platform::IniFile &ini) {
     for (const settings::OptionKey &key : settings::kOptionKeys) SetValue(key.option, ReadOption(key, Read(ini, key)));
 }
 
-// The spec's fields stay plain data members; this is the one place that
+// The settings' public fields stay plain data members; this is the one place that
 // knows which field holds which option.
 int32_t TConfig::Value(settings::Option option) const {
     switch (option) {
