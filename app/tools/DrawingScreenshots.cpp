@@ -16,6 +16,7 @@
 
 #include "app/Startup.h"
 #include "app/TallimarkMain.h"
+#include "common/tools/SavePicture.h"
 #include "common/tools/ToolOutputFolder.h"
 #include "drawview/DrawingPanel.h"
 #include "drawview/DrawingView.h"
@@ -48,16 +49,6 @@ std::string PlanContent() {
 // A point of the plan in metres from its bottom-left corner, as the view's
 // page point (from the top-left of the page).
 QPointF Plan(double xm, double ym) { return {kX0 + xm * kPtPerM, kHeight - (kY0 + ym * kPtPerM)}; }
-
-bool Save(QWidget *window, const QString &file) {
-    const QPixmap picture = window->grab();
-    if (picture.isNull() || !picture.save(file)) {
-        std::fprintf(stderr, "could not make %s\n", qPrintable(file));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(file));
-    return true;
-}
 
 }  // namespace
 
@@ -129,13 +120,13 @@ int main(int argc, char **argv) {
     click(6.1, 7.9);
     QTest::keyClick(view, Qt::Key_Return);
     settle();
-    if (!Save(main, folder + QStringLiteral("/drawing-measured.png"))) return 1;
+    if (!common::SavePicture(main->grab(), folder + QStringLiteral("/drawing-measured.png"))) return 1;
 
     // A length being placed, with the loupe over the pointer.
     panel->measureAction->trigger();
     click(0.4, 0.4);
     QTest::mouseMove(view->viewport(), at(Plan(6.05, 2.95)));
     settle();
-    if (!Save(main, folder + QStringLiteral("/drawing-loupe.png"))) return 1;
+    if (!common::SavePicture(main->grab(), folder + QStringLiteral("/drawing-loupe.png"))) return 1;
     return 0;
 }

@@ -28,6 +28,7 @@
 #include "app/Translations.h"
 #include "help/Manual.h"
 #include "settings/Options.h"
+#include "common/tools/SavePicture.h"
 #include "common/tools/ToolOutputFolder.h"
 #include "engine/Zln.h"
 #include "print/CalibratePrinter.h"
@@ -36,15 +37,6 @@
 #include "settings/Config.h"
 
 namespace {
-
-bool Save(const QPixmap &picture, const QString &file) {
-    if (picture.isNull() || !picture.save(file)) {
-        std::fprintf(stderr, "could not make %s\n", qPrintable(file));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(file));
-    return true;
-}
 
 // The sheet on the engine's print path, into a PDF file instead of a printer.
 bool PrintToPdf(const QString &file) {
@@ -96,20 +88,20 @@ int main(int argc, char **argv) {
     entry->SetImperialItemIndex(0);
     comment->setFocus();
     QApplication::processEvents();
-    bool ok = Save(entry->grab(), folder + QStringLiteral("/entry-dialog.png"));
+    bool ok = common::SavePicture(entry->grab(), folder + QStringLiteral("/entry-dialog.png"));
 
     // The same dialog with a dimension it cannot read wholly: it says so under the entry.
     const QString typed = dimension->text();
     dimension->setText(QStringLiteral("12 furlongs"));
     QApplication::processEvents();
-    ok = Save(entry->grab(), folder + QStringLiteral("/entry-dialog-not-read.png")) && ok;
+    ok = common::SavePicture(entry->grab(), folder + QStringLiteral("/entry-dialog-not-read.png")) && ok;
     dimension->setText(typed);
 
     // Ok: the feet-and-inches ruler in the main window.
     entry->OkClick(entry);
     QApplication::processEvents();
     QTest::qWait(100);
-    ok = Save(main->grab(), folder + QStringLiteral("/main-window.png")) && ok;
+    ok = common::SavePicture(main->grab(), folder + QStringLiteral("/main-window.png")) && ok;
 
     ok = PrintToPdf(folder + QStringLiteral("/printed-sheet.pdf")) && ok;
 
@@ -119,7 +111,9 @@ int main(int argc, char **argv) {
         window->show();
         if (!QTest::qWaitForWindowExposed(window)) return 1;
         QApplication::processEvents();
-        ok = Save(window->grab(), folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")) && ok;
+        ok = common::SavePicture(window->grab(),
+                                 folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")) &&
+             ok;
         window->hide();
     }
 
@@ -134,7 +128,7 @@ int main(int argc, char **argv) {
     QTest::keyClicks(calibrate.findChild<QLineEdit *>(QStringLiteral("Edit_Along")), QStringLiteral("249.4"));
     QTest::keyClicks(calibrate.findChild<QLineEdit *>(QStringLiteral("Edit_Across")), QStringLiteral("180.2"));
     QApplication::processEvents();
-    ok = Save(calibrate.grab(), folder + QStringLiteral("/calibrate-dialog.png")) && ok;
+    ok = common::SavePicture(calibrate.grab(), folder + QStringLiteral("/calibrate-dialog.png")) && ok;
     calibrate.hide();
 
     for (const std::string &command :
