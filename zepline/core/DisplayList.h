@@ -96,6 +96,15 @@ struct DisplayList {
     Extents LineExtents() const;
     Extents ComputeExtents() const;
     bool Empty() const { return lines.empty() && texts.empty(); }
+    // A blank sheet (%NWP, a reset): no lines, texts or title, and a new
+    // revision and sheet number.
+    void NewSheet() {
+        lines.clear();
+        texts.clear();
+        title.clear();
+        ++revision;
+        ++sheet;
+    }
 };
 
 }  // namespace zepline

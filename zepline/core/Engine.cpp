@@ -119,11 +119,7 @@ bool Engine::SetPrinter(const char *driver, const char *device, const char *port
 }
 
 void Engine::ResetDrawing(bool clearVariables) {
-    display_.lines.clear();
-    display_.texts.clear();
-    display_.title.clear();
-    ++display_.revision;
-    ++display_.sheet;
+    display_.NewSheet();
     drawing_ = DrawingState{};
     if (clearVariables) variables_.clear();
 }

@@ -599,13 +599,7 @@ private:
         case PercentCommand::Landscape:
             SetPage(d, d.page.isoSize, d.page.named, cmd.kind == PercentCommand::Landscape);
             return true;
-        case PercentCommand::NewPage:
-            d.lines.clear();
-            d.texts.clear();
-            d.title.clear();
-            ++d.revision;
-            ++d.sheet;
-            return true;
+        case PercentCommand::NewPage: d.NewSheet(); return true;
         default:  // ShowDrawing
             if (e_.host_) e_.host_->Redraw();
             return true;
