@@ -1,6 +1,5 @@
 #include "drawing/Scale.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "units/FormatLength.h"
@@ -270,9 +269,7 @@ RulerEntry RulerEntryFor(const std::u16string &dimension, double pageDistanceMm,
     entry.actualMm = pageDistanceMm * factor;
     // The shortest text that reads back as the same double: the ruler is the
     // one the entry makes from these very numbers.
-    char buffer[400];
-    const auto done = std::to_chars(buffer, buffer + sizeof buffer, entry.actualMm, std::chars_format::fixed);
-    entry.actual = done.ec == std::errc() ? Wide(std::string(buffer, done.ptr)) : u"0";
+    entry.actual = Wide(units::Fixed(entry.actualMm, units::kShortestDecimals));
     entry.comment = fileName + u" p." + Wide(std::to_string(page));
     if (!printedAs.empty()) entry.comment += u", printed fit to " + printedAs;
     entry.imperialItem = kind == UnitKind::DecimalFeet ? 1 : 0;
