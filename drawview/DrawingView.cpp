@@ -183,9 +183,7 @@ void DrawingView::TileArrived(const TileKey &key) {
 
 void DrawingView::PaintTiles(QPainter &painter, const QRectF &area, bool request) {
     const double dpr = devicePixelRatioF();
-    const double scale = PixelsPerPoint() * dpr;
-    const QSize scaledPage(std::max(1, int(std::ceil(pagePoints_.width() * scale))),
-                           std::max(1, int(std::ceil(pagePoints_.height() * scale))));
+    const QSize scaledPage = ScaledPage(PixelsPerPoint() * dpr);
     const QPointF origin = PageOrigin();
     const QRectF pageRect(origin, QSizeF(scaledPage) / dpr);
     const QRectF visible = pageRect.intersected(area);
@@ -346,9 +344,8 @@ void DrawingView::PaintPending(QPainter &painter, bool labelled) {
 
 std::optional<TileRenderer::Job> DrawingView::LoupeJob() const {
     if (tool_ == Tool::Pan || !pointerInside_ || !document_) return std::nullopt;
-    const double scale = PixelsPerPoint() * devicePixelRatioF() * kLoupeMagnification;
-    const QSize scaledPage(std::max(1, int(std::ceil(pagePoints_.width() * scale))),
-                           std::max(1, int(std::ceil(pagePoints_.height() * scale))));
+    const double scale = LoupeScale();
+    const QSize scaledPage = ScaledPage(scale);
     // The loupe's diameter in device pixels, and a quarter of it as the grid:
     // a picture a quarter larger covers the loupe wherever the pointer is in
     // its grid cell. At most (2.5 x 64 x device pixel ratio)² pixels.
@@ -365,9 +362,15 @@ std::optional<TileRenderer::Job> DrawingView::LoupeJob() const {
     return TileRenderer::Job{key, scaledPage, clip};
 }
 
+double DrawingView::LoupeScale() const { return PixelsPerPoint() * devicePixelRatioF() * kLoupeMagnification; }
+
+QSize DrawingView::ScaledPage(double scale) const {
+    return {std::max(1, int(std::ceil(pagePoints_.width() * scale))),
+            std::max(1, int(std::ceil(pagePoints_.height() * scale)))};
+}
+
 const QImage *DrawingView::LoupePicture() const {
-    const double scale = PixelsPerPoint() * devicePixelRatioF() * kLoupeMagnification;
-    if (loupe_.image.isNull() || loupe_.page != page_ || loupe_.scale != scale) return nullptr;
+    if (loupe_.image.isNull() || loupe_.page != page_ || loupe_.scale != LoupeScale()) return nullptr;
     return &loupe_.image;
 }
 
@@ -396,7 +399,7 @@ void DrawingView::PaintLoupe(QPainter &painter) {
     // The tiles enlarged until the loupe's own picture has come; then the
     // last one that came, at the zoom shown, over them.
     PaintTiles(painter, area, false);
-    const double scale = PixelsPerPoint() * devicePixelRatioF() * kLoupeMagnification;
+    const double scale = LoupeScale();
     if (const std::optional<TileRenderer::Job> job = LoupeJob()) {
         if (const QImage *image = tiles_->Find(job->key)) loupe_ = {*image, job->clip, scale, page_};
     }
@@ -418,7 +421,7 @@ void DrawingView::PaintLoupe(QPainter &painter) {
     painter.drawLine(centre - QPointF(0, kLoupeRadius), centre + QPointF(0, kLoupeRadius));
 }
 
-void DrawingView::AddPoint(QPointF page, Qt::KeyboardModifiers modifiers) {
+QPointF DrawingView::Constrained(QPointF page, Qt::KeyboardModifiers modifiers) const {
     if (!pending_.empty() && (modifiers & Qt::ShiftModifier)) {
         // Shift keeps the new segment horizontal or vertical.
         const QPointF last = pending_.back();
@@ -427,6 +430,11 @@ void DrawingView::AddPoint(QPointF page, Qt::KeyboardModifiers modifiers) {
         else
             page.setX(last.x());
     }
+    return page;
+}
+
+void DrawingView::AddPoint(QPointF page, Qt::KeyboardModifiers modifiers) {
+    page = Constrained(page, modifiers);
     const int needed = PointsNeeded();
     if (needed > 0 && int(pending_.size()) >= needed) pending_.clear();  // a new line after a finished one
     pending_.push_back(page);
@@ -500,15 +508,7 @@ void DrawingView::mouseMoveEvent(QMouseEvent *event) {
         return;
     }
     if (!document_) return;
-    QPointF page = ViewToPage(event->position());
-    if (!pending_.empty() && (event->modifiers() & Qt::ShiftModifier)) {
-        const QPointF last = pending_.back();
-        if (std::abs(page.x() - last.x()) >= std::abs(page.y() - last.y()))
-            page.setY(last.y());
-        else
-            page.setX(last.x());
-    }
-    cursor_ = page;
+    cursor_ = Constrained(ViewToPage(event->position()), event->modifiers());
     if (tool_ != Tool::Pan) viewport()->update();
 }
 

@@ -101,6 +101,12 @@ protected:
 
 private:
     double PixelsPerPoint() const { return zoom_ * kPixelsPerPointAt100; }
+    // Device pixels a page point takes in the loupe's own picture.
+    double LoupeScale() const;
+    // The whole page in device pixels at scale (device pixels per point).
+    QSize ScaledPage(double scale) const;
+    // page, kept level or upright from the last point while Shift is held.
+    QPointF Constrained(QPointF page, Qt::KeyboardModifiers modifiers) const;
     QSizeF PagePixels() const;
     QPointF PageOrigin() const;
     void UpdateScrollBars();
