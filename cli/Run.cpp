@@ -162,9 +162,6 @@ std::string EngineError() {
     return message.empty() ? std::string("the drawing engine failed without saying why") : message;
 }
 
-// The drawing module, opened at the first drawing (a missing one is said as any failure).
-const drawing::module::Api *DrawingModule(std::string &error) { return drawing::module::Load(error); }
-
 int StatusOf(drawing::module::Status status) {
     switch (status) {
     case drawing::module::Status::Done: return kDone;
@@ -176,7 +173,7 @@ int StatusOf(drawing::module::Status status) {
 
 // --measure: the length along the points in the scale's units.
 int MeasureOnDrawing(const Request &r, std::ostream &out, std::string &error) {
-    const drawing::module::Api *module = DrawingModule(error);
+    const drawing::module::Api *module = drawing::module::Load(error);
     if (!module) return kFailed;
     drawing::module::MeasureQuery query;
     query.along = {*r.drawing, r.page, r.measure};
@@ -576,7 +573,7 @@ int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
         // The entry dialog's ruler for the dimension and the page distance
         // between the points, as the drawing view fills it in.
         std::string error;
-        const drawing::module::Api *module = DrawingModule(error);
+        const drawing::module::Api *module = drawing::module::Load(error);
         std::u16string actual, comment;
         const int status =
             module ? StatusOf(module->rulerEntry({*r.drawing, r.page, r.between}, job.dimension.toStdU16String(), r.fit,
