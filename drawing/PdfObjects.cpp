@@ -1,7 +1,8 @@
 #include "drawing/PdfObjects.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "units/NumberFormat.h"
 
 namespace drawing {
 
@@ -78,9 +79,7 @@ QPDFObjectHandle Format(const char *unit, double factor, const char *style, int 
     f.replaceKey("/U", QPDFObjectHandle::newUnicodeString(unit));
     // The shortest text that reads back as the same double: a scale read from
     // the copy is the scale written.
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, factor, std::chars_format::fixed).ptr;
-    f.replaceKey("/C", QPDFObjectHandle::newReal(std::string(text, end)));
+    f.replaceKey("/C", QPDFObjectHandle::newReal(units::Fixed(factor, units::kShortestDecimals)));
     f.replaceKey("/F", QPDFObjectHandle::newName(style));
     f.replaceKey("/D", QPDFObjectHandle::newInteger(denominator));
     return f;
