@@ -19,6 +19,7 @@
 #include "app/TallimarkMain.h"
 #include "app/Translations.h"
 #include "cli/Run.h"
+#include "platform/FontStart.h"
 #include "platform/MessageBox.h"
 #include "units/NumberFormat.h"
 
@@ -109,6 +110,7 @@ int main(int argc, char **argv) {
     }
     QElapsedTimer started;
     started.start();
+    platform::BeginReadingFonts();  // while the toolkit connects to the display
     // With no session bus (a bare X server, a container) the toolkit's start
     // would spawn a bus launcher that fails after a long search; say there is
     // none until the first frame is on screen, then put the environment back
@@ -130,6 +132,7 @@ int main(int argc, char **argv) {
         QGuiApplication::setDesktopFileName(QStringLiteral("example.tallimark.Tallimark"));
         InitTallimarkResources();
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/tallimark.svg")));
+        platform::AwaitFonts();
         TfrmTallimarkMain *main = StartTallimarkWindows(busBack);
         main->show();
         if (drawingGiven) main->OpenDrawing(QString::fromLocal8Bit(argv[1]));
