@@ -6,7 +6,8 @@
 set -euo pipefail
 . "$(dirname "$0")/clang-version.sh"
 
-# Building the program and its engine, and showing its window (the Qt
+# Building the program and its engine, and showing its window (fontconfig's
+# headers: the window reads the font configuration ahead; the Qt
 # translation tools compile its catalogs; Qt's own catalogs translate its
 # standard buttons).
 RUN_PACKAGES=(
@@ -15,7 +16,7 @@ RUN_PACKAGES=(
   qt6-qpa-plugins libgl-dev libcups2-dev
   libqpdf-dev qt6-image-formats-plugins
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-  fonts-liberation2 fontconfig
+  fonts-liberation2 fontconfig libfontconfig-dev
 )
 
 # The test suite: the test frameworks, clang for the fuzzers, a display for the
