@@ -73,9 +73,12 @@ QPixmap RulerPicture(qreal pixelRatio) {
 TfrmTallimarkMain::TfrmTallimarkMain(TConfig &settings, const EngineConnector &connectEngine, QWidget *parent)
     : QMainWindow(parent), ui(new Ui::TfrmTallimarkMain), settings_(settings) {
     InitTallimarkResources();
+    // The forms' font, 14 pixels high, before the controls exist: each lays
+    // its text out as it is made, and a font set afterwards would load the
+    // toolkit's default font for that first layout only.
+    setFont(common::FormFont(14));
     ui->setupUi(this);
     SetUpViewTabs();
-    setFont(common::FormFont(14));  // the forms' font, 14 pixels high
     platform::SetMessageFont(font());
     // The designed client area is 834 x 535 below the menu bar, above the
     // status bar that says where a printed file went.

@@ -99,9 +99,10 @@ TfrmScaleRuleEntry::TfrmScaleRuleEntry(engine::CommandSink *engine, const TConfi
     if (!engine_) qCritical("The ruler entry dialog has no engine connection: no ruler will be drawn");
     // The picture lives in this static library; pull its resources in.
     Q_INIT_RESOURCE(ruler);
-    ui->setupUi(this);
-    // The forms' 8 point face (11 pixels), or a substitute of the same width.
+    // The forms' 8 point face (11 pixels), or a substitute of the same width;
+    // set before the controls are made, which lay their texts out at once.
     setFont(common::FormFont(11));
+    ui->setupUi(this);
     common::TabToCheckedItem({ui->Radio_FtInches, ui->Radio_DecimalFt});
     EntryUnit.SetName("MM");
 
