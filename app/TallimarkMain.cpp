@@ -1,5 +1,6 @@
 #include "app/TallimarkMain.h"
 
+#include "app/RulerPicture.h"
 #include "app/Startup.h"
 
 #include <QApplication>
@@ -11,11 +12,8 @@
 #include <QMimeData>
 #include <QTabWidget>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPixmap>
 #include <QShowEvent>
 #include <QStatusBar>
-#include <QSvgRenderer>
 #include <QWheelEvent>
 
 #include <cstdlib>
@@ -54,22 +52,6 @@ void InitTallimarkResources() {
     (void)done;
 }
 
-namespace {
-
-// The ruler picture at its own size in the top-left corner of Image1.
-QPixmap RulerPicture(qreal pixelRatio) {
-    const QSize size(175, 118);
-    QPixmap pixmap(size * pixelRatio);
-    pixmap.setDevicePixelRatio(pixelRatio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer svg(QStringLiteral(":/app/Ruler.svg"));
-    QPainter painter(&pixmap);
-    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pixmap;
-}
-
-}  // namespace
-
 TfrmTallimarkMain::TfrmTallimarkMain(TConfig &settings, const EngineConnector &connectEngine, QWidget *parent)
     : QMainWindow(parent), ui(new Ui::TfrmTallimarkMain), settings_(settings) {
     InitTallimarkResources();
@@ -89,7 +71,7 @@ TfrmTallimarkMain::TfrmTallimarkMain(TConfig &settings, const EngineConnector &c
     ui->Panel2->setMinimumHeight(ui->Exit->geometry().bottom() + 1 + 8);
     setMinimumSize(ui->Panel2->minimumWidth() + 240,
                    ui->Panel2->minimumHeight() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-    ui->Image1->setPixmap(RulerPicture(devicePixelRatioF()));
+    ui->Image1->setPixmap(app::RulerPicture(devicePixelRatioF()));
 
     connect(ui->NewRuler, &QPushButton::clicked, this, &TfrmTallimarkMain::NewRulerClick);
     connect(ui->PrintRuler, &QPushButton::clicked, this, &TfrmTallimarkMain::PrintRulerClick);

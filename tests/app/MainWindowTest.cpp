@@ -6,11 +6,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <QWheelEvent>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "FakeZepline.h"
+#include "app/RulerPicture.h"
 #include "app/Startup.h"
 #include "app/TallimarkMain.h"
 #include "print/CalibratePrinter.h"
@@ -402,6 +405,43 @@ void ForgetWindows() {
     frmManual = nullptr;
     frmOptions = nullptr;
 }
+
+// The corner picture: read from the pictures drawn ahead at scale 1 and 2,
+// drawn from its vector form at any other. The read ones are what the
+// drawing gives now (with this machine's fonts): a drawing changed without
+// making the pictures anew, or a picture of the wrong size, shows here.
+struct CornerPictureCase {
+    qreal ratio;
+    bool drawnAhead;
+};
+
+class CornerPicture : public ::testing::TestWithParam<CornerPictureCase> {};
+
+QImage Pixels(const QPixmap &picture) { return picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+
+TEST_P(CornerPicture, IsTheDrawingAtTheScreensRatio) {
+    const auto [ratio, drawnAhead] = GetParam();
+    InitTallimarkResources();
+    const QImage drawn = Pixels(app::DrawnRulerPicture(ratio));
+    ASSERT_EQ(drawn.size(), app::kRulerPictureSize * ratio);
+    const QString file = app::RulerPictureFile(ratio);
+    EXPECT_EQ(!file.isEmpty(), drawnAhead);
+    if (drawnAhead) {
+        const QImage ahead(file);
+        ASSERT_EQ(ahead.size(), drawn.size()) << qPrintable(file);
+        EXPECT_TRUE(ahead.convertToFormat(QImage::Format_ARGB32_Premultiplied) == drawn)
+            << qPrintable(file) << " is not what the drawing gives: build the target ruler_pictures";
+    }
+    const QPixmap shown = app::RulerPicture(ratio);
+    EXPECT_EQ(shown.devicePixelRatio(), ratio);
+    EXPECT_EQ(shown.deviceIndependentSize().toSize(), app::kRulerPictureSize);
+    EXPECT_TRUE(Pixels(shown) == drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, CornerPicture,
+                         ::testing::Values(CornerPictureCase{1.0, true}, CornerPictureCase{2.0, true},
+                                           CornerPictureCase{1.5, false}, CornerPictureCase{1.25, false},
+                                           CornerPictureCase{3.0, false}));
 
 TEST(MainWindowFirstShow, DrawsTheFirstRulerOnce) {
     fakezln::Reset();
