@@ -7,16 +7,17 @@ set -euo pipefail
 . "$(dirname "$0")/clang-version.sh"
 
 # Building the program and its engine, and showing its window (fontconfig's
-# headers: the window reads the font configuration ahead; the Qt
-# translation tools compile its catalogs; Qt's own catalogs translate its
-# standard buttons).
+# headers: the window reads the font configuration ahead; FreeType's: the
+# engine answers FreeType's character lookups itself; the Qt translation
+# tools compile its catalogs; Qt's own catalogs translate its standard
+# buttons).
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-pdf-dev
   qt6-qpa-plugins libgl-dev libcups2-dev
   libqpdf-dev qt6-image-formats-plugins
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-  fonts-liberation2 fontconfig libfontconfig-dev
+  fonts-liberation2 fontconfig libfontconfig-dev libfreetype-dev
 )
 
 # The test suite: the test frameworks, clang for the fuzzers, a display for the
