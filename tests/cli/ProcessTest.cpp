@@ -23,6 +23,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -172,6 +173,52 @@ INSTANTIATE_TEST_SUITE_P(
         LoaderCase{
             {"--drawing", "none.pdf", "--between", "0,0,10,0", "--dimension", "1m", "--pdf", "r.pdf"}, false, true},
         LoaderCase{{}, false, false, true}));
+
+// Qt's PDF writer asks FreeType's character lookup through the engine's own
+// definition (its tables, zepline/view/CharIndexCache), which holds only while
+// the engine comes before FreeType in the program's lookup order: the
+// loader's log of its bindings says where Qt's calls went.
+struct LookupCase {
+    const char *name;
+    std::vector<std::string> args;
+    bool window;
+};
+
+class FreeTypeLookups : public CommandLine, public ::testing::WithParamInterface<LookupCase> {};
+
+TEST_P(FreeTypeLookups, ReachTheEngine) {
+    QProcessEnvironment env = NoDisplay();
+    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("bindings"));
+    env.insert(QStringLiteral("LD_DEBUG_OUTPUT"), Path("bindings"));
+    if (GetParam().window) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("TALLIMARK_EXIT_AFTER_FIRST_RULER"), QStringLiteral("1"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.path());
+    }
+    const Result r = Run(GetParam().args, {}, env);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string log;
+    for (const QString &name : QDir(dir_.path()).entryList({QStringLiteral("bindings.*")}))
+        log += Read(dir_.filePath(name));
+    int fromQt = 0;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("/libQt6Gui.so.6 [0] to ") == std::string::npos ||
+            line.find(": normal symbol `FT_Get_Char_Index'") == std::string::npos)
+            continue;
+        ++fromQt;
+        EXPECT_NE(line.find("/libzepline.so [0]"), std::string::npos) << line;
+    }
+    EXPECT_GT(fromQt, 0) << "the loader logged no binding of Qt's FT_Get_Char_Index";
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, FreeTypeLookups,
+                         ::testing::Values(LookupCase{"ruler_to_pdf",
+                                                      {"--dimension", "6000", "--actual", "42.5", "--pdf", "r.pdf",
+                                                       "--quiet"},
+                                                      false},
+                                           LookupCase{"window", {}, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // A program whose drawing module is missing or broken says so for a drawing
 // and makes its rulers as before: the program and its engine copied into a

@@ -18,11 +18,13 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/CommandSink.h"
@@ -298,6 +300,45 @@ INSTANTIATE_TEST_SUITE_P(Ends, CharIndexFaceLifetime,
                          ::testing::Values(Lifetime{"face_done", End::Face}, Lifetime{"freetype_done", End::FreeType},
                                            Lifetime{"library_done", End::Library}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Threads each on a font of their own, while another keeps opening and
+// ending faces (every end makes the threads take their tables again): each
+// thread's answers are its own font's.
+TEST(CharIndexTables, ThreadsGetTheirOwnFontsAnswers) {
+    const std::vector<std::string> fonts = {FontFileOf("Liberation Sans"), FontFileOf("Liberation Mono"),
+                                            FontFileOf("Liberation Serif"), FontFileOf("Liberation Sans:bold")};
+    for (const std::string &f : fonts) ASSERT_FALSE(f.empty());
+    std::atomic<bool> done{false};
+    std::vector<std::vector<FT_ULong>> differ(fonts.size());
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < fonts.size(); ++t) {
+        threads.emplace_back([&, t] {
+            Library library;
+            FT_Face face = nullptr;
+            if (!library.ok() || FT_New_Face(library.get(), fonts[t].c_str(), 0, &face) != 0) {
+                differ[t].push_back(~FT_ULong{0});
+                return;
+            }
+            AskForTable(face);
+            for (int round = 0; round < 8 && differ[t].empty(); ++round) differ[t] = Differences(face);
+            FT_Done_Face(face);
+        });
+    }
+    std::thread ender([&] {
+        Library library;
+        while (!done.load()) {
+            FT_Face face = nullptr;
+            if (FT_New_Face(library.get(), fonts[0].c_str(), 0, &face) != 0) break;
+            AskForTable(face);
+            FT_Done_Face(face);
+        }
+    });
+    for (std::thread &t : threads) t.join();
+    done = true;
+    ender.join();
+    for (std::size_t t = 0; t < fonts.size(); ++t)
+        EXPECT_TRUE(differ[t].empty()) << fonts[t] << " differs at" << Codes(differ[t]);
+}
 
 // The ruler sheet straight on the engine's core.
 class EngineSink final : public engine::CommandSink {
