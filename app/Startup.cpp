@@ -56,6 +56,7 @@ private:
 };
 
 void CreateWindowsAfterMain(TfrmTallimarkMain *main) {
+    if (g_entry) g_entry->MakeControls();
     g_about = AboutBox = new TAboutBox(main, main->VersionText);
     g_manual = frmManual = new TfrmManual(main);
     g_options = frmOptions = new TfrmOptions(g_config, main);
@@ -80,10 +81,11 @@ HOLV::ZLN &ConnectEngine(ZLNHWND panel) {
 
 // The windows the first frame needs: the main window (after the settings, and
 // with the engine connection) and the entry dialog, which draws the first
-// ruler and whose Help button asks the main window for the Manual.
-TfrmTallimarkMain *CreateFirstWindows() {
+// ruler and whose Help button asks the main window for the Manual. The
+// dialog's controls are made with it, or with the remaining windows.
+TfrmTallimarkMain *CreateFirstWindows(TfrmScaleRuleEntry::Controls entryControls) {
     TfrmTallimarkMain *main = CreateMainWindow();
-    g_entry = frmScaleRuleEntry = new TfrmScaleRuleEntry(g_zln, g_config, main);
+    g_entry = frmScaleRuleEntry = new TfrmScaleRuleEntry(g_zln, g_config, main, entryControls);
     QObject::connect(g_entry, &TfrmScaleRuleEntry::HelpRequested, main, &TfrmTallimarkMain::ManualClick);
     return main;
 }
@@ -102,13 +104,13 @@ TfrmTallimarkMain *CreateMainWindow() {
 }
 
 TfrmTallimarkMain *CreateTallimarkWindows() {
-    TfrmTallimarkMain *main = CreateFirstWindows();
+    TfrmTallimarkMain *main = CreateFirstWindows(TfrmScaleRuleEntry::Controls::Now);
     CreateWindowsAfterMain(main);
     return main;
 }
 
 TfrmTallimarkMain *StartTallimarkWindows(std::function<void()> afterFirstFrame) {
-    TfrmTallimarkMain *main = CreateFirstWindows();
+    TfrmTallimarkMain *main = CreateFirstWindows(TfrmScaleRuleEntry::Controls::Later);
     g_waiting = main;
     (void)main->winId();  // the native window exists now, so its first expose can be watched
     main->windowHandle()->installEventFilter(new AfterFirstFrame(main, std::move(afterFirstFrame)));

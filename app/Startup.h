@@ -24,8 +24,9 @@ TfrmTallimarkMain *CreateMainWindow();
 TfrmTallimarkMain *CreateTallimarkWindows();
 
 // The program's own start: the main window and the ruler entry dialog (which
-// draws the first ruler) now, the About box, the Manual and the Options
-// dialog, in that order, once the main window's first frame is on screen.
+// draws the first ruler) now, the entry dialog's controls, the About box, the
+// Manual and the Options dialog, in that order, once the main window's first
+// frame is on screen.
 // Returns the main window (not yet shown). afterFirstFrame, if given, runs
 // then too, before the remaining windows are made.
 TfrmTallimarkMain *StartTallimarkWindows(std::function<void()> afterFirstFrame = {});

@@ -89,9 +89,10 @@ ruler::RulerSheet TfrmScaleRuleEntry::Sheet() const {
     return ruler::RulerSheet(*engine_, options, ruler::LayoutForPaper(paper));
 }
 
-TfrmScaleRuleEntry::TfrmScaleRuleEntry(engine::CommandSink *engine, const TConfig *settings, QWidget *parent)
+TfrmScaleRuleEntry::TfrmScaleRuleEntry(engine::CommandSink *engine, const TConfig *settings, QWidget *parent,
+                                       Controls controls)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      ui(new Ui::TfrmScaleRuleEntry),
+      ui(new Ui::TfrmScaleRuleEntry()),  // no controls yet: every pointer null
       engine_(engine),
       settings_(settings) {
     Q_ASSERT_X(engine, "TfrmScaleRuleEntry", "made without the engine connection: it could draw no ruler");
@@ -102,10 +103,17 @@ TfrmScaleRuleEntry::TfrmScaleRuleEntry(engine::CommandSink *engine, const TConfi
     // The forms' 8 point face (11 pixels), or a substitute of the same width;
     // set before the controls are made, which lay their texts out at once.
     setFont(common::FormFont(11));
+    EntryUnit.SetName("MM");
+    if (controls == Controls::Now) MakeControls();
+}
+
+TfrmScaleRuleEntry::~TfrmScaleRuleEntry() { delete ui; }
+
+void TfrmScaleRuleEntry::MakeControls() {
+    if (controlsMade_) return;
+    controlsMade_ = true;
     ui->setupUi(this);
     common::TabToCheckedItem({ui->Radio_FtInches, ui->Radio_DecimalFt});
-    EntryUnit.SetName("MM");
-
     ui->Image1->installEventFilter(this);
 
     connect(ui->Edit_Dimension, &QLineEdit::textChanged, this, [this] { Edit_DimensionChange(ui->Edit_Dimension); });
@@ -116,7 +124,10 @@ TfrmScaleRuleEntry::TfrmScaleRuleEntry(engine::CommandSink *engine, const TConfi
     connect(ui->Help, &QPushButton::clicked, this, [this] { HelpClick(ui->Help); });
 }
 
-TfrmScaleRuleEntry::~TfrmScaleRuleEntry() { delete ui; }
+void TfrmScaleRuleEntry::setVisible(bool visible) {
+    if (visible) MakeControls();
+    QDialog::setVisible(visible);
+}
 
 void TfrmScaleRuleEntry::DrawPicture() {
     // From its vector form at the control's size, in the screen's pixels.
@@ -151,6 +162,7 @@ void TfrmScaleRuleEntry::showEvent(QShowEvent *event) {
 }
 
 void TfrmScaleRuleEntry::FormShow(QObject *Sender) {
+    MakeControls();
     // Lengths are typed in millimetres; only marks in the entries make a ruler imperial.
     ImperialMode = ruler::kMetricRuler;
     Edit_DimensionChange(Sender);
@@ -158,11 +170,13 @@ void TfrmScaleRuleEntry::FormShow(QObject *Sender) {
 }
 
 void TfrmScaleRuleEntry::Edit_DimensionChange(QObject *) {
+    MakeControls();
     ui->Radio_ImperialScale->setVisible(EntriesLookImperial());
     ShowReadings();
 }
 
 void TfrmScaleRuleEntry::ShowReadings() {
+    MakeControls();
     QPalette fault = ui->Read_Dimension->palette();
     fault.setColor(QPalette::WindowText, common::ErrorColour(palette()));
     // What one edit reads as; the millimetres Ok takes from it, or none.
@@ -213,12 +227,17 @@ void TfrmScaleRuleEntry::ShowReadings() {
 }
 
 bool TfrmScaleRuleEntry::EntriesLookImperial() const {
+    if (!controlsMade_) return false;  // both entries empty
     return MarksFeetOrInches(ui->Edit_Dimension->text()) || MarksFeetOrInches(ui->Edit_Actual->text());
 }
 
-int TfrmScaleRuleEntry::ImperialItemIndex() const { return ui->Radio_DecimalFt->isChecked() ? 1 : 0; }
+int TfrmScaleRuleEntry::ImperialItemIndex() const {
+    if (!controlsMade_) return 0;  // "ft & inches", as made
+    return ui->Radio_DecimalFt->isChecked() ? 1 : 0;
+}
 
 void TfrmScaleRuleEntry::SetImperialItemIndex(int index) {
+    MakeControls();
     (index == 1 ? ui->Radio_DecimalFt : ui->Radio_FtInches)->setChecked(true);
 }
 
@@ -231,6 +250,7 @@ void TfrmScaleRuleEntry::FillIn(const QString &dimension, const QString &actual,
 }
 
 void TfrmScaleRuleEntry::OkClick(QObject *) {
+    MakeControls();
     const std::u16string dimensionText = ui->Edit_Dimension->text().toStdU16String();
     const std::u16string actualText = ui->Edit_Actual->text().toStdU16String();
     const double dimension = ParseLength(EntryUnit, dimensionText.c_str(), false);
@@ -246,8 +266,11 @@ void TfrmScaleRuleEntry::HelpClick(QObject *) { emit HelpRequested(); }
 
 void TfrmScaleRuleEntry::DrawRuler(double actual, double dimension) {
     if (!engine_) return;
-    ImperialMode = ui->Radio_ImperialScale->isHidden() ? ruler::kMetricRuler : ImperialItemIndex() + 1;
-    const Entries entries{actual, dimension, ImperialMode, ui->Edit_Comment->text().toUtf8().toStdString()};
+    // Controls not made yet stand as made: the imperial choice hidden, no comment.
+    const bool imperialShown = controlsMade_ && !ui->Radio_ImperialScale->isHidden();
+    ImperialMode = imperialShown ? ImperialItemIndex() + 1 : ruler::kMetricRuler;
+    const std::string comment = controlsMade_ ? ui->Edit_Comment->text().toUtf8().toStdString() : std::string();
+    const Entries entries{actual, dimension, ImperialMode, comment};
     if (!DrawSheet(entries)) {
         platform::ShowMessage({"Tallimark", tr(ruler::kScaleTooLargeText).toStdString(), platform::MsgIcon::Question,
                                platform::MsgButtons::Ok});

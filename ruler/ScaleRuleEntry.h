@@ -26,8 +26,21 @@ public:
     // are when a ruler is drawn. Both are needed: one missing is a
     // programming error (an assertion in a debug build; otherwise nothing is
     // drawn, or the defaults are used).
-    TfrmScaleRuleEntry(engine::CommandSink *engine, const TConfig *settings, QWidget *parent = nullptr);
+    //
+    // The controls are made with the dialog, or (Later) when first needed:
+    // by MakeControls, by showing the dialog, or by any member that reads or
+    // fills them in. Until then the members answer as the controls stand
+    // when made (empty entries, "ft & inches" chosen): the program's start
+    // draws the first ruler through a dialog whose controls, which lay out
+    // their texts as they are made, wait until after the first frame.
+    enum class Controls { Now, Later };
+    TfrmScaleRuleEntry(engine::CommandSink *engine, const TConfig *settings, QWidget *parent = nullptr,
+                       Controls controls = Controls::Now);
     ~TfrmScaleRuleEntry() override;
+
+    // Makes the controls once; later calls do nothing.
+    void MakeControls();
+    void setVisible(bool visible) override;
 
     void FormShow(QObject *Sender);
     void Edit_DimensionChange(QObject *Sender);
@@ -67,6 +80,7 @@ public:
     // the dialog is made; the caption is written without it).
     LengthUnit EntryUnit{};
 
+    // The controls; all null while they are not made (Controls::Later).
     Ui::TfrmScaleRuleEntry *ui;
 
 signals:
@@ -96,6 +110,7 @@ private:
 
     engine::CommandSink *engine_;
     const TConfig *settings_;
+    bool controlsMade_ = false;
     Entries last_;
     engine::SheetMarks marks_;
 };

@@ -466,8 +466,8 @@ TEST(MainWindowFirstShow, DrawsTheFirstRulerOnce) {
 }
 
 // The program's own start makes the main window and the entry dialog (which
-// draws the first ruler) at once, and the About box, the Manual and Options
-// only once the first frame is on screen, in that order.
+// draws the first ruler) at once, and the dialog's controls, the About box,
+// the Manual and Options only once the first frame is on screen, in that order.
 TEST(ProgramStart, RemainingWindowsComeAfterTheFirstFrame) {
     fakezln::Reset();
     platform::SetMessageHook([](const platform::MessageRequest &) { return platform::MsgResult::Ok; });
@@ -478,8 +478,11 @@ TEST(ProgramStart, RemainingWindowsComeAfterTheFirstFrame) {
     EXPECT_EQ(frmManual, nullptr);
     EXPECT_EQ(frmOptions, nullptr);
     main->show();
+    EXPECT_GT(fakezln::Immediate().size(), 10u) << "the first ruler is drawn";
+    EXPECT_TRUE(frmScaleRuleEntry->findChildren<QLineEdit *>().isEmpty());
     for (int i = 0; i < 200 && !frmOptions; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(afterFrame, 1);
+    EXPECT_EQ(frmScaleRuleEntry->findChildren<QLineEdit *>().size(), 3);
     ASSERT_NE(frmOptions, nullptr);
     ASSERT_NE(frmManual, nullptr);
     ASSERT_NE(AboutBox, nullptr);

@@ -1,7 +1,11 @@
 // The entry dialog as a user meets it, on the offscreen platform.
+#include <QAbstractButton>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 #include "FakeZepline.h"
 #include "common/ErrorColour.h"
@@ -348,6 +352,86 @@ TEST_F(RulerDialog, HelpAsksTheOwner) {
     EXPECT_EQ(fakezln::Count("IMMEDIATE"), 0);
     dialog->hide();
 }
+
+// A dialog whose controls are made later answers, to whatever reaches it
+// first, as one made with its controls: the same commands, the same choice,
+// and the same controls once they are made.
+struct LaterCase {
+    const char *name;
+    std::function<void(TfrmScaleRuleEntry &)> first;
+};
+
+class ControlsLater : public RulerDialog, public ::testing::WithParamInterface<LaterCase> {};
+
+// What a caller can see of a dialog after its first use.
+struct Seen {
+    std::vector<std::string> commands;
+    int32_t imperialMode = -1;
+    int imperialItem = -1;
+    bool looksImperial = true;
+    bool marksDrawn = false;
+    std::vector<double> graduations;
+    std::vector<std::string> controls;  // name, text, hidden, each control in the order made
+    bool operator==(const Seen &) const = default;
+};
+
+std::string ControlText(const QObject *control) {
+    if (auto *edit = qobject_cast<const QLineEdit *>(control)) return edit->text().toStdString();
+    if (auto *label = qobject_cast<const QLabel *>(control)) return label->text().toStdString();
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text().toStdString() + (button->isChecked() ? " (checked)" : "");
+    return {};
+}
+
+Seen Use(TfrmScaleRuleEntry &dialog, const LaterCase &c) {
+    fakezln::Reset();
+    c.first(dialog);
+    Seen seen;
+    seen.commands = fakezln::Immediate();
+    seen.imperialMode = dialog.ImperialMode;
+    seen.imperialItem = dialog.ImperialItemIndex();
+    seen.looksImperial = dialog.EntriesLookImperial();
+    seen.marksDrawn = dialog.ShownMarks().drawn;
+    seen.graduations = dialog.ShownMarks().graduations;
+    dialog.MakeControls();
+    for (const QWidget *control : dialog.findChildren<QWidget *>())
+        seen.controls.push_back(control->objectName().toStdString() + " | " + ControlText(control) +
+                                (control->isHidden() ? " | hidden" : ""));
+    return seen;
+}
+
+TEST_P(ControlsLater, AnswerAsMadeAtOnce) {
+    const LaterCase &c = GetParam();
+    TfrmScaleRuleEntry later(g_zln, g_config, nullptr, TfrmScaleRuleEntry::Controls::Later);
+    ASSERT_TRUE(later.findChildren<QWidget *>().isEmpty()) << "controls made at once";
+    const Seen fromLater = Use(later, c);
+    const Seen fromNow = Use(*dialog, c);
+    EXPECT_EQ(fromLater, fromNow);
+    EXPECT_FALSE(fromLater.controls.empty());
+    later.hide();
+    dialog->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstUses, ControlsLater,
+    ::testing::Values(LaterCase{"the_first_ruler",
+                                [](TfrmScaleRuleEntry &d) {
+                                    d.DrawRuler(1.0, 100.0);
+                                    d.DrawFooter();
+                                }},
+                      LaterCase{"the_last_ruler_again", [](TfrmScaleRuleEntry &d) { d.RedrawLastRuler(); }},
+                      LaterCase{"asked_only", [](TfrmScaleRuleEntry &) {}},
+                      LaterCase{"shown", [](TfrmScaleRuleEntry &d) { d.show(); }},
+                      LaterCase{"readings", [](TfrmScaleRuleEntry &d) { d.ShowReadings(); }},
+                      LaterCase{"filled_in_from_a_drawing",
+                                [](TfrmScaleRuleEntry &d) { d.FillIn("19' 6\"", "38.1", "plan.pdf p.2", 1); }},
+                      LaterCase{"filled_in_and_ok",
+                                [](TfrmScaleRuleEntry &d) {
+                                    d.FillIn("6000", "42.5", "Ground floor", 0);
+                                    d.OkClick(&d);
+                                }},
+                      LaterCase{"imperial_choice_set", [](TfrmScaleRuleEntry &d) { d.SetImperialItemIndex(1); }}),
+    [](const ::testing::TestParamInfo<LaterCase> &info) { return std::string(info.param.name); });
 
 // A dialog made without the engine connection is a programming error: a
 // debug build stops at once; a release build draws nothing and goes on.
