@@ -133,27 +133,41 @@ struct LoaderCase {
     bool window = false;  // the window's start, ended once it shows the first ruler
 };
 
-class LoadedLibraries : public CommandLine, public ::testing::WithParamInterface<LoaderCase> {};
+// The dynamic loader logs what (LD_DEBUG) of a run; a window's start is
+// offscreen and ends once it shows its first ruler.
+class LoaderLogged : public CommandLine {
+protected:
+    QProcessEnvironment Logging(const char *what, bool window) const {
+        QProcessEnvironment env = NoDisplay();
+        env.insert(QStringLiteral("LD_DEBUG"), QString::fromLatin1(what));
+        env.insert(QStringLiteral("LD_DEBUG_OUTPUT"), Path("loader"));
+        if (window) {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            env.insert(QStringLiteral("TALLIMARK_EXIT_AFTER_FIRST_RULER"), QStringLiteral("1"));
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.path());
+        }
+        return env;
+    }
+    std::string Log() const {
+        std::string log;
+        for (const QString &name : QDir(dir_.path()).entryList({QStringLiteral("loader.*")}))
+            log += Read(dir_.filePath(name));
+        return log;
+    }
+};
+
+class LoadedLibraries : public LoaderLogged, public ::testing::WithParamInterface<LoaderCase> {};
 
 TEST_P(LoadedLibraries, OpenedOnlyWhenNeeded) {
-    QProcessEnvironment env = NoDisplay();
-    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
-    env.insert(QStringLiteral("LD_DEBUG_OUTPUT"), Path("loader"));
+    QProcessEnvironment env = Logging("files", GetParam().window);
     env.insert(QStringLiteral("CUPS_SERVER"), Path("no-server"));
     env.insert(QStringLiteral("TALLIMARK_PRINT_SERVER_TIMEOUT_MS"), QStringLiteral("3000"));
-    if (GetParam().window) {
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("TALLIMARK_EXIT_AFTER_FIRST_RULER"), QStringLiteral("1"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.path());
-    }
     const Result r = Run(GetParam().args, {}, env);
     ASSERT_NE(r.status, -1);
     if (GetParam().window) {
         EXPECT_EQ(r.status, 0) << r.err;
     }
-    std::string log;
-    for (const QString &name : QDir(dir_.path()).entryList({QStringLiteral("loader.*")}))
-        log += Read(dir_.filePath(name));
+    const std::string log = Log();
     ASSERT_NE(log.find("file=libQt6Core.so.6"), std::string::npos) << "the loader wrote no log";
     EXPECT_EQ(log.find("file=libcups.so.2") != std::string::npos, GetParam().opensClientLibrary) << r.err;
     const bool module = log.find("/libtallimark_drawing.so") != std::string::npos;
@@ -184,24 +198,13 @@ struct LookupCase {
     bool window;
 };
 
-class FreeTypeLookups : public CommandLine, public ::testing::WithParamInterface<LookupCase> {};
+class FreeTypeLookups : public LoaderLogged, public ::testing::WithParamInterface<LookupCase> {};
 
 TEST_P(FreeTypeLookups, ReachTheEngine) {
-    QProcessEnvironment env = NoDisplay();
-    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("bindings"));
-    env.insert(QStringLiteral("LD_DEBUG_OUTPUT"), Path("bindings"));
-    if (GetParam().window) {
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("TALLIMARK_EXIT_AFTER_FIRST_RULER"), QStringLiteral("1"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.path());
-    }
-    const Result r = Run(GetParam().args, {}, env);
+    const Result r = Run(GetParam().args, {}, Logging("bindings", GetParam().window));
     ASSERT_EQ(r.status, 0) << r.err;
-    std::string log;
-    for (const QString &name : QDir(dir_.path()).entryList({QStringLiteral("bindings.*")}))
-        log += Read(dir_.filePath(name));
     int fromQt = 0;
-    std::istringstream lines(log);
+    std::istringstream lines(Log());
     for (std::string line; std::getline(lines, line);) {
         if (line.find("/libQt6Gui.so.6 [0] to ") == std::string::npos ||
             line.find(": normal symbol `FT_Get_Char_Index'") == std::string::npos)

@@ -125,13 +125,16 @@ State &TheState() {
 // thread's own objects go.
 // Initial-exec: the program links the library, so these live in its static thread storage.
 #define ZEPLINE_FAST_TLS __attribute__((tls_model("initial-exec")))
-thread_local ZEPLINE_FAST_TLS const Table *t_lastTable = nullptr;
-thread_local ZEPLINE_FAST_TLS std::uint64_t t_lastForgets = 0;
+struct LastTable {
+    const Table *table;
+    std::uint64_t forgets;
+};
+thread_local ZEPLINE_FAST_TLS LastTable t_last = {nullptr, 0};
 thread_local ZEPLINE_FAST_TLS bool t_lastGone = false;
 struct LastHolder {
     std::shared_ptr<const Table> table;
     ~LastHolder() {
-        t_lastTable = nullptr;
+        t_last.table = nullptr;
         t_lastGone = true;
     }
 };
@@ -211,8 +214,7 @@ std::shared_ptr<Table> Fill(FT_Face face) {
 void Remember(const std::shared_ptr<const Table> &table) {
     if (t_lastGone) return;
     t_lastHolder.table = table;
-    t_lastTable = table.get();
-    t_lastForgets = g_forgets.load(std::memory_order_relaxed);
+    t_last = {table.get(), g_forgets.load(std::memory_order_relaxed)};
 }
 
 // What the table of (face, charmap) says, under the lock: the glyph, or
@@ -268,6 +270,7 @@ void Keep(State &s, const Key &key, std::shared_ptr<Table> table, std::uint64_t 
 // FreeType's answer, from the table of (face, charmap) once the pair has
 // been asked often. FreeType is never called with the lock held.
 __attribute__((noinline)) FT_UInt CharIndexSlowly(FT_Face face, FT_ULong code) {
+    if (!face || !face->charmap || code >= kCodes) return RealCharIndex(face, code);
     State &s = TheState();
     const Key key{face, face->charmap};
     FT_UInt glyph = 0;
@@ -283,14 +286,14 @@ __attribute__((noinline)) FT_UInt CharIndexSlowly(FT_Face face, FT_ULong code) {
     return answer;
 }
 
-// The text map asks 65,536 times in a row: this path is kept short (the
-// whole shape is checked when the thread takes the table).
-FT_UInt CharIndex(FT_Face face, FT_ULong code) {
-    if (!face || !face->charmap || code >= kCodes) return RealCharIndex(face, code);
-    const Table *last = t_lastTable;
-    if (last && t_lastForgets == g_forgets.load(std::memory_order_acquire) && last->key.face == face &&
-        last->key.charmap == face->charmap && last->shape.glyphs == face->num_glyphs)
-        return last->glyphs[code];
+// The text map asks 65,536 times in a row: this path is kept short (a null
+// face never equals a table's; the whole shape is checked when the thread
+// takes the table).
+inline FT_UInt CharIndex(FT_Face face, FT_ULong code) {
+    const LastTable last = t_last;
+    if (last.table && code < kCodes && face == last.table->key.face && face->charmap == last.table->key.charmap &&
+        face->num_glyphs == last.table->shape.glyphs && last.forgets == g_forgets.load(std::memory_order_acquire))
+        return last.table->glyphs[code];
     return CharIndexSlowly(face, code);
 }
 
