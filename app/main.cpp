@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHashFunctions>
-#include <QIcon>
 #include <QLocale>
 
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include <system_error>
 
 #include "app/FirstRulerCheck.h"
+#include "app/RulerPicture.h"
 #include "app/Startup.h"
 #include "app/TallimarkMain.h"
 #include "app/Translations.h"
@@ -131,7 +131,7 @@ int main(int argc, char **argv) {
         // Lets the desktop match the window to its installed entry and icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("example.tallimark.Tallimark"));
         InitTallimarkResources();
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/tallimark.svg")));
+        QApplication::setWindowIcon(app::ProgramIcon());
         platform::AwaitFonts();
         TfrmTallimarkMain *main = StartTallimarkWindows(busBack);
         main->show();

@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QIcon>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -23,6 +22,7 @@
 #include <string>
 #include <utility>
 
+#include "app/RulerPicture.h"
 #include "app/Startup.h"
 #include "app/TallimarkMain.h"
 #include "app/Translations.h"
@@ -64,7 +64,7 @@ int main(int argc, char **argv) {
     QApplication::setApplicationName(QStringLiteral("Tallimark"));
     app::InstallTranslators(app);
     InitTallimarkResources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/tallimark.svg")));
+    QApplication::setWindowIcon(app::ProgramIcon());
 
     TfrmTallimarkMain *main = CreateTallimarkWindows();
     main->show();

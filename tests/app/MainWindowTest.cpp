@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -406,42 +407,72 @@ void ForgetWindows() {
     frmOptions = nullptr;
 }
 
-// The corner picture: read from the pictures drawn ahead at scale 1 and 2,
-// drawn from its vector form at any other. The read ones are what the
-// drawing gives now (with this machine's fonts): a drawing changed without
-// making the pictures anew, or a picture of the wrong size, shows here.
-struct CornerPictureCase {
-    qreal ratio;
-    bool drawnAhead;
-};
-
-class CornerPicture : public ::testing::TestWithParam<CornerPictureCase> {};
-
 QImage Pixels(const QPixmap &picture) { return picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); }
 
-TEST_P(CornerPicture, IsTheDrawingAtTheScreensRatio) {
-    const auto [ratio, drawnAhead] = GetParam();
+// Each picture drawn ahead is what its vector form gives now (with this
+// machine's fonts): a drawing changed without making the pictures anew, or a
+// file of the wrong size, shows here.
+TEST(PicturesDrawnAhead, AreWhatTheirDrawingsGive) {
     InitTallimarkResources();
-    const QImage drawn = Pixels(app::DrawnRulerPicture(ratio));
-    ASSERT_EQ(drawn.size(), app::kRulerPictureSize * ratio);
-    const QString file = app::RulerPictureFile(ratio);
-    EXPECT_EQ(!file.isEmpty(), drawnAhead);
-    if (drawnAhead) {
-        const QImage ahead(file);
-        ASSERT_EQ(ahead.size(), drawn.size()) << qPrintable(file);
-        EXPECT_TRUE(ahead.convertToFormat(QImage::Format_ARGB32_Premultiplied) == drawn)
-            << qPrintable(file) << " is not what the drawing gives: build the target ruler_pictures";
+    const QList<app::AheadPicture> pictures = app::PicturesDrawnAhead();
+    ASSERT_FALSE(pictures.isEmpty());
+    for (const app::AheadPicture &picture : pictures) {
+        const QImage read = app::ReadAhead(picture);
+        ASSERT_EQ(read.size(), picture.pixels) << qPrintable(picture.resource);
+        EXPECT_TRUE(read == Pixels(picture.draw()))
+            << qPrintable(picture.resource) << " is not what its drawing gives: build the target ruler_pictures";
     }
+    // A picture of another size than its file holds is not read.
+    const app::AheadPicture &first = pictures.front();
+    EXPECT_TRUE(app::ReadAhead({first.resource, first.pixels + QSize(1, 0), first.draw}).isNull());
+}
+
+// The corner picture at any pixel ratio: read where it is drawn ahead, drawn
+// otherwise, the same pixels either way.
+class CornerPicture : public ::testing::TestWithParam<qreal> {};
+
+TEST_P(CornerPicture, IsTheDrawingAtTheScreensRatio) {
+    const qreal ratio = GetParam();
+    InitTallimarkResources();
     const QPixmap shown = app::RulerPicture(ratio);
     EXPECT_EQ(shown.devicePixelRatio(), ratio);
     EXPECT_EQ(shown.deviceIndependentSize().toSize(), app::kRulerPictureSize);
-    EXPECT_TRUE(Pixels(shown) == drawn);
+    EXPECT_TRUE(Pixels(shown) == Pixels(app::DrawnRulerPicture(ratio)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, CornerPicture,
-                         ::testing::Values(CornerPictureCase{1.0, true}, CornerPictureCase{2.0, true},
-                                           CornerPictureCase{1.5, false}, CornerPictureCase{1.25, false},
-                                           CornerPictureCase{3.0, false}));
+INSTANTIATE_TEST_SUITE_P(Ratios, CornerPicture, ::testing::Values(1.0, 2.0, 1.5, 1.25, 3.0));
+
+// The program's icon gives, at every size and look, what its vector form
+// gives: the frames' sizes from the pictures drawn ahead, the About box's
+// and any other from the drawing.
+struct IconCase {
+    int size;
+    qreal ratio;
+    QIcon::Mode mode;
+};
+
+class ProgramIcon : public ::testing::TestWithParam<IconCase> {};
+
+TEST_P(ProgramIcon, IsTheVectorIcon) {
+    const auto [size, ratio, mode] = GetParam();
+    InitTallimarkResources();
+    const QIcon icon = app::ProgramIcon();
+    const QIcon vector(QStringLiteral(":/app/tallimark.svg"));
+    EXPECT_EQ(icon.availableSizes(mode), vector.availableSizes(mode));
+    const QPixmap shown = icon.pixmap(QSize(size, size), ratio, mode);
+    const QPixmap drawn = vector.pixmap(QSize(size, size), ratio, mode);
+    EXPECT_EQ(shown.size(), drawn.size());
+    EXPECT_EQ(shown.devicePixelRatio(), drawn.devicePixelRatio());
+    EXPECT_TRUE(Pixels(shown) == Pixels(drawn));
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndLooks, ProgramIcon,
+                         ::testing::Values(IconCase{16, 1, QIcon::Normal}, IconCase{32, 1, QIcon::Normal},
+                                           IconCase{64, 1, QIcon::Normal}, IconCase{128, 1, QIcon::Normal},
+                                           IconCase{16, 2, QIcon::Normal}, IconCase{128, 2, QIcon::Normal},
+                                           IconCase{40, 1, QIcon::Normal}, IconCase{40, 2, QIcon::Normal},
+                                           IconCase{48, 1.5, QIcon::Normal}, IconCase{24, 1, QIcon::Normal},
+                                           IconCase{32, 1, QIcon::Disabled}, IconCase{64, 1, QIcon::Selected}));
 
 TEST(MainWindowFirstShow, DrawsTheFirstRulerOnce) {
     fakezln::Reset();
