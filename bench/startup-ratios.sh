@@ -69,9 +69,13 @@ printf "one ruler to PDF, command line: %s ms; empty offscreen application %s ms
   "$(echo "$cp" | ms)" "$(echo "$ce" | ms)" "$(ratio "$cp" "$ce")"
 printf "27 rulers in one batch: %s ms (goal <= 150)\n" "$(echo "$bt" | ms)"
 if [ -x "$BIN/bench_zepline_view" ]; then
-  QT_QPA_PLATFORM=offscreen "$BIN/bench_zepline_view" --benchmark_filter='BM_Pdf_(Engine|RawQPainter)$' \
+  # The engine's file is written safely (beside the target, flushed to the
+  # disk, renamed over it), the raw writer's is not: also both in memory.
+  QT_QPA_PLATFORM=offscreen "$BIN/bench_zepline_view" --benchmark_filter='BM_Pdf_(Engine|RawQPainter)(InMemory)?$' \
     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
     awk -F, '/_median"/ {gsub(/"/, "", $1); t[$1] = $3} END {
       e = t["BM_Pdf_Engine_median"]; r = t["BM_Pdf_RawQPainter_median"];
-      if (e && r) printf "PDF of the 1:2500 sheet: engine %.2f ms, raw QPainter %.2f ms; ratio %.2f (goal <= 0.8)\n", e, r, e / r }'
+      if (e && r) printf "PDF of the 1:2500 sheet: engine %.2f ms, raw QPainter %.2f ms; ratio %.2f (goal <= 0.8)\n", e, r, e / r
+      e = t["BM_Pdf_EngineInMemory_median"]; r = t["BM_Pdf_RawQPainterInMemory_median"];
+      if (e && r) printf "  the same in memory, without the engine'"'"'s safe write: engine %.2f ms, raw QPainter %.2f ms; ratio %.2f\n", e, r, e / r }'
 fi

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QBuffer>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -283,6 +284,45 @@ void BM_Pdf_RawQPainter(benchmark::State &state) {
     state.counters["bytes"] = static_cast<double>(QFileInfo(file).size());
 }
 BENCHMARK(BM_Pdf_RawQPainter)->Unit(benchmark::kMillisecond);
+
+// The same two PDFs made in memory only: the drawing and the PDF writer
+// alike, without the engine's safe write of the file (written beside it,
+// flushed to the disk, renamed over it), which the raw writer does not do.
+void BM_Pdf_EngineInMemory(benchmark::State &state) {
+    const DisplayList &list = RulerEngine().Display();
+    const QPageLayout layout = view::PaperLayout(list.page, zepline::PrinterSetup{});
+    QByteArray pdf;
+    for (auto _ : state) {
+        view::SheetRenderer renderer;  // as the print command: a fresh layout every print
+        std::string message;
+        if (!view::PdfBytes(list, layout, "ruler.pdf", renderer, pdf, message)) state.SkipWithError(message.c_str());
+        benchmark::DoNotOptimize(pdf.constData());
+    }
+    state.counters["bytes"] = static_cast<double>(pdf.size());
+    Counters(state);
+}
+BENCHMARK(BM_Pdf_EngineInMemory)->Unit(benchmark::kMillisecond);
+
+void BM_Pdf_RawQPainterInMemory(benchmark::State &state) {
+    QByteArray pdf;
+    for (auto _ : state) {
+        pdf.clear();
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        writer.setPageLayout(view::PaperLayout(zepline::Page{}, zepline::PrinterSetup{}));
+        QPainter p(&writer);
+        view::SheetMapping m;
+        m.pxPerMm = 1200 / 25.4;
+        m.originY = writer.pageLayout().fullRectPoints().height() * 1200 / 72.0;
+        PaintRaw(p, m, 0.18 * m.pxPerMm, 8);
+        p.end();
+        benchmark::DoNotOptimize(pdf.constData());
+    }
+    state.counters["bytes"] = static_cast<double>(pdf.size());
+}
+BENCHMARK(BM_Pdf_RawQPainterInMemory)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

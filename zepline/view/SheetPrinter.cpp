@@ -141,13 +141,12 @@ bool WritePdf(const DisplayList &list, const QPageLayout &layout, const QString 
     return WritePdf(list, layout, QFile::encodeName(fileName).toStdString(), renderer, message, adjust);
 }
 
-bool WritePdf(const DisplayList &list, const QPageLayout &layout, const std::string &fileName, SheetRenderer &renderer,
-              std::string &message, const PaperAdjust &adjust) {
+bool PdfBytes(const DisplayList &list, const QPageLayout &layout, const std::string &name, SheetRenderer &renderer,
+              QByteArray &pdf, std::string &message, const PaperAdjust &adjust) {
     if (!EnsureGuiApplication(message)) return false;
-    const std::string &name = fileName;
+    pdf.clear();
     // Made in memory (one page is small) so that its page box can be set
     // exactly before anything is written.
-    QByteArray pdf;
     {
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
@@ -182,7 +181,14 @@ bool WritePdf(const DisplayList &list, const QPageLayout &layout, const std::str
         message = "The PDF file \"" + name + "\" is empty";
         return false;
     }
-    return WriteOutputFile(name, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), message);
+    return true;
+}
+
+bool WritePdf(const DisplayList &list, const QPageLayout &layout, const std::string &fileName, SheetRenderer &renderer,
+              std::string &message, const PaperAdjust &adjust) {
+    QByteArray pdf;
+    if (!PdfBytes(list, layout, fileName, renderer, pdf, message, adjust)) return false;
+    return WriteOutputFile(fileName, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), message);
 }
 
 JobSettings JobFor(const QPageLayout &layout, const PrinterSetup &setup) {

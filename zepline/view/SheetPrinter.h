@@ -1,6 +1,7 @@
 // Sheet output at true size: on a printer queue or into a PDF file.
 #pragma once
 
+#include <QByteArray>
 #include <QPageLayout>
 
 #include <string>
@@ -39,6 +40,10 @@ struct PaperAdjust {
 // belong to the paper's long and short sides, whichever way the page lies.
 PaperAdjust PrinterAdjust(const PrinterSetup &printer, const QPageLayout &layout);
 
+// The PDF file's bytes, made in memory as WritePdf writes them; name is the
+// file's, for the messages only.
+bool PdfBytes(const DisplayList &list, const QPageLayout &layout, const std::string &name, SheetRenderer &renderer,
+              QByteArray &pdf, std::string &message, const PaperAdjust &adjust = {});
 // The same into any PDF file, on the sheet's own page (benchmarks, tests).
 bool WritePdf(const DisplayList &list, const QPageLayout &layout, const QString &fileName, SheetRenderer &renderer,
               std::string &message, const PaperAdjust &adjust = {});

@@ -264,12 +264,17 @@ std::shared_ptr<SheetRenderer::TextLayout> SheetRenderer::LayoutText(const TextI
     const double ascent = primary.ascentEm, descent = primary.descentEm, spacing = primary.lineSpacingEm;
 
     QString all = QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size()));
-    all.remove(QLatin1Char('\r'));
+    if (all.contains(QLatin1Char('\r'))) all.remove(QLatin1Char('\r'));
     if (all.isEmpty()) return layout;  // writes nothing
-    const QStringList lines = all.split(QLatin1Char('\n'));
+    // A sheet's texts are almost all one line: shaped as they stand, with no list of lines made.
+    const QStringList lines = all.contains(QLatin1Char('\n')) ? all.split(QLatin1Char('\n')) : QStringList();
+    const qsizetype count = lines.isEmpty() ? 1 : lines.size();
 
     std::vector<double> widths;
-    for (const QString &text : lines) {
+    widths.reserve(static_cast<size_t>(count));
+    layout->lines.reserve(static_cast<size_t>(count));
+    for (qsizetype l = 0; l < count; ++l) {
+        const QString &text = lines.isEmpty() ? all : lines[l];
         std::vector<RunRef> runs;
         double width = 0;
         if (!text.isEmpty() && !ShapeSimple(text, primary, runs, width))
