@@ -1,8 +1,13 @@
 #include "zepline/view/ToolIcons.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
 
 namespace zepline::view {
 
@@ -106,13 +111,80 @@ QPixmap Picture(ToolPicture picture, int px) {
     return pixmap;
 }
 
+// The sizes every tool picture is drawn at.
+constexpr int kToolSizes[] = {16, 24, 32, 48};
+
+bool DrawnSize(const QSize &size) {
+    return size.width() == size.height() &&
+           std::find(std::begin(kToolSizes), std::end(kToolSizes), size.width()) != std::end(kToolSizes);
+}
+
+// A tool's icon that draws each of its sizes when that size is first asked:
+// the toolbar asks one, and the view's first frame need not draw the other
+// three. It answers as the icon of all four pixmaps (ToolIconOfPixmaps)
+// does: a size it holds, in the normal look, is that pixmap (in either
+// state: it holds only the "off" one); anything else is asked of that icon,
+// made at the first such question.
+class ToolIconEngine : public QIconEngine {
+public:
+    explicit ToolIconEngine(ToolPicture picture) : picture_(picture) {}
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        if (mode == QIcon::Normal && DrawnSize(size)) {
+            QPixmap &drawn = drawn_[size.width()];
+            if (drawn.isNull()) drawn = Picture(picture_, size.width());
+            return drawn;
+        }
+        return All().pixmap(size, 1.0, mode, state);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+        All().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    // The held size that is the smallest at least as large as asked, or the
+    // largest, fitted into what is asked.
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override {
+        const qint64 asked = qint64(size.width()) * size.height();
+        int best = kToolSizes[std::size(kToolSizes) - 1];
+        for (const int held : kToolSizes)
+            if (qint64(held) * held >= asked) {
+                best = held;
+                break;
+            }
+        QSize actual(best, best);
+        if (actual.width() > size.width() || actual.height() > size.height()) actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off)
+            for (const int held : kToolSizes) sizes.push_back(QSize(held, held));
+        return sizes;
+    }
+    QString key() const override { return QStringLiteral("zepline_tool"); }
+    QIconEngine *clone() const override { return new ToolIconEngine(*this); }
+
+private:
+    const QIcon &All() {
+        if (all_.isNull()) all_ = ToolIconOfPixmaps(picture_);
+        return all_;
+    }
+
+    ToolPicture picture_;
+    std::map<int, QPixmap> drawn_;
+    QIcon all_;
+};
+
 }  // namespace
 
-QIcon ToolIcon(ToolPicture picture) {
+QPixmap ToolPictureAt(ToolPicture picture, int px) { return Picture(picture, px); }
+
+QIcon ToolIconOfPixmaps(ToolPicture picture) {
     QIcon icon;
-    for (int px : {16, 24, 32, 48}) icon.addPixmap(Picture(picture, px));
+    for (int px : kToolSizes) icon.addPixmap(Picture(picture, px));
     return icon;
 }
+
+QIcon ToolIcon(ToolPicture picture) { return QIcon(new ToolIconEngine(picture)); }
 
 QCursor ToolCursor(ToolPicture picture) {
     switch (picture) {
