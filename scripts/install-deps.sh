@@ -17,7 +17,7 @@ RUN_PACKAGES=(
   qt6-qpa-plugins libgl-dev libcups2-dev
   libqpdf-dev qt6-image-formats-plugins
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-  fonts-liberation2 fontconfig libfontconfig-dev libfreetype-dev
+  fonts-liberation2 fonts-dejavu-core fontconfig libfontconfig-dev libfreetype-dev
 )
 
 # The test suite: the test frameworks, clang for the fuzzers, a display for the
