@@ -10,7 +10,8 @@ set -euo pipefail
 # headers: the window reads the font configuration ahead; FreeType's: the
 # engine answers FreeType's character lookups itself; the Qt translation
 # tools compile its catalogs; Qt's own catalogs translate its standard
-# buttons).
+# buttons; the corner picture's numbers are set in DejaVu Sans, the face its
+# pixels drawn ahead were made with).
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-pdf-dev
