@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "app/FirstRulerCheck.h"
+#include "app/ProgramStyle.h"
 #include "app/RulerPicture.h"
 #include "app/Startup.h"
 #include "app/TallimarkMain.h"
@@ -121,6 +122,7 @@ int main(int argc, char **argv) {
         if (noBus) qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     };
     TApplication application(argc, argv);
+    app::UseProgramStyle();  // before the first widget
     // Before the first window: the forms translate their texts as they are made.
     app::InstallTranslators(application);
     // Lengths shown to the user follow the locale's decimal separator; the
