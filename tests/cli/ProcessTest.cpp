@@ -887,9 +887,15 @@ TEST_F(OwnSettings, SettingsFileThatCannotBeReadIsSaid) {
     Write(QString::fromStdString(ini), "[Options]\nPaper=Letter\n");
     ASSERT_EQ(::chmod(ini.c_str(), 0), 0);
     ASSERT_EQ(::chmod(dir_.path().toLocal8Bit().constData(), 0777), 0);
+    // The user's own runtime folder: the build's belongs to root, and Qt says
+    // so on standard error when it cannot make or use it.
+    const std::string runtime = Path("run").toStdString();
+    ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
+    ASSERT_EQ(::chown(runtime.c_str(), 65534, 65534), 0);
     QProcessEnvironment env = NoDisplay();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(config));
     env.insert(QStringLiteral("HOME"), dir_.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime));
     QProcess p;
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(dir_.path());
