@@ -11,13 +11,19 @@
 namespace common {
 
 inline QFont FormFont(int pixelSize, bool bold = false) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
     // Asked of the font list, not of a loaded font: loading one for each size
     // only to read its family costs a font file and its fallbacks at start.
     static const bool original = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    // Without the original, asked by the substitute at once: asked by a name
+    // that is not installed, the font database first sorts every installed
+    // font by the system's fallback rules, then takes the next name anyway.
+    if (original)
+        font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    else
+        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
     if (!original) font.setStretch(92);
     return font;
 }

@@ -1,5 +1,9 @@
 #include "zepline/view/Fonts.h"
 
+#include <QFontDatabase>
+#include <QHash>
+#include <QStringList>
+
 #include <mutex>
 
 namespace zepline::view {
@@ -29,6 +33,26 @@ QFont SheetFont(const TextStyle &style, qreal pixelSize) {
     font.setKerning(false);
     font.setStyleStrategy(QFont::PreferOutline);
     return font;
+}
+
+QString InstalledFamily(const QString &family) {
+    EnsureFontSubstitutions();
+    static std::mutex mutex;
+    static QHash<QString, QString> known;
+    std::lock_guard lock(mutex);
+    if (auto it = known.constFind(family); it != known.constEnd()) return *it;
+    const QStringList installed = QFontDatabase::families();
+    QString found = family;
+    if (!installed.contains(family, Qt::CaseInsensitive)) {
+        for (const QString &substitute : QFont::substitutes(family)) {
+            if (installed.contains(substitute, Qt::CaseInsensitive)) {
+                found = substitute;
+                break;
+            }
+        }
+    }
+    known.insert(family, found);
+    return found;
 }
 
 }  // namespace zepline::view

@@ -16,4 +16,11 @@ void EnsureFontSubstitutions();
 // layouts measured at one size scale exactly to any other.
 QFont SheetFont(const TextStyle &style, qreal pixelSize);
 
+// The family itself where it is installed, else the first installed family
+// it is substituted by, else the family. Asked by a family that is not
+// installed, the font database first sorts every installed font by the
+// system's fallback rules before it takes the substitute; a font that will
+// never fall back to others can be asked by the substitute at once.
+QString InstalledFamily(const QString &family);
+
 }  // namespace zepline::view

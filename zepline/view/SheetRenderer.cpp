@@ -180,6 +180,7 @@ SheetRenderer::PrimaryRef &SheetRenderer::PrimaryFont(const TextStyle &style) {
     // does not cover still shape with fallbacks (ShapeWithLayout).
     QFont single = font;
     single.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::NoFontMerging));
+    single.setFamily(InstalledFamily(font.family()));
     QFontMetricsF fm(single);
     primaryFonts_.push_back({style.family,
                              style.italic,
