@@ -121,6 +121,10 @@ int main(int argc, char **argv) {
     auto busBack = [noBus] {
         if (noBus) qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     };
+    // The engine's view is a native window, and with it each of its
+    // ancestors; their siblings need not be: every native window costs the
+    // first frame round trips to the display server.
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     TApplication application(argc, argv);
     app::UseProgramStyle();  // before the first widget
     // Before the first window: the forms translate their texts as they are made.
