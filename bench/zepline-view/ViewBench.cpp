@@ -267,19 +267,24 @@ void BM_Pdf_Engine(benchmark::State &state) {
 }
 BENCHMARK(BM_Pdf_Engine)->Unit(benchmark::kMillisecond);
 
+// The sheet's lines and texts drawn by a raw painter into the writer.
+void WriteRaw(QPdfWriter &writer) {
+    writer.setResolution(1200);
+    writer.setPageLayout(view::PaperLayout(zepline::Page{}, zepline::PrinterSetup{}));
+    QPainter p(&writer);
+    view::SheetMapping m;
+    m.pxPerMm = 1200 / 25.4;
+    m.originY = writer.pageLayout().fullRectPoints().height() * 1200 / 72.0;
+    PaintRaw(p, m, 0.18 * m.pxPerMm, 8);
+    p.end();
+}
+
 void BM_Pdf_RawQPainter(benchmark::State &state) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("raw.pdf"));
     for (auto _ : state) {
         QPdfWriter writer(file);
-        writer.setResolution(1200);
-        writer.setPageLayout(view::PaperLayout(zepline::Page{}, zepline::PrinterSetup{}));
-        QPainter p(&writer);
-        view::SheetMapping m;
-        m.pxPerMm = 1200 / 25.4;
-        m.originY = writer.pageLayout().fullRectPoints().height() * 1200 / 72.0;
-        PaintRaw(p, m, 0.18 * m.pxPerMm, 8);
-        p.end();
+        WriteRaw(writer);
     }
     state.counters["bytes"] = static_cast<double>(QFileInfo(file).size());
 }
@@ -310,14 +315,7 @@ void BM_Pdf_RawQPainterInMemory(benchmark::State &state) {
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setResolution(1200);
-        writer.setPageLayout(view::PaperLayout(zepline::Page{}, zepline::PrinterSetup{}));
-        QPainter p(&writer);
-        view::SheetMapping m;
-        m.pxPerMm = 1200 / 25.4;
-        m.originY = writer.pageLayout().fullRectPoints().height() * 1200 / 72.0;
-        PaintRaw(p, m, 0.18 * m.pxPerMm, 8);
-        p.end();
+        WriteRaw(writer);
         benchmark::DoNotOptimize(pdf.constData());
     }
     state.counters["bytes"] = static_cast<double>(pdf.size());
