@@ -258,7 +258,7 @@ void BM_Pdf_Engine(benchmark::State &state) {
     const QString file = dir.filePath(QStringLiteral("ruler.pdf"));
     const QPageLayout layout = view::PaperLayout(list.page, zepline::PrinterSetup{});
     for (auto _ : state) {
-        view::SheetRenderer renderer;  // as the print command: a fresh layout every print
+        view::SheetRenderer renderer;  // a fresh renderer: the first print, which lays out every text
         std::string message;
         if (!view::WritePdf(list, layout, file, renderer, message)) state.SkipWithError(message.c_str());
     }
@@ -298,7 +298,7 @@ void BM_Pdf_EngineInMemory(benchmark::State &state) {
     const QPageLayout layout = view::PaperLayout(list.page, zepline::PrinterSetup{});
     QByteArray pdf;
     for (auto _ : state) {
-        view::SheetRenderer renderer;  // as the print command: a fresh layout every print
+        view::SheetRenderer renderer;  // a fresh renderer: the first print, which lays out every text
         std::string message;
         if (!view::PdfBytes(list, layout, "ruler.pdf", renderer, pdf, message)) state.SkipWithError(message.c_str());
         benchmark::DoNotOptimize(pdf.constData());
