@@ -265,17 +265,15 @@ std::shared_ptr<SheetRenderer::TextLayout> SheetRenderer::LayoutText(const TextI
     const double ascent = primary.ascentEm, descent = primary.descentEm, spacing = primary.lineSpacingEm;
 
     QString all = QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size()));
-    if (all.contains(QLatin1Char('\r'))) all.remove(QLatin1Char('\r'));
+    all.remove(QLatin1Char('\r'));     // copies nothing when there is none
     if (all.isEmpty()) return layout;  // writes nothing
-    // A sheet's texts are almost all one line: shaped as they stand, with no list of lines made.
-    const QStringList lines = all.contains(QLatin1Char('\n')) ? all.split(QLatin1Char('\n')) : QStringList();
-    const qsizetype count = lines.isEmpty() ? 1 : lines.size();
+    // A sheet's texts are almost all one line: those are not split.
+    const QStringList lines = all.contains(QLatin1Char('\n')) ? all.split(QLatin1Char('\n')) : QStringList{all};
 
     std::vector<double> widths;
-    widths.reserve(static_cast<size_t>(count));
-    layout->lines.reserve(static_cast<size_t>(count));
-    for (qsizetype l = 0; l < count; ++l) {
-        const QString &text = lines.isEmpty() ? all : lines[l];
+    widths.reserve(static_cast<size_t>(lines.size()));
+    layout->lines.reserve(static_cast<size_t>(lines.size()));
+    for (const QString &text : lines) {
         std::vector<RunRef> runs;
         double width = 0;
         if (!text.isEmpty() && !ShapeSimple(text, primary, runs, width))
