@@ -18,6 +18,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -45,6 +46,17 @@
 #include "settings/Config.h"
 #include "units/NumberFormat.h"
 #include "units/ParseLength.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TALLIMARK_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define TALLIMARK_SANITIZED 1
+#endif
+#endif
+#ifndef TALLIMARK_SANITIZED
+#define TALLIMARK_SANITIZED 0
+#endif
 
 namespace cli {
 
@@ -639,6 +651,15 @@ int Main(int argc, char **argv) {
     }
     const int status = Run(args, std::cout, std::cerr);
     std::cout.flush();
+#if !TALLIMARK_SANITIZED
+    // Every file the run made is written and closed by now, and its engine
+    // and settings are gone with it. What is left (the application, the
+    // fonts, the libraries' own state) needs no taking apart: that would
+    // cost each ruler a millisecond nobody sees. The sanitizers' builds take
+    // it apart, so that their leak check still runs.
+    std::fflush(nullptr);
+    std::_Exit(status);
+#endif
     return status;
 }
 

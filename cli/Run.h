@@ -19,7 +19,9 @@ bool WantsCommandLine(int argc, char **argv);
 
 // The program's entry for the command line: makes the application object it
 // needs (none for help, version and printer lists; an offscreen GUI one for
-// fonts and output, chosen here before anything else runs), then Run.
+// fonts and output, chosen here before anything else runs), then Run, and
+// ends the process with Run's status; in the sanitizers' builds it returns
+// the status instead, after the usual taking apart.
 int Main(int argc, char **argv);
 
 // Reads the arguments (without the program name) and does what they ask.
