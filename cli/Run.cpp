@@ -654,9 +654,9 @@ int Main(int argc, char **argv) {
 #if !TALLIMARK_SANITIZED
     // Every file the run made is written and closed by now, and its engine
     // and settings are gone with it. What is left (the application, the
-    // fonts, the libraries' own state) needs no taking apart: that would
-    // cost each ruler a millisecond nobody sees. The sanitizers' builds take
-    // it apart, so that their leak check still runs.
+    // fonts, the libraries' own state) needs no taking apart, work nobody
+    // sees (some 0.3 ms a ruler). The sanitizers' builds take it apart, so
+    // that their leak check still runs.
     std::fflush(nullptr);
     std::_Exit(status);
 #endif

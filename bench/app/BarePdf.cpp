@@ -3,15 +3,18 @@
 // lines and texts from the SVG the program wrote for it (a few hundred
 // lines, read in well under a millisecond), then draws them as any Qt
 // program would: one drawLine and one rotated drawText each, the texts in
-// the SVG's own family, size and style, at the engine's 1200 dpi.
+// the first installed of the SVG's families, its size and style, at the
+// engine's 1200 dpi.
 //   bench_bare_pdf sheet.svg out.pdf   (on the offscreen platform)
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +31,7 @@ struct Text {
     double x, y, angle, size;
     bool italic;
     std::string text;
+    QStringList families;
 };
 
 // The value of name="..." in tag, or fallback.
@@ -53,29 +57,51 @@ std::string Unescaped(std::string s) {
     return s;
 }
 
+// The first of the families that is installed, as the engine asks for it:
+// asked for a missing one, Qt's database sorts every font for fallbacks first.
+QString Installed(const QStringList &families) {
+    static QStringList last;
+    static QString chosen;
+    if (families == last && !chosen.isEmpty()) return chosen;
+    last = families;
+    chosen = families.isEmpty() ? QString() : families.back();
+    for (const QString &family : families)
+        if (QFontDatabase::hasFamily(family)) {
+            chosen = family;
+            break;
+        }
+    return chosen;
+}
+
 bool ReadSheet(const char *path, std::vector<Line> &lines, std::vector<Text> &texts) {
     std::ifstream in(path);
     if (!in) return false;
     double width = 0.35, size = 4.2333, dash = 0, gap = 0;
     bool italic = false;
+    QStringList families;
     for (std::string row; std::getline(in, row);) {
         if (row.starts_with("<g ")) {
             width = Number(row, "stroke-width", width);
             size = Number(row, "font-size", size);
             italic = Attribute(row, "font-style") == "italic";
+            // font-family="'Arial', 'Liberation Sans', sans-serif"
+            families.clear();
+            for (QString family : QString::fromStdString(Unescaped(Attribute(row, "font-family"))).split(u','))
+                if (!(family = family.trimmed().remove(u'\'')).isEmpty()) families << family;
             const std::string dashes = Attribute(row, "stroke-dasharray");
             char *end = nullptr;
             dash = dashes.empty() ? 0 : std::strtod(dashes.c_str(), &end);
             gap = dashes.empty() ? 0 : std::strtod(end, nullptr);
         } else if (row.starts_with("<line ")) {
-            lines.push_back({Number(row, "x1"), Number(row, "y1"), Number(row, "x2"), Number(row, "y2"), width, dash, gap});
+            lines.push_back(
+                {Number(row, "x1"), Number(row, "y1"), Number(row, "x2"), Number(row, "y2"), width, dash, gap});
         } else if (row.starts_with("<text ")) {
             const std::string transform = Attribute(row, "transform");
             const double angle = transform.starts_with("rotate(") ? std::strtod(transform.c_str() + 7, nullptr) : 0;
             const std::size_t open = row.find('>'), close = row.rfind("</text>");
             if (open == std::string::npos || close == std::string::npos || close < open) continue;
             texts.push_back({Number(row, "x"), Number(row, "y"), angle, size, italic,
-                             Unescaped(row.substr(open + 1, close - open - 1))});
+                             Unescaped(row.substr(open + 1, close - open - 1)), families});
         }
     }
     return !lines.empty();
@@ -106,8 +132,9 @@ int main(int argc, char **argv) {
         p.setPen(pen);
         p.drawLine(QPointF(l.x1 * px, l.y1 * px), QPointF(l.x2 * px, l.y2 * px));
     }
-    QFont font(QStringLiteral("Arial"));
+    QFont font;
     for (const Text &t : texts) {
+        font.setFamily(Installed(t.families));
         font.setPixelSize(static_cast<int>(t.size * px + 0.5));
         font.setItalic(t.italic);
         p.setFont(font);
