@@ -593,6 +593,7 @@ TEST_P(OutputTargets, WrittenAsWhatTheNamePointsAt) {
     const std::string dir = dir_.path().toStdString();
     const bool svg = std::string_view(c.option) == "--svg";
     const std::string magic = svg ? "<?xml" : "%PDF-";
+    const std::string last = svg ? "</svg>\n" : "%%EOF\n";  // what a whole file ends with
     std::string name = std::string("out") + (svg ? ".svg" : ".pdf");
     std::string path = dir + "/" + name;
     std::thread reader;
@@ -678,6 +679,7 @@ TEST_P(OutputTargets, WrittenAsWhatTheNamePointsAt) {
         EXPECT_EQ(r.out, "");
     } else if (c.target == Target::Stdout) {
         EXPECT_EQ(r.out.substr(0, magic.size()), magic);
+        EXPECT_TRUE(r.out.ends_with(last)) << "the whole file, up to its last line";
         EXPECT_EQ(r.err, "tallimark: wrote standard output: metric ruler, scale 1:141.18\n");
     } else {
         EXPECT_EQ(r.err, "");
@@ -690,6 +692,7 @@ TEST_P(OutputTargets, WrittenAsWhatTheNamePointsAt) {
     case Target::Regular: {
         EXPECT_TRUE(IsKind(path, S_IFREG));
         EXPECT_EQ(Head(path, magic.size()), magic);
+        EXPECT_TRUE(Read(QString::fromStdString(path)).ends_with(last)) << "the whole file, up to its last line";
         struct stat st {};
         ASSERT_EQ(::stat(path.c_str(), &st), 0);
         if (c.target == Target::Regular) {
@@ -710,10 +713,12 @@ TEST_P(OutputTargets, WrittenAsWhatTheNamePointsAt) {
     case Target::Fifo:
         EXPECT_TRUE(IsKind(path, S_IFIFO));
         EXPECT_EQ(received.substr(0, magic.size()), magic);
+        EXPECT_TRUE(received.ends_with(last)) << "the whole file, up to its last line";
         break;
     case Target::Socket:
         EXPECT_TRUE(IsKind(path, S_IFSOCK));
         EXPECT_EQ(received.substr(0, magic.size()), magic);
+        EXPECT_TRUE(received.ends_with(last)) << "the whole file, up to its last line";
         break;
     case Target::Stdout: EXPECT_FALSE(QFileInfo::exists(Path("-"))); break;
     case Target::FullDisk:
