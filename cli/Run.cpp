@@ -628,6 +628,23 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &
         std::fprintf(stderr, "tallimark: %s\n", message.toLocal8Bit().constData());
 }
 
+// A standard output that could not take what was written to it (a full
+// disk, a reader gone) fails the run, said on standard error, as a file that
+// cannot be written does.
+int StandardOutputChecked(int status) {
+    // A write that failed during the run left its reason behind, unless a
+    // later one failed too.
+    const int during = std::ferror(stdout) ? errno : 0;
+    errno = 0;
+    std::cout.flush();
+    const bool flushed = std::fflush(stdout) == 0;
+    const int reason = errno ? errno : during;
+    if (flushed && std::cout && !std::ferror(stdout)) return status;
+    std::fprintf(stderr, "tallimark: cannot write to standard output: %s\n",
+                 Printable(SystemReason(reason ? reason : EIO)).c_str());
+    return status == kDone ? kFailed : status;
+}
+
 }  // namespace
 
 int Main(int argc, char **argv) {
@@ -649,8 +666,7 @@ int Main(int argc, char **argv) {
         QCoreApplication::setApplicationName(QStringLiteral("Tallimark"));
         units::SetDecimalSeparator(QLocale().decimalPoint().toStdString());
     }
-    const int status = Run(args, std::cout, std::cerr);
-    std::cout.flush();
+    const int status = StandardOutputChecked(Run(args, std::cout, std::cerr));
 #if !TALLIMARK_SANITIZED
     // Every file the run made is written and closed by now, and its engine
     // and settings are gone with it. What is left (the application, the

@@ -49,13 +49,13 @@ QProcessEnvironment NoDisplay() {
 }
 
 Result Tallimark(const std::vector<std::string> &args, const QString &folder, const QByteArray &input = {},
-                 const QProcessEnvironment &env = NoDisplay()) {
+                 const QProcessEnvironment &env = NoDisplay(), const QString &program = QStringLiteral(TALLIMARK_EXE)) {
     QProcess p;
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(folder);
     QStringList list;
     for (const std::string &a : args) list << QString::fromStdString(a);
-    p.start(QStringLiteral(TALLIMARK_EXE), list);
+    p.start(program, list);
     Result r;
     if (!p.waitForStarted(30000)) return r;
     if (!input.isEmpty()) p.write(input);
@@ -787,6 +787,35 @@ TEST_F(CommandLine, StandardOutputByNameHoldsOnlyTheFile) {
     EXPECT_EQ(r.out.find("tallimark:"), std::string::npos);
     EXPECT_EQ(r.err, "tallimark: wrote /dev/stdout: metric ruler, scale 1:141.18\n");
 }
+
+// A standard output that cannot take the program's words (here a private
+// copy of the full device) fails the run and says why, as a file that cannot
+// be written does; the ruler's own file is still whole.
+struct FullOutputCase {
+    const char *name;
+    std::vector<std::string> args;
+};
+
+class FullStandardOutput : public CommandLine, public ::testing::WithParamInterface<FullOutputCase> {};
+
+TEST_P(FullStandardOutput, FailsAndSaysWhy) {
+    if (::mknod(Path("full").toStdString().c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        GTEST_SKIP() << "cannot make a device here: " << std::strerror(errno);
+    std::vector<std::string> args{"-c", "exec \"$0\" \"$@\" > full", TALLIMARK_EXE};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const Result r = Tallimark(args, dir_.path(), {}, NoDisplay(), QStringLiteral("/bin/sh"));
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err, "tallimark: cannot write to standard output: No space left on device\n");
+    if (GetParam().args.back() == "out.pdf") {
+        EXPECT_TRUE(Read(Path("out.pdf")).ends_with("%%EOF\n"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Status, FullStandardOutput,
+    ::testing::Values(FullOutputCase{"version", {"--version"}}, FullOutputCase{"help", {"--help"}},
+                      FullOutputCase{"ruler_summary", {"--dimension", "6000", "--actual", "42.5", "--pdf", "out.pdf"}}),
+    [](const ::testing::TestParamInfo<FullOutputCase> &info) { return std::string(info.param.name); });
 
 // No arguments and no display: one line, status 1, and no abort.
 TEST_F(CommandLine, NoDisplayForTheWindow) {
