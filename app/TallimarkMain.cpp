@@ -96,6 +96,9 @@ TfrmTallimarkMain::TfrmTallimarkMain(TConfig &settings, const EngineConnector &c
     // The project's version, given once in the build.
     VersionText = TALLIMARK_VERSION;
     // The panel gets its native window here: the engine's window is its child.
+    // Its ancestors stay without windows of their own: each native window
+    // costs the first frame round trips and a paint of its own.
+    ui->ZLNPanel->setAttribute(Qt::WA_DontCreateNativeAncestors);
     zln_ = &connectEngine(static_cast<ZLNHWND>(ui->ZLNPanel->winId()));
     engine::StartEngine(*zln_);
     // Mouse buttons do nothing of their own in the view.

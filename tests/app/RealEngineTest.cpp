@@ -1,6 +1,7 @@
 // Smoke test on the real engine library: the program's start-up brings the
-// engine's window into the drawing panel, keeps it covering the panel, and
-// reads the library's version record.
+// engine's window into the drawing panel (with no native windows between the
+// panel and the main window), keeps it covering the panel, and reads the
+// library's version record.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -40,6 +41,10 @@ TEST(RealEngine, WindowInThePanelAndVersionRead) {
     QWidget *engine = QWidget::find(static_cast<WId>(g_zln->ChildWindow));
     ASSERT_NE(engine, nullptr);
     EXPECT_TRUE(main->ui->ZLNPanel->isAncestorOf(engine));
+    // The panel has a native window for the engine's, but its ancestors up
+    // to the main window do not: each one would cost the first frame.
+    for (QWidget *w = main->ui->ZLNPanel->parentWidget(); w && w != main.get(); w = w->parentWidget())
+        EXPECT_FALSE(w->testAttribute(Qt::WA_NativeWindow)) << w->metaObject()->className();
     for (QSize size : {QSize(1000, 800), QSize(640, 480)}) {
         main->resize(size);
         QCoreApplication::processEvents();
