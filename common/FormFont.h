@@ -18,10 +18,9 @@ inline QFont FormFont(int pixelSize, bool bold = false) {
     // Without the original, asked by the substitute at once: asked by a name
     // that is not installed, the font database first sorts every installed
     // font by the system's fallback rules, then takes the next name anyway.
-    if (original)
-        font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    else
-        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QStringList families{QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+    if (original) families.prepend(QStringLiteral("MS Sans Serif"));
+    font.setFamilies(families);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     if (!original) font.setStretch(92);
