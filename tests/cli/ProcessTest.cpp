@@ -594,6 +594,11 @@ TEST_P(OutputTargets, WrittenAsWhatTheNamePointsAt) {
     const bool svg = std::string_view(c.option) == "--svg";
     const std::string magic = svg ? "<?xml" : "%PDF-";
     const std::string last = svg ? "</svg>\n" : "%%EOF\n";  // what a whole file ends with
+    // What arrived is the whole file: its first bytes and its last line.
+    auto whole = [&](const std::string &content) {
+        EXPECT_EQ(content.substr(0, magic.size()), magic);
+        EXPECT_TRUE(content.ends_with(last)) << "the whole file, up to its last line";
+    };
     std::string name = std::string("out") + (svg ? ".svg" : ".pdf");
     std::string path = dir + "/" + name;
     std::thread reader;
@@ -678,8 +683,7 @@ TEST_P(OutputTargets, WrittenAsWhatTheNamePointsAt) {
         EXPECT_EQ(r.err, "tallimark: Cannot write \"" + path + "\": " + c.reason + "\n");
         EXPECT_EQ(r.out, "");
     } else if (c.target == Target::Stdout) {
-        EXPECT_EQ(r.out.substr(0, magic.size()), magic);
-        EXPECT_TRUE(r.out.ends_with(last)) << "the whole file, up to its last line";
+        whole(r.out);
         EXPECT_EQ(r.err, "tallimark: wrote standard output: metric ruler, scale 1:141.18\n");
     } else {
         EXPECT_EQ(r.err, "");
@@ -691,8 +695,7 @@ TEST_P(OutputTargets, WrittenAsWhatTheNamePointsAt) {
     case Target::NewFile:
     case Target::Regular: {
         EXPECT_TRUE(IsKind(path, S_IFREG));
-        EXPECT_EQ(Head(path, magic.size()), magic);
-        EXPECT_TRUE(Read(QString::fromStdString(path)).ends_with(last)) << "the whole file, up to its last line";
+        whole(Read(QString::fromStdString(path)));
         struct stat st {};
         ASSERT_EQ(::stat(path.c_str(), &st), 0);
         if (c.target == Target::Regular) {
@@ -712,13 +715,11 @@ TEST_P(OutputTargets, WrittenAsWhatTheNamePointsAt) {
     case Target::Full: EXPECT_TRUE(IsKind(path, S_IFCHR)); break;
     case Target::Fifo:
         EXPECT_TRUE(IsKind(path, S_IFIFO));
-        EXPECT_EQ(received.substr(0, magic.size()), magic);
-        EXPECT_TRUE(received.ends_with(last)) << "the whole file, up to its last line";
+        whole(received);
         break;
     case Target::Socket:
         EXPECT_TRUE(IsKind(path, S_IFSOCK));
-        EXPECT_EQ(received.substr(0, magic.size()), magic);
-        EXPECT_TRUE(received.ends_with(last)) << "the whole file, up to its last line";
+        whole(received);
         break;
     case Target::Stdout: EXPECT_FALSE(QFileInfo::exists(Path("-"))); break;
     case Target::FullDisk:
