@@ -1,10 +1,11 @@
 // The yardstick for the command line's work: a bare Qt program that draws
 // the same sheet into a PDF file with a raw QPainter. It reads the sheet's
 // lines and texts from the SVG the program wrote for it (a few hundred
-// lines, read in well under a millisecond), then draws them as any Qt
-// program would: one drawLine and one rotated drawText each, the texts in
-// the first installed of the SVG's families, its size and style, at the
-// engine's 1200 dpi.
+// lines, read in well under a millisecond; the engine output tests' XML
+// reader would cost this yardstick 0.6 ms more and flatter the command
+// line's ratio by 4 %), then draws them as any Qt program would: one
+// drawLine and one rotated drawText each, the texts in the first installed
+// of the SVG's families, its size and style, at the engine's 1200 dpi.
 //   bench_bare_pdf sheet.svg out.pdf   (on the offscreen platform)
 #include <QFont>
 #include <QFontDatabase>
